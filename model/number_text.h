@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zavrelo {
+
+// Reads a number the way the parameter boxes are read: blanks, tabs and line feeds are dropped
+// anywhere, then an optional sign, digits, a '.' fraction and an E/e/D/d exponent are taken as far
+// as they fit, and the rest is ignored. "&H" / "&O" texts are hexadecimal / octal integers.
+// Never fails: a text that begins with no number reads as 0. Values beyond double range are
+// clamped to the largest finite double of that sign. Ignores the C locale.
+double lenientParse(std::string_view text);
+
+// Decimal digits of the value, '-' for negatives, nothing else.
+std::string integerToText(std::int16_t value);
+
+// The three display patterns of the readouts. Digits are never grouped, the integer part shows
+// at least one digit, halves are rounded away from zero.
+enum class ReadoutPattern {
+    Integer,     // "###0"
+    TwoDecimals, // "##0.00"
+    Percent,     // "###0%", the value multiplied by 100
+};
+
+// The value is first taken to 15 significant digits, as the old program's formatter did, so 12.345
+// shows as 12.35 although its double lies a hair below. A result that rounds to zero shows no
+// minus sign. Infinities show as "∞" / "-∞" and NaN as "?".
+std::string formatReadout(double value, ReadoutPattern pattern, std::string_view decimalSeparator);
+
+} // namespace zavrelo

@@ -1,0 +1,53 @@
+#include "presets.h"
+
+#include "number_text.h"
+
+namespace zavrelo {
+namespace {
+
+using namespace std::string_view_literals;
+using V = PresetValue;
+using I = std::int16_t;
+
+constexpr std::array<Preset, 8> table{{
+    {"Zavrelo 1", {V{I(100)}, V{I(600)}, V{I(-1)}, V{I(150)}, V{I(400)}, V{I(100)}, V{I(0)}, V{I(1)}}},
+    {"Zavrelo 2", {V{I(500)}, V{I(700)}, V{I(-1)}, V{I(200)}, V{I(400)}, V{I(100)}, V{I(1)}, V{I(1)}}},
+    {"Zavrelo 3", {V{I(400)}, V{I(800)}, V{"-1.5"sv}, V{I(200)}, V{I(900)}, V{I(150)}, V{I(-1)}, V{"1.6"sv}}},
+    {"Guadagno 0", {V{I(150)}, V{I(400)}, V{I(0)}, V{I(200)}, V{I(200)}, V{I(250)}, V{I(1)}, V{I(0)}}},
+    {"Guadagno < 0",
+     {V{I(200)}, V{I(800)}, V{"-1.5"sv}, V{I(150)}, V{I(640)}, V{I(180)}, V{"-1.2"sv}, V{"1.7"sv}}},
+    {"Orbita", {V{I(400)}, V{I(750)}, V{I(0)}, V{I(250)}, V{I(700)}, V{I(250)}, V{"-0.7"sv}, V{I(1)}}},
+    {"Orbita in mov",
+     {V{I(400)}, V{I(750)}, V{"-0.5"sv}, V{I(250)}, V{I(700)}, V{I(250)}, V{"-1.2"sv}, V{I(1)}}},
+    {"Crash", {V{I(400)}, V{I(700)}, V{I(-1)}, V{I(200)}, V{I(350)}, V{I(650)}, V{"0.2"sv}, V{"-1.2"sv}}},
+}};
+
+constexpr Preset fallback{
+    "", {V{I(100)}, V{I(600)}, V{I(-1)}, V{I(150)}, V{I(400)}, V{I(100)}, V{I(0)}, V{I(1)}}};
+
+struct TextOf {
+    std::string operator()(std::int16_t n) const { return integerToText(n); }
+    std::string operator()(std::string_view s) const { return std::string(s); }
+};
+
+} // namespace
+
+std::span<const Preset> presets() { return table; }
+
+const Preset& presetFor(std::string_view title)
+{
+    for (const Preset& p : table)
+        if (p.title == title)
+            return p;
+    return fallback;
+}
+
+ParameterTexts presetTexts(const Preset& preset)
+{
+    ParameterTexts texts;
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        texts[i] = std::visit(TextOf{}, preset.values[i]);
+    return texts;
+}
+
+} // namespace zavrelo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "run_state.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+namespace zavrelo {
+
+// A preset text: a small integer written by the integer-to-text rule, or a literal text.
+using PresetValue = std::variant<std::int16_t, std::string_view>;
+
+struct Preset {
+    std::string_view title;
+    std::array<PresetValue, parameterCount> values; // in the order of Parameter
+};
+
+// The eight scenarios, in the order of the preset list.
+std::span<const Preset> presets();
+
+// The row a title selects: the first whose title equals it exactly, else the fallback row,
+// which holds the texts of "Zavrelo 1".
+const Preset& presetFor(std::string_view title);
+
+// The eight texts of a row, as written into the parameter boxes.
+ParameterTexts presetTexts(const Preset& preset);
+
+} // namespace zavrelo
