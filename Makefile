@@ -22,5 +22,17 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitize: deps
+	@scripts/test-sanitize $(SANITIZE_BUILD)
+
+fuzz: deps
+	@scripts/fuzz
+
+bench: build
+	@scripts/bench $(BUILD)
+
+install: build
+	@cmake --install $(BUILD)
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
