@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -165,7 +164,11 @@ std::string formatReadout(double value, ReadoutPattern pattern, std::string_view
     for (char c : sci.substr(0, ePos))
         if (c != '.')
             digits.push_back(c);
-    const int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
+    std::string_view exponentText = sci.substr(ePos + 1);
+    if (!exponentText.empty() && exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
     // Keep the digits down to the last shown decimal, round half away from zero on the next one.
     const int keep = exponent + 1 + decimals;

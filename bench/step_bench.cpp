@@ -1,0 +1,69 @@
+#include "physics_baseline.h"
+
+#include "design_size.h"
+#include "presets.h"
+#include "step.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zavrelo::bench {
+namespace {
+
+// Zavrelo 1 enters the sphere at tick 158 and leaves it at tick 350; by tick 400 it has drawn
+// white, red and yellow dots. Longer runs would only add the straight drift out of the view.
+constexpr int ticksPerRun = 400;
+
+// The run as Start arms it, with the window at its designed size and the fastest timer.
+RunState armedZavreloOne()
+{
+    RunState state;
+    setFrame(state, designedPlanetRadius());
+    armRun(state, "max", presetTexts(presetFor("Zavrelo 1")));
+    return state;
+}
+
+// Each iteration is one whole run from a copy of the armed state, so the re-arm is paid once per
+// ticksPerRun ticks; stepAnimationRearm reports that share on its own.
+void stepAnimationRun(benchmark::State& state)
+{
+    const RunState armed = armedZavreloOne();
+    for (auto _ : state) {
+        RunState run = armed;
+        for (int tick = 0; tick < ticksPerRun; ++tick) {
+            TickOutcome out = stepAnimation(run, ",");
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+}
+BENCHMARK(stepAnimationRun);
+
+void stepAnimationBaselinePhysicsOnly(benchmark::State& state)
+{
+    const RunState armed = armedZavreloOne();
+    for (auto _ : state) {
+        RunState run = armed;
+        for (int tick = 0; tick < ticksPerRun; ++tick) {
+            PhysicsOutcome out = physicsOnlyTick(run);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+}
+BENCHMARK(stepAnimationBaselinePhysicsOnly);
+
+// Only the re-arm of the two benchmarks above, counted per tick of the run it starts.
+void stepAnimationRearm(benchmark::State& state)
+{
+    const RunState armed = armedZavreloOne();
+    for (auto _ : state) {
+        RunState run = armed;
+        benchmark::DoNotOptimize(run);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+}
+BENCHMARK(stepAnimationRearm);
+
+} // namespace
+} // namespace zavrelo::bench

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon at every size the desktop asks for, ready for QApplication::setWindowIcon.
+QIcon zavreloIcon();

@@ -1,0 +1,112 @@
+# Installs the build into an empty prefix and checks that the desktop finds everything there:
+# each icon in the directory of its own size, the desktop entry and metainfo naming each other
+# and the icon by the same application id, and the program the entry starts being one the
+# metainfo provides.
+#
+# cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DDATADIR=share -DAPP_ID=... "-DICON_SIZES=16;32"
+#       -P check_install.cmake
+
+foreach(var BUILD_DIR PREFIX DATADIR APP_ID ICON_SIZES)
+    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+        message(FATAL_ERROR "check_install: -D${var}=... is required")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${PREFIX}")
+set(config_args)
+if(CONFIG)
+    set(config_args --config "${CONFIG}")
+endif()
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" ${config_args}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (${status}):\n${output}")
+endif()
+
+set(share "${PREFIX}/${DATADIR}")
+set(failures)
+
+function(require_file path)
+    if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+        set(failures "${failures}\n  missing: ${path}" PARENT_SCOPE)
+        return()
+    endif()
+    file(SIZE "${path}" size)
+    if(size EQUAL 0)
+        set(failures "${failures}\n  empty: ${path}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# The width and height of a PNG are the two big-endian 32-bit words after the IHDR tag.
+function(png_size path out)
+    file(READ "${path}" header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 24 8 chunk)
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
+        set(${out} "not a PNG" PARENT_SCOPE)
+        return()
+    endif()
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    set(${out} "${width}x${height}" PARENT_SCOPE)
+endfunction()
+
+foreach(size IN LISTS ICON_SIZES)
+    set(png "${share}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
+    require_file("${png}")
+    if(EXISTS "${png}")
+        png_size("${png}" actual)
+        if(NOT actual STREQUAL "${size}x${size}")
+            set(failures "${failures}\n  ${png}: ${actual}, expected ${size}x${size}")
+        endif()
+    endif()
+endforeach()
+
+set(svg "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg")
+require_file("${svg}")
+if(EXISTS "${svg}")
+    file(READ "${svg}" svg_text)
+    if(NOT svg_text MATCHES "<svg[ \t\r\n]")
+        set(failures "${failures}\n  ${svg}: no <svg> element")
+    endif()
+endif()
+
+set(desktop "${share}/applications/${APP_ID}.desktop")
+require_file("${desktop}")
+if(EXISTS "${desktop}")
+    file(STRINGS "${desktop}" icon_lines REGEX "^Icon=")
+    if(NOT icon_lines STREQUAL "Icon=${APP_ID}")
+        set(failures "${failures}\n  ${desktop}: '${icon_lines}' does not name the installed icon ${APP_ID}")
+    endif()
+    file(STRINGS "${desktop}" exec_lines REGEX "^Exec=")
+    string(REGEX MATCH "^Exec=([^ ]+)" exec_line "${exec_lines}")
+    set(exec_program "${CMAKE_MATCH_1}")
+    if(exec_program STREQUAL "")
+        set(failures "${failures}\n  ${desktop}: no Exec= program")
+    endif()
+endif()
+
+set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
+require_file("${metainfo}")
+if(EXISTS "${metainfo}")
+    file(READ "${metainfo}" metainfo_text)
+    set(expected_parts "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+    if(exec_program)
+        list(APPEND expected_parts "<binary>${exec_program}</binary>")
+    endif()
+    foreach(expected IN LISTS expected_parts)
+        string(FIND "${metainfo_text}" "${expected}" at)
+        if(at EQUAL -1)
+            set(failures "${failures}\n  ${metainfo}: lacks ${expected}")
+        endif()
+    endforeach()
+endif()
+
+if(failures)
+    message(FATAL_ERROR "install into ${PREFIX} is incomplete:${failures}")
+endif()

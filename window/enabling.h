@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace zavrelo {
+
+// Enables or disables a control. A disabled control, and everything inside a disabled panel, lets
+// clicks and mouse moves through to the window behind it, as the old toolkit did; Qt would
+// otherwise swallow them.
+void enableControl(QWidget* control, bool enabled);
+
+} // namespace zavrelo

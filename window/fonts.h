@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace zavrelo {
+
+// The old program's fonts, mapped onto Debian's stand-ins. Sizes are points at 96 dots per inch,
+// given to Qt in pixels so that the layout does not depend on the screen's resolution.
+QFont sansSerifFont(bool bold = false); // MS Sans Serif 8.25
+QFont arialFont(double points, bool bold);
+QFont timesFont(double points, bool bold);
+QFont comicFont(double points, bool bold, bool italic);
+QFont arialBlackFont(double points);
+
+} // namespace zavrelo

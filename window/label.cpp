@@ -1,0 +1,58 @@
+#include "label.h"
+
+namespace zavrelo {
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setText(caption);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    updateFill();
+}
+
+void Label::setTextColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+QColor Label::textColour() const { return palette().color(QPalette::WindowText); }
+
+void Label::setOpaque(const QColor& background)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+    m_opaqueOnlyWithCaption = false;
+    setAutoFillBackground(true);
+}
+
+void Label::setTransparent()
+{
+    m_opaqueOnlyWithCaption = false;
+    setAutoFillBackground(false);
+}
+
+void Label::setOpaqueOnlyWithCaption(const QColor& background)
+{
+    setOpaque(background);
+    m_opaqueOnlyWithCaption = true;
+    updateFill();
+}
+
+void Label::updateFill()
+{
+    if (m_opaqueOnlyWithCaption)
+        setAutoFillBackground(!text().isEmpty());
+}
+
+} // namespace zavrelo

@@ -1,0 +1,13 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace zavrelo {
+
+// Modal boxes with the title "Attenzione" and an exclamation icon, buttons in Italian.
+void showWarning(QWidget* parent, const QString& text);
+// True when the answer is "Sì".
+bool askYesNo(QWidget* parent, const QString& text);
+
+} // namespace zavrelo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "palette.h"
+
+#include <QColor>
+
+namespace zavrelo {
+
+inline QColor qcolour(PaletteColour colour)
+{
+    const Rgb rgb = rgbOf(colour);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+} // namespace zavrelo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zavrelo {
+
+// A container of controls with its own background. Clicks on it stay with it; a disabled panel
+// (see enableControl) lets them through to the window.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    Panel(const QColor& background, QWidget* parent = nullptr);
+};
+
+} // namespace zavrelo

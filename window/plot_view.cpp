@@ -1,0 +1,294 @@
+#include "plot_view.h"
+
+#include "run_state.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zavrelo {
+namespace {
+
+// Pixel coordinates are kept well inside int range; anything this far out is off the view anyway.
+constexpr double pixelLimit = 1 << 20;
+
+int toPixelInt(double v)
+{
+    if (!(v > -pixelLimit))
+        return static_cast<int>(-pixelLimit);
+    if (v > pixelLimit)
+        return static_cast<int>(pixelLimit);
+    return static_cast<int>(std::floor(v + 0.5));
+}
+
+// Circles larger than this are treated as lines that leave the view: their outline is not drawn.
+constexpr double largestDrawnRadius = 1e6;
+
+} // namespace
+
+PlotView::PlotView(const QColor& background, QWidget* parent)
+    : QWidget(parent), m_background(background)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize PlotView::innerSize() const
+{
+    return QSize(std::max(0, width() - 2 * borderWidth), std::max(0, height() - 2 * borderWidth));
+}
+
+void PlotView::setScale(float left, float top, float right, float bottom)
+{
+    m_scaleLeft = left;
+    m_scaleTop = top;
+    m_scaleWidth = right - left;
+    m_scaleHeight = bottom - top;
+    update();
+}
+
+QPointF PlotView::toPixel(double x, double y) const
+{
+    const QSize inner = innerSize();
+    return QPointF(borderWidth + (x - m_scaleLeft) * inner.width() / m_scaleWidth,
+                   borderWidth + (y - m_scaleTop) * inner.height() / m_scaleHeight);
+}
+
+void PlotView::clear()
+{
+    fitSurface();
+    m_surface.fill(m_background);
+    update();
+}
+
+void PlotView::drawCircle(float x, float y, float radius, const QColor& outline)
+{
+    fitSurface();
+    if (m_surface.isNull())
+        return;
+    const QPointF centre = toPixel(x, y) - QPointF(borderWidth, borderWidth);
+    const double r = std::fabs(double(radius) * innerSize().width() / m_scaleWidth);
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || !std::isfinite(r))
+        return;
+
+    // What cannot be seen is not drawn: a circle whose box misses the view, or one so large that
+    // the whole view lies inside it, which only a solid fill can show.
+    const QRectF area(0, 0, m_surface.width(), m_surface.height());
+    const double reach = r + m_lineWidth + 1;
+    if (centre.x() + reach < area.left() || centre.x() - reach > area.right() || centre.y() + reach < area.top()
+        || centre.y() - reach > area.bottom())
+        return;
+    double farthest = 0;
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+        farthest = std::max(farthest, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+    const bool solid = m_fillStyle == FillStyle::Solid;
+    if (farthest < r - m_lineWidth || r > largestDrawnRadius) {
+        if (solid && farthest < r) {
+            m_surface.fill(m_fillColour);
+            update();
+        }
+        return;
+    }
+
+    QPainter painter(&m_surface);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(outline, m_lineWidth, m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(solid ? QBrush(m_fillColour) : Qt::NoBrush);
+    painter.drawEllipse(centre, r, r);
+    painter.end();
+
+    const QRect dirty = QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
+    update(dirty.translated(borderWidth, borderWidth).adjusted(-1, -1, 1, 1));
+}
+
+Marker* PlotView::addMarker(const Marker& look)
+{
+    m_markers.push_back(std::make_unique<Marker>(look));
+    return m_markers.back().get();
+}
+
+QRect PlotView::markerRect(const Marker* marker) const
+{
+    const QPointF topLeft = toPixel(marker->left, marker->top);
+    return QRect(QPoint(toPixelInt(topLeft.x()), toPixelInt(topLeft.y())), marker->size);
+}
+
+void PlotView::placeMarker(Marker* marker, float left, float top)
+{
+    if (marker->left == left && marker->top == top)
+        return;
+    const QRect before = markerRect(marker);
+    marker->left = left;
+    marker->top = top;
+    if (marker->visible)
+        update(before.united(markerRect(marker)));
+}
+
+void PlotView::setMarkerVisible(Marker* marker, bool visible)
+{
+    if (marker->visible == visible)
+        return;
+    marker->visible = visible;
+    update(markerRect(marker));
+}
+
+void PlotView::setMarkerColours(Marker* marker, const QColor& back, const QColor& border)
+{
+    marker->back = back;
+    marker->border = border;
+    if (marker->visible)
+        update(markerRect(marker));
+}
+
+void PlotView::repaintMarker(const Marker* marker) { repaint(markerRect(marker)); }
+
+float PlotView::markerWidth(const Marker* marker) const
+{
+    return worldWidth(marker->size.width(), innerSize().width());
+}
+
+float PlotView::markerHeight(const Marker* marker) const
+{
+    return worldHeight(marker->size.height(), innerSize().height());
+}
+
+Line* PlotView::addLine(const QColor& colour, int width)
+{
+    auto line = std::make_unique<Line>();
+    line->colour = colour;
+    line->width = width;
+    m_lines.push_back(std::move(line));
+    return m_lines.back().get();
+}
+
+QRect PlotView::lineRect(const Line* line) const
+{
+    const QPointF a = toPixel(line->x1, line->y1);
+    const QPointF b = toPixel(line->x2, line->y2);
+    const QRect box(QPoint(toPixelInt(std::min(a.x(), b.x())), toPixelInt(std::min(a.y(), b.y()))),
+                    QPoint(toPixelInt(std::max(a.x(), b.x())), toPixelInt(std::max(a.y(), b.y()))));
+    return box.adjusted(-line->width, -line->width, line->width, line->width);
+}
+
+void PlotView::setLine(Line* line, float x1, float y1, float x2, float y2)
+{
+    const QRect before = lineRect(line);
+    line->x1 = x1;
+    line->y1 = y1;
+    line->x2 = x2;
+    line->y2 = y2;
+    update(before.united(lineRect(line)));
+}
+
+void PlotView::placeChild(QWidget* child, float left, float top)
+{
+    const QPointF topLeft = toPixel(left, top);
+    child->move(toPixelInt(topLeft.x()), toPixelInt(topLeft.y()));
+}
+
+float PlotView::childWidth(const QWidget* child) const
+{
+    return worldWidth(child->width(), innerSize().width());
+}
+
+float PlotView::childHeight(const QWidget* child) const
+{
+    return worldHeight(child->height(), innerSize().height());
+}
+
+void PlotView::resizeEvent(QResizeEvent*) { fitSurface(); }
+
+void PlotView::fitSurface()
+{
+    // Keep what is drawn where it was; new area is background. A hidden view gets its resize
+    // event only when shown, so drawing calls this too.
+    const QSize size = innerSize();
+    if (size == m_surface.size())
+        return;
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(m_background);
+    if (!m_surface.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, m_surface);
+    }
+    m_surface = std::move(grown);
+}
+
+void PlotView::paintMarker(QPainter& painter, const Marker* marker) const
+{
+    const QRect box = markerRect(marker);
+    const int w = marker->borderWidth;
+    // The outline lies inside the box, like the old toolkit's inside-solid borders.
+    const QRectF inner = QRectF(box).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    QPen pen(marker->border, w, marker->borderStyle);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(Qt::NoPen);
+    if (marker->shape == Marker::Shape::Circle) {
+        painter.setBrush(marker->back);
+        painter.drawEllipse(inner);
+        if (marker->pattern.isValid()) {
+            painter.setBrush(QBrush(marker->pattern, Qt::HorPattern));
+            painter.drawEllipse(inner);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(pen);
+        painter.drawEllipse(inner);
+    } else {
+        painter.setBrush(marker->back);
+        painter.drawRect(box);
+        if (marker->pattern.isValid()) {
+            painter.setBrush(QBrush(marker->pattern, Qt::HorPattern));
+            painter.drawRect(box);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(pen);
+        painter.drawRect(inner);
+    }
+}
+
+void PlotView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
+
+    // Single-line sunken border: a shadow on top and left, a light edge on the bottom and right.
+    if (!inner.contains(event->rect())) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(outer.topLeft(), outer.topRight());
+        painter.drawLine(outer.topLeft(), outer.bottomLeft());
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.topRight() + QPoint(-1, 1));
+        painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.bottomLeft() + QPoint(1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+        painter.drawLine(outer.topRight(), outer.bottomRight());
+        painter.setPen(palette().color(QPalette::Midlight));
+        painter.drawLine(outer.bottomLeft() + QPoint(1, -1), outer.bottomRight() + QPoint(-1, -1));
+        painter.drawLine(outer.topRight() + QPoint(-1, 1), outer.bottomRight() + QPoint(-1, -1));
+    }
+
+    const QRect dirty = event->rect() & inner;
+    if (dirty.isEmpty())
+        return;
+    painter.setClipRect(dirty);
+    painter.drawImage(dirty.topLeft(), m_surface, dirty.translated(-borderWidth, -borderWidth));
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& line : m_lines) {
+        if (!lineRect(line.get()).intersects(dirty))
+            continue;
+        painter.setPen(QPen(line->colour, line->width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(toPixel(line->x1, line->y1), toPixel(line->x2, line->y2));
+    }
+    for (const auto& marker : m_markers)
+        if (marker->visible && markerRect(marker.get()).intersects(dirty))
+            paintMarker(painter, marker.get());
+}
+
+} // namespace zavrelo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace zavrelo {
+
+// A one-line, right-aligned, multi-line text box: Enter adds a line break, Tab moves on.
+// The box keeps its text exactly as written (Qt's document would turn "\r\n" into "\n") and raises
+// changed() only when the text really changes, at once, before a program write returns.
+// gotFocus() / lostFocus() follow the keyboard focus inside the window, not window activation.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+signals:
+    void changed();
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void takeTypedText();
+
+    QString m_text;
+};
+
+} // namespace zavrelo

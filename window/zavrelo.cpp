@@ -1,0 +1,226 @@
+// Start-up, the run state's markers, run control and the animation tick.
+
+#include "zavrelo.h"
+
+#include "combo_box.h"
+#include "enabling.h"
+#include "label.h"
+#include "marker.h"
+#include "message_box.h"
+#include "mouse_move.h"
+#include "palette_colours.h"
+#include "panel.h"
+#include "plot_view.h"
+#include "step.h"
+#include "text_box.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+namespace zavrelo {
+namespace {
+
+const QString pauseCaption = QStringLiteral("&Interrompi");
+const QString resumeCaption = QStringLiteral("R&iprendi");
+
+} // namespace
+
+Zavrelo::Zavrelo(QWidget* parent) : QWidget(parent)
+{
+    decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    createControls();
+    connectHandlers();
+    connectHints();
+    Load();
+}
+
+void Zavrelo::connectHandlers()
+{
+    connect(btnAvvia, &QPushButton::clicked, this, &Zavrelo::btnAvvia_Click);
+    connect(btnPausa, &QPushButton::clicked, this, &Zavrelo::btnPausa_Click);
+    connect(btnUscita, &QPushButton::clicked, this, &Zavrelo::btnUscita_Click);
+    connect(clock, &QTimer::timeout, this, &Zavrelo::clock_Timer);
+    onClick(this, [this] { Zavrelo_Click(); });
+
+    for (TextBox* box : {txtPlanetMassa, txtPlanetX, txtPlanetVel, txtSondaX, txtSondaY, txtSondaVelX, txtSondaVelY})
+        connect(box, &TextBox::changed, this, &Zavrelo::editReset);
+    connect(txtSferaInfluenza, &TextBox::changed, this, &Zavrelo::txtSferaInfluenza_Change);
+    connect(txtSferaInfluenza, &TextBox::gotFocus, this, &Zavrelo::txtSferaInfluenza_GotFocus);
+    connect(txtSferaInfluenza, &TextBox::lostFocus, this, &Zavrelo::txtSferaInfluenza_LostFocus);
+    connect(cmbVelox, &ComboBox::itemChosen, this, &Zavrelo::editReset);
+    connect(cmbDataset, &ComboBox::itemChosen, this, &Zavrelo::cmbDataset_Click);
+}
+
+void Zavrelo::Load()
+{
+    move(0, 0);
+    pbox->setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+    pbox->setFillStyle(PlotView::FillStyle::Solid);
+    pbox->clear();
+    pbox->setMarkerVisible(planet, false);
+    pbox->setMarkerVisible(sonda, false);
+    const float W = std::fabs(pbox->scaleWidth());
+    const float H = std::fabs(pbox->scaleHeight());
+    setFrame(state, pbox->markerWidth(planet) / 2.0f);
+    btnPausa->setText(pauseCaption);
+    enableControl(btnPausa, false);
+    lblCrash->setCaption(QString());
+    clock->stop();
+
+    pbox->setLine(grid_x1, state.x0, 0.0f, state.x0, 10.0f);
+    pbox->setLine(grid_x2, state.x0, H - 10.0f, state.x0, H);
+    pbox->setLine(grid_y1, 0.0f, state.y0, 10.0f, state.y0);
+    pbox->setLine(grid_y2, W - 10.0f, state.y0, W, state.y0);
+    pbox->placeChild(lbl0, 0.0f, pbox->childHeight(lbl0));
+    pbox->placeChild(lblMaxX, W - pbox->childWidth(lblMaxX), pbox->childHeight(lblMaxX));
+    pbox->placeChild(lblMaxY, 0.0f, H);
+    posiz_iniz();
+    btnAvvia->setFocus();
+}
+
+TextBox* Zavrelo::parameterBox(Parameter p) const
+{
+    switch (p) {
+    case Parameter::PlanetMassa:
+        return txtPlanetMassa;
+    case Parameter::PlanetX:
+        return txtPlanetX;
+    case Parameter::PlanetVel:
+        return txtPlanetVel;
+    case Parameter::SferaInfluenza:
+        return txtSferaInfluenza;
+    case Parameter::SondaX:
+        return txtSondaX;
+    case Parameter::SondaY:
+        return txtSondaY;
+    case Parameter::SondaVelX:
+        return txtSondaVelX;
+    case Parameter::SondaVelY:
+        return txtSondaVelY;
+    }
+    return nullptr;
+}
+
+ParameterTexts Zavrelo::parameterTexts() const
+{
+    ParameterTexts texts;
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        texts[i] = parameterBox(static_cast<Parameter>(i))->text().toStdString();
+    return texts;
+}
+
+void Zavrelo::placePlanet()
+{
+    const MarkerPlace place = planetMarkerPlace(state);
+    pbox->placeMarker(planet, place.left, place.top);
+}
+
+void Zavrelo::placeProbe()
+{
+    const MarkerPlace place = probeMarkerPlace(state, pbox->markerWidth(sonda), pbox->markerHeight(sonda));
+    pbox->placeMarker(sonda, place.left, place.top);
+}
+
+void Zavrelo::posiz_iniz()
+{
+    readStartPositions(state, txtPlanetX->text().toStdString(), txtSondaX->text().toStdString(),
+                       txtSondaY->text().toStdString());
+    placePlanet();
+    pbox->setMarkerVisible(planet, true);
+    placeProbe();
+    pbox->setMarkerVisible(sonda, true);
+}
+
+void Zavrelo::btnAvvia_Click()
+{
+    lblCrash->setCaption(QString());
+    pbox->setMarkerVisible(sonda, false);
+    pbox->clear();
+    btnPausa->setText(pauseCaption);
+    enableControl(btnAvvia, false);
+    enableControl(btnPausa, true);
+    enableControl(picParam, false);
+    armRun(state, cmbVelox->currentText().toStdString(), parameterTexts());
+    clock->setInterval(state.msec);
+    placePlanet();
+    clock->start();
+}
+
+void Zavrelo::btnPausa_Click()
+{
+    if (clock->isActive()) {
+        clock->stop();
+        btnPausa->setText(resumeCaption);
+        enableControl(btnAvvia, true);
+        enableControl(picParam, true);
+        lblSfera->hide();
+    } else {
+        clock->start();
+        btnPausa->setText(pauseCaption);
+        enableControl(picParam, false);
+    }
+}
+
+void Zavrelo::btnUscita_Click()
+{
+    if (!askYesNo(this, QStringLiteral("Sei sicuro di uscire?")))
+        return;
+    // Ends at once: no tick may follow the answer.
+    clock->stop();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void Zavrelo::Zavrelo_Click()
+{
+    if (picParam->isEnabled())
+        return;
+    clock->stop();
+    showWarning(this, QStringLiteral("Interrompi l'animazione per modificare i parametri"));
+    clock->start();
+}
+
+void Zavrelo::clock_Timer() { step_anim(); }
+
+void Zavrelo::step_anim()
+{
+    const TickOutcome tick = stepAnimation(state, decimalSeparator);
+    pbox->placeMarker(planet, tick.planet.left, tick.planet.top);
+    lblSfera->setVisible(tick.inSphere);
+    if (tick.crashed) {
+        crash();
+        return;
+    }
+    lblDist->setCaption(QString::fromStdString(tick.dist));
+    lblModVel->setCaption(QString::fromStdString(tick.speed));
+    lblGuadagno->setCaption(QString::fromStdString(tick.gain));
+    picMonitor->repaint();
+    const QColor colour = qcolour(tick.dotColour);
+    pbox->setFillColour(colour);
+    pbox->drawCircle(tick.dotX, tick.dotY, dotRadius, colour);
+    if (!tick.stateFinite)
+        endRun();
+}
+
+void Zavrelo::enterIdle()
+{
+    enableControl(btnAvvia, true);
+    enableControl(btnPausa, false);
+    enableControl(picParam, true);
+    lblSfera->hide();
+}
+
+// A run whose numbers have left the range of doubles cannot go on; it stops where it is, with its
+// trail, and cannot be resumed.
+void Zavrelo::endRun()
+{
+    clock->stop();
+    enterIdle();
+}
+
+} // namespace zavrelo

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "palette.h"
+#include "run_state.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <string>
+
+class QPushButton;
+class QTimer;
+
+namespace zavrelo {
+
+class ComboBox;
+class Label;
+class Panel;
+class PlotView;
+class StatusBar;
+class TextBox;
+struct Line;
+struct Marker;
+
+// The program's one window. It owns the run state and every control; its handlers are named after
+// the control and the event they answer.
+class Zavrelo : public QWidget {
+    Q_OBJECT
+public:
+    explicit Zavrelo(QWidget* parent = nullptr);
+
+    // How long each colour of the crash banner stays up.
+    void setFlashPause(std::chrono::milliseconds pause) { m_flashPause = pause; }
+
+    // The run state, for the tools and tests that watch a run.
+    const RunState& runState() const { return state; }
+
+    // One tick of the timer.
+    void clock_Timer();
+
+    // The controls, by the names the rest of the program uses.
+    Panel* picParam;
+    Panel* picMonitor;
+    PlotView* pbox;
+    QPushButton* btnAvvia;
+    QPushButton* btnPausa;
+    QPushButton* btnUscita;
+    Label* Label15;
+    StatusBar* statusBar;
+    QTimer* clock;
+
+    ComboBox* cmbDataset;
+    ComboBox* cmbVelox;
+    TextBox* txtPlanetMassa;
+    TextBox* txtPlanetX;
+    TextBox* txtPlanetVel;
+    TextBox* txtSferaInfluenza;
+    TextBox* txtSondaX;
+    TextBox* txtSondaY;
+    TextBox* txtSondaVelX;
+    TextBox* txtSondaVelY;
+
+    Label* lblDist;
+    Label* lblModVel;
+    Label* lblGuadagno;
+
+    Label* lblSfera;
+    Label* lblCrash;
+    Label* lblMaxY;
+    Label* lbl0;
+    Label* lblMaxX;
+    Marker* planet;
+    Marker* sonda;
+    Line* grid_x1;
+    Line* grid_x2;
+    Line* grid_y1;
+    Line* grid_y2;
+
+private:
+    void createControls();
+    void createParameterPanel();
+    void createMonitorPanel();
+    void createPlotView();
+    void setTabOrder();
+    void connectHandlers();
+    void connectHints();
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    void Load();
+    void posiz_iniz();
+    void placePlanet();
+    void placeProbe();
+    void step_anim();
+    void crash();
+    void enterIdle();
+    void endRun();
+
+    void btnAvvia_Click();
+    void btnPausa_Click();
+    void btnUscita_Click();
+    void Zavrelo_Click();
+
+    void editReset();
+    void spherePreview(PaletteColour colour);
+    void txtSferaInfluenza_Change();
+    void txtSferaInfluenza_GotFocus();
+    void txtSferaInfluenza_LostFocus();
+    void cmbDataset_Click();
+
+    void showHint(const QString& hint);
+    void btnPausa_MouseMove();
+
+    ParameterTexts parameterTexts() const;
+    TextBox* parameterBox(Parameter p) const;
+
+    RunState state;
+    std::string decimalSeparator;
+    std::chrono::milliseconds m_flashPause{45};
+};
+
+} // namespace zavrelo

@@ -1,0 +1,106 @@
+// Parameter editing with the sphere preview, the presets and the status-bar hints.
+
+#include "zavrelo.h"
+
+#include "combo_box.h"
+#include "enabling.h"
+#include "label.h"
+#include "mouse_move.h"
+#include "number_text.h"
+#include "palette_colours.h"
+#include "panel.h"
+#include "plot_view.h"
+#include "presets.h"
+#include "status_bar.h"
+#include "text_box.h"
+
+#include <QPushButton>
+
+namespace zavrelo {
+
+void Zavrelo::editReset()
+{
+    enableControl(btnPausa, false);
+    enableControl(btnAvvia, true);
+    posiz_iniz();
+    pbox->clear();
+}
+
+void Zavrelo::spherePreview(PaletteColour colour)
+{
+    double radius = lenientParse(txtSferaInfluenza->text().toStdString()) - 6.0;
+    if (radius <= 0.0)
+        radius = 0.0;
+    pbox->drawCircle(toSingle(state.planet_x), state.y0, toSingle(radius), qcolour(colour));
+}
+
+void Zavrelo::txtSferaInfluenza_Change()
+{
+    editReset();
+    spherePreview(PaletteColour::LightMagenta);
+}
+
+void Zavrelo::txtSferaInfluenza_GotFocus()
+{
+    pbox->setLineWidth(1);
+    pbox->setLineStyle(PlotView::LineStyle::Dotted);
+    pbox->setFillStyle(PlotView::FillStyle::Transparent);
+    spherePreview(PaletteColour::LightMagenta);
+}
+
+// The erase repeats the preview in the background colour before the fill goes back to solid, so
+// it covers exactly the pixels the preview set.
+void Zavrelo::txtSferaInfluenza_LostFocus()
+{
+    spherePreview(PaletteColour::DarkBlue);
+    pbox->setFillStyle(PlotView::FillStyle::Solid);
+}
+
+void Zavrelo::cmbDataset_Click()
+{
+    enableControl(btnPausa, false);
+    enableControl(btnAvvia, true);
+    const ParameterTexts texts = presetTexts(presetFor(cmbDataset->currentText().toStdString()));
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(texts[i]));
+}
+
+void Zavrelo::showHint(const QString& hint) { statusBar->setHint(hint); }
+
+void Zavrelo::btnPausa_MouseMove()
+{
+    showHint(btnPausa->text() == QStringLiteral("&Interrompi") ? QStringLiteral(" interrompe l'animazione")
+                                                               : QStringLiteral(" riprende l'animazione"));
+}
+
+void Zavrelo::connectHints()
+{
+    const std::pair<QWidget*, QString> hints[] = {
+        {txtPlanetMassa, QStringLiteral(" massa del pianeta")},
+        {txtPlanetX, QStringLiteral(" posizione iniziale del pianeta sull'asse X")},
+        {txtPlanetVel,
+         QStringLiteral(" velocità iniziale del pianeta (positiva per moto sx-dx, negativa per moto dx-sx)")},
+        {txtSferaInfluenza,
+         QStringLiteral(" sfera di influenza del pianeta, dove la sonda risente della sua attrazione gravitazionale")},
+        {txtSondaX, QStringLiteral(" posizione iniziale della sonda sull'asse X")},
+        {txtSondaY, QStringLiteral(" posizione iniziale della sonda sull'asse Y")},
+        {txtSondaVelX,
+         QStringLiteral(" velocità della sonda in orizzontale (positiva per moto sx-dx, negativa per moto dx-sx)")},
+        {txtSondaVelY, QStringLiteral(
+                           " velocità della sonda in verticale (positiva per moto basso-alto, negativa per moto alto-basso)")},
+        {lblDist, QStringLiteral(" distanza istantanea sonda-pianeta")},
+        {lblModVel, QStringLiteral(" modulo istantaneo della velocità della sonda")},
+        {lblGuadagno, QStringLiteral(" guadagno di velocità della sonda rispetto alla velocità iniziale")},
+        {btnAvvia, QStringLiteral(" avvia l'animazione")},
+        {btnUscita, QStringLiteral(" esce dal programma")},
+        {this, QString()},
+        {picParam, QString()},
+        {picMonitor, QString()},
+        {pbox, QString()},
+    };
+    for (const auto& [control, hint] : hints)
+        onMouseMove(control, [this, hint] { showHint(hint); });
+    onMouseMove(btnPausa, [this] { btnPausa_MouseMove(); });
+}
+
+} // namespace zavrelo
