@@ -37,10 +37,11 @@ QFont comicFont(double points, bool bold, bool italic)
     return makeFont({"Comic Neue", "Comic Sans MS", "DejaVu Sans"}, points, bold, italic);
 }
 
-// Debian has no metric twin of Arial Black; DejaVu Sans Bold is the heaviest common sans.
+// Debian has no metric twin of Arial Black; DejaVu Sans Bold is the heaviest common sans, and its
+// condensed cut keeps "CRASH !!!" on one line of the banner as Arial Black did.
 QFont arialBlackFont(double points)
 {
-    return makeFont({"DejaVu Sans", "Arial Black", "Liberation Sans"}, points, true);
+    return makeFont({"DejaVu Sans Condensed", "DejaVu Sans", "Arial Black", "Liberation Sans"}, points, true);
 }
 
 } // namespace zavrelo
