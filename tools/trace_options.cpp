@@ -26,12 +26,16 @@ TraceUsage parseTraceArguments(const std::vector<std::string>& args)
             optionsEnded = true;
         } else if (arg == "--armed") {
             options.armedOnly = true;
-        } else if (arg == "--preset" || arg == "--ticks") {
+        } else if (arg == "--preset" || arg == "--ticks" || arg == "--png") {
             if (i + 1 >= args.size())
                 return failure(arg + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--preset") {
                 presetTitle = value;
+            } else if (arg == "--png") {
+                if (value.empty())
+                    return failure("--png needs a file name");
+                options.pngFile = value;
             } else {
                 long n = 0;
                 const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -44,6 +48,8 @@ TraceUsage parseTraceArguments(const std::vector<std::string>& args)
         }
     }
 
+    if (options.armedOnly && !options.pngFile.empty())
+        return failure("give either --armed or --png, not both");
     if (presetTitle) {
         if (!texts.empty())
             return failure("give either --preset or the eight parameter texts, not both");

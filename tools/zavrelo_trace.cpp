@@ -1,6 +1,7 @@
 // Runs the simulation headless and prints one CSV row per tick, or the armed run state.
 
 #include "design_size.h"
+#include "plot_picture.h"
 #include "step.h"
 #include "trace_options.h"
 
@@ -87,6 +88,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const TraceOptions& options = *usage.options;
+    if (!options.pngFile.empty()) {
+        const std::string error = savePlotPicture(options, argc, argv);
+        if (error.empty())
+            return 0;
+        std::fprintf(stderr, "zavrelo-trace: %s\n", error.c_str());
+        return 1;
+    }
 
     RunState state;
     setFrame(state, designedPlanetRadius());

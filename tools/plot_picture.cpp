@@ -1,0 +1,43 @@
+#include "plot_picture.h"
+
+#include "plot_view.h"
+#include "text_box.h"
+#include "zavrelo.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zavrelo {
+
+std::string savePlotPicture(const TraceOptions& options, int& argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    Zavrelo window;
+    window.setFlashPause(std::chrono::milliseconds(0));
+    TextBox* const boxes[] = {window.txtPlanetMassa, window.txtPlanetX,   window.txtPlanetVel,
+                              window.txtSferaInfluenza, window.txtSondaX, window.txtSondaY,
+                              window.txtSondaVelX,   window.txtSondaVelY};
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        boxes[i]->setText(QString::fromStdString(options.texts[i]));
+    window.btnAvvia->click();
+    // The ticks are driven here, as fast as they go; a crash or a run that ends stops the timer.
+    window.clock->stop();
+    for (long tick = 0; tick < options.ticks; ++tick) {
+        window.clock->start();
+        window.clock_Timer();
+        if (!window.clock->isActive())
+            break;
+    }
+    window.clock->stop();
+
+    const QString file = QString::fromLocal8Bit(options.pngFile.c_str());
+    if (!window.pbox->grab().save(file, "PNG"))
+        return "cannot write '" + options.pngFile + "'";
+    return {};
+}
+
+} // namespace zavrelo
