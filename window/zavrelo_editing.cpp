@@ -98,8 +98,10 @@ void Zavrelo::connectHints()
         {picMonitor, QString()},
         {pbox, QString()},
     };
-    for (const auto& [control, hint] : hints)
-        onMouseMove(control, [this, hint] { showHint(hint); });
+    for (const auto& entry : hints) {
+        const QString hint = entry.second;
+        onMouseMove(entry.first, [this, hint] { showHint(hint); });
+    }
     onMouseMove(btnPausa, [this] { btnPausa_MouseMove(); });
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+
+namespace zavrelo::test {
+
+// Puts the C library into an Italian locale (decimal comma), as the toolkit does for an Italian
+// user, for the life of the object. active() is false where no such locale can be found.
+class ItalianCLocale {
+public:
+    ItalianCLocale() : saved_(std::setlocale(LC_ALL, nullptr))
+    {
+        if (*localeDir() != '\0')
+            qputenv("LOCPATH", QByteArray(localeDir()));
+        active_ = std::setlocale(LC_ALL, name()) != nullptr
+            && std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+    }
+    ~ItalianCLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    ItalianCLocale(const ItalianCLocale&) = delete;
+    ItalianCLocale& operator=(const ItalianCLocale&) = delete;
+
+    bool active() const { return active_; }
+
+    static const char* name() { return "it_IT.UTF-8"; }
+    // Where the test build put the locale, empty when the system's own is used.
+    static const char* localeDir() { return ZAVRELO_TEST_LOCALE_DIR; }
+
+private:
+    std::string saved_;
+    bool active_ = false;
+};
+
+} // namespace zavrelo::test

@@ -1,0 +1,78 @@
+#include "italian_c_locale.h"
+#include "presets.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+using namespace zavrelo;
+
+namespace {
+
+QStringList toList(const ParameterTexts& texts)
+{
+    QStringList list;
+    for (const std::string& t : texts)
+        list << QString::fromStdString(t);
+    return list;
+}
+
+const QStringList zavrelo1{"100", "600", "-1", "150", "400", "100", "0", "1"};
+
+} // namespace
+
+class PresetsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ItalianCLocale> locale_;
+
+private slots:
+    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { locale_.reset(); }
+
+    void titlesInListOrder()
+    {
+        QStringList titles;
+        for (const Preset& p : presets())
+            titles << QString::fromUtf8(p.title.data(), qsizetype(p.title.size()));
+        QCOMPARE(titles, (QStringList{"Zavrelo 1", "Zavrelo 2", "Zavrelo 3", "Guadagno 0", "Guadagno < 0",
+                                      "Orbita", "Orbita in mov", "Crash"}));
+    }
+
+    // Texts in box order: massa, planet x, planet vel, sfera, sonda x, sonda y, vel x, vel y.
+    void rowTexts_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("texts");
+
+        QTest::addRow("Zavrelo 1") << "Zavrelo 1" << zavrelo1;
+        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << QStringList{"500", "700", "-1", "200", "400", "100", "1", "1"};
+        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << QStringList{"400", "800", "-1.5", "200", "900", "150", "-1", "1.6"};
+        QTest::addRow("Guadagno 0") << "Guadagno 0" << QStringList{"150", "400", "0", "200", "200", "250", "1", "0"};
+        QTest::addRow("Guadagno < 0")
+            << "Guadagno < 0" << QStringList{"200", "800", "-1.5", "150", "640", "180", "-1.2", "1.7"};
+        QTest::addRow("Orbita") << "Orbita" << QStringList{"400", "750", "0", "250", "700", "250", "-0.7", "1"};
+        QTest::addRow("Orbita in mov")
+            << "Orbita in mov" << QStringList{"400", "750", "-0.5", "250", "700", "250", "-1.2", "1"};
+        QTest::addRow("Crash") << "Crash" << QStringList{"400", "700", "-1", "200", "350", "650", "0.2", "-1.2"};
+
+        QTest::addRow("empty text") << "" << zavrelo1;
+        QTest::addRow("other letter case") << "zavrelo 1" << zavrelo1;
+        QTest::addRow("upper case") << "CRASH" << zavrelo1;
+        QTest::addRow("trailing blank") << "Orbita " << zavrelo1;
+        QTest::addRow("leading part of a title") << "Orbita in" << zavrelo1;
+        QTest::addRow("unknown") << "Zavrelo 4" << zavrelo1;
+    }
+
+    void rowTexts()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, texts);
+        const std::string utf8 = title.toStdString();
+        QCOMPARE(toList(presetTexts(presetFor(utf8))), texts);
+    }
+};
+
+QTEST_APPLESS_MAIN(PresetsTest)
+#include "test_presets.moc"

@@ -1,0 +1,218 @@
+#include "design_size.h"
+#include "exact.h"
+#include "italian_c_locale.h"
+#include "trace_options.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <charconv>
+#include <cstring>
+
+using namespace zavrelo;
+using zavrelo::test::exact;
+
+namespace {
+
+struct TraceRun {
+    int exitCode = -1; // -1: did not start or did not end normally
+    QByteArray out;
+    QByteArray err;
+};
+
+TraceRun trace(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ZAVRELO_TRACE_PATH), args);
+    TraceRun result;
+    if (process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QProcessEnvironment withLocale(const char* locale)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", locale);
+    if (*test::ItalianCLocale::localeDir() != '\0')
+        env.insert("LOCPATH", test::ItalianCLocale::localeDir());
+    return env;
+}
+
+// The CSV split into its header and rows of fields; the output ends with a line feed.
+struct Csv {
+    QList<QByteArray> header;
+    QList<QList<QByteArray>> rows;
+
+    QByteArray at(int tick, const char* column) const
+    {
+        const qsizetype index = header.indexOf(column);
+        if (tick < 1 || tick > rows.size() || index < 0 || index >= rows.at(tick - 1).size())
+            return "<missing>";
+        return rows.at(tick - 1).at(index);
+    }
+};
+
+Csv parseCsv(const QByteArray& out)
+{
+    QList<QByteArray> lines = out.split('\n');
+    Csv csv;
+    if (lines.size() < 2 || !lines.last().isEmpty())
+        return csv;
+    lines.removeLast();
+    csv.header = lines.takeFirst().split(',');
+    for (const QByteArray& line : lines)
+        csv.rows << line.split(',');
+    return csv;
+}
+
+const QByteArray header = "tick,planet_left,planet_top,planet_x,d,inside,crash,dist,speed,gain,colour,"
+                          "dot_x,dot_y,sonda_vel_x,sonda_vel_y,mod_vel,mod_vel_iniz,rel_speed";
+
+} // namespace
+
+class TraceToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpRun()
+    {
+        const TraceRun r = trace({"--preset", "Zavrelo 1", "--ticks", "400"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out.left(header.size() + 1), header + "\n");
+        const Csv csv = parseCsv(r.out);
+        QCOMPARE(csv.rows.size(), 400);
+        for (int tick = 1; tick <= 400; ++tick) {
+            QCOMPARE(csv.rows.at(tick - 1).size(), csv.header.size());
+            QCOMPARE(csv.at(tick, "tick"), QByteArray::number(tick));
+        }
+        QCOMPARE(csv.at(1, "dist"), QByteArray("360"));
+        QCOMPARE(csv.at(1, "colour"), QByteArray("15"));
+        QCOMPARE(csv.at(157, "inside"), QByteArray("0"));
+        QCOMPARE(csv.at(158, "inside"), QByteArray("1"));
+        QCOMPARE(csv.at(158, "colour"), QByteArray("12"));
+        QCOMPARE(csv.at(349, "inside"), QByteArray("1"));
+        QCOMPARE(csv.at(350, "inside"), QByteArray("0"));
+        QCOMPARE(csv.at(350, "speed"), QByteArray("2.20"));
+        QCOMPARE(csv.at(350, "gain"), QByteArray("120%"));
+        QCOMPARE(csv.at(350, "colour"), QByteArray("14"));
+        QCOMPARE(csv.at(400, "colour"), QByteArray("14"));
+    }
+
+    void crashEndsTheTrace()
+    {
+        const TraceRun r = trace({"--preset", "Crash"});
+        QCOMPARE(r.exitCode, 0);
+        const Csv csv = parseCsv(r.out);
+        QCOMPARE(csv.rows.size(), 221);
+        QCOMPARE(csv.at(220, "crash"), QByteArray("0"));
+        QCOMPARE(csv.at(220, "speed"), QByteArray("4.74"));
+        QCOMPARE(csv.at(221, "crash"), QByteArray("1"));
+        QCOMPARE(csv.at(221, "inside"), QByteArray("1"));
+        for (const char* column : {"dist", "speed", "gain", "colour", "dot_x", "dot_y"})
+            QVERIFY2(csv.at(221, column).isEmpty(), column);
+        QVERIFY(!csv.at(221, "sonda_vel_x").isEmpty());
+    }
+
+    void armedState_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QList<QByteArray>>("lines");
+
+        const auto lines = [](const char* velX, const char* velY) {
+            return QList<QByteArray>{"planet_massa=100", "planet_x=600", "planet_vel=-1", "sfera_influenza=150",
+                                     "sonda_x=400", "sonda_y=100", QByteArray("sonda_vel_x=") + velX,
+                                     QByteArray("sonda_vel_y=") + velY, "msec=1"};
+        };
+        QTest::addRow("preset") << QStringList{"--armed", "--preset", "Zavrelo 1"} << lines("0", "1");
+        QTest::addRow("texts, single 0.1")
+            << QStringList{"--armed", "100", "600\r\n", "-1", "150", "400", "100", "0.1", "0.1"}
+            << lines("0.10000000000000001", "0.10000000149011612");
+        QTest::addRow("a text after -- may begin with --")
+            << QStringList{"--armed", "--", "100", "600", "-1", "150", "400", "100", "--7", "1"} << lines("0", "1");
+    }
+
+    void armedState()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QList<QByteArray>, lines);
+        const TraceRun r = trace(args);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QList<QByteArray> printed = r.out.split('\n');
+        QCOMPARE(printed.size(), 11);
+        QCOMPARE(printed.takeLast(), QByteArray());
+        const QByteArray radius = printed.takeLast();
+        QCOMPARE(printed, lines);
+
+        QVERIFY(radius.startsWith("raggio_planet="));
+        const QByteArray value = radius.mid(int(std::strlen("raggio_planet=")));
+        double parsed = 0.0;
+        const auto [end, ec] = std::from_chars(value.constData(), value.constData() + value.size(), parsed);
+        QVERIFY(ec == std::errc() && end == value.constData() + value.size());
+        QCOMPARE(exact(parsed), exact(double(designedPlanetRadius())));
+    }
+
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} << QByteArray("unknown preset 'Zavrelo 9'");
+        QTest::addRow("preset in other case") << QStringList{"--preset", "crash"} << QByteArray("unknown preset 'crash'");
+        QTest::addRow("three texts") << QStringList{"1", "2", "3"} << QByteArray("expected 8 parameter texts, got 3");
+        QTest::addRow("nothing") << QStringList{} << QByteArray("expected 8 parameter texts, got 0");
+        QTest::addRow("ticks not a number")
+            << QStringList{"--preset", "Crash", "--ticks", "abc"}
+            << QByteArray("--ticks wants a whole number of ticks, not 'abc'");
+        QTest::addRow("ticks with letters")
+            << QStringList{"--ticks", "12x", "--preset", "Crash"}
+            << QByteArray("--ticks wants a whole number of ticks, not '12x'");
+        QTest::addRow("negative ticks")
+            << QStringList{"--ticks", "-5", "--preset", "Crash"}
+            << QByteArray("--ticks wants a whole number of ticks, not '-5'");
+        QTest::addRow("ticks without value") << QStringList{"--preset", "Crash", "--ticks"} << QByteArray("--ticks needs a value");
+        QTest::addRow("unknown option") << QStringList{"--speed", "max"} << QByteArray("unknown option '--speed'");
+        QTest::addRow("preset and texts")
+            << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}
+            << QByteArray("give either --preset or the eight parameter texts, not both");
+    }
+
+    void badUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, error);
+        const TraceRun r = trace(args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "zavrelo-trace: " + error + "\n" + traceUsageText + "\n");
+    }
+
+    void ignoresTheUserLocale_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addRow("trace") << QStringList{"--preset", "Zavrelo 3", "--ticks", "400"};
+        QTest::addRow("armed state") << QStringList{"--armed", "--preset", "Guadagno < 0"};
+    }
+
+    void ignoresTheUserLocale()
+    {
+        QFETCH(QStringList, args);
+        if (!test::ItalianCLocale().active())
+            QSKIP("no it_IT.UTF-8 locale to run the tool under");
+        const TraceRun plain = trace(args, withLocale("C"));
+        const TraceRun italian = trace(args, withLocale(test::ItalianCLocale::name()));
+        QCOMPARE(plain.exitCode, 0);
+        QCOMPARE(italian.exitCode, 0);
+        QVERIFY(plain.out.contains('.'));
+        QCOMPARE(italian.out, plain.out);
+        QCOMPARE(italian.err, QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TraceToolTest)
+#include "test_trace_tool.moc"
