@@ -5,7 +5,7 @@
 namespace zavrelo {
 
 // An editable drop-down. itemChosen() is raised only when an item of its list is chosen; typing,
-// and Enter after typing, raise nothing.
+// Enter after typing and the focus leaving raise nothing.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -13,9 +13,6 @@ public:
 
 signals:
     void itemChosen();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace zavrelo
