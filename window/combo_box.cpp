@@ -9,6 +9,8 @@ ComboBox::ComboBox(const QStringList& items, const QString& text, QWidget* paren
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(items);
+    // The list's current item is the one the text names, so the arrow keys move on from there.
+    setCurrentIndex(static_cast<int>(items.indexOf(text)));
     setEditText(text);
     // Qt would take Enter, or the focus leaving, on a typed text that matches an item as a choice
     // of that item.
