@@ -4,6 +4,7 @@
 #include "test_edit_fixture.h"
 
 #include "panel.h"
+#include "presets.h"
 #include "text_box.h"
 
 #include <QApplication>
@@ -96,22 +97,19 @@ private slots:
     }
 
     // Chosen after a pause: every row differs from the start-up texts, whose planet x ends in a
-    // line break.
+    // line break. The rows are the model's table, whose texts its own tests pin down.
     void choosingAfterAPause_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("texts");
 
-        QTest::addRow("Zavrelo 1") << "Zavrelo 1" << zavrelo1Texts;
-        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << QStringList{"500", "700", "-1", "200", "400", "100", "1", "1"};
-        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << QStringList{"400", "800", "-1.5", "200", "900", "150", "-1", "1.6"};
-        QTest::addRow("Guadagno 0") << "Guadagno 0" << QStringList{"150", "400", "0", "200", "200", "250", "1", "0"};
-        QTest::addRow("Guadagno < 0")
-            << "Guadagno < 0" << QStringList{"200", "800", "-1.5", "150", "640", "180", "-1.2", "1.7"};
-        QTest::addRow("Orbita") << "Orbita" << QStringList{"400", "750", "0", "250", "700", "250", "-0.7", "1"};
-        QTest::addRow("Orbita in mov")
-            << "Orbita in mov" << QStringList{"400", "750", "-0.5", "250", "700", "250", "-1.2", "1"};
-        QTest::addRow("Crash") << "Crash" << QStringList{"400", "700", "-1", "200", "350", "650", "0.2", "-1.2"};
+        for (const zavrelo::Preset& preset : zavrelo::presets()) {
+            QStringList row;
+            for (const std::string& text : zavrelo::presetTexts(preset))
+                row << QString::fromStdString(text);
+            const QString title = QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size()));
+            QTest::addRow("%s", qPrintable(title)) << title << row;
+        }
     }
     void choosingAfterAPause()
     {
