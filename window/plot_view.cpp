@@ -86,7 +86,7 @@ void PlotView::drawCircle(float x, float y, float radius, const QColor& outline)
         farthest = std::max(farthest, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
     const bool solid = m_fillStyle == FillStyle::Solid;
     if (farthest < r - m_lineWidth || r > largestDrawnRadius) {
-        if (solid && farthest < r) {
+        if (solid && farthest < r - m_lineWidth) {
             m_surface.fill(m_fillColour);
             update();
         }

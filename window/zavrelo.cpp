@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
 #include <cmath>
