@@ -1,27 +1,14 @@
-#include "app_icon.h"
+#include "program_setup.h"
 #include "zavrelo.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zavrelo"));
-    QApplication::setWindowIcon(zavreloIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.trelvin.Zavrelo"));
-    // The classic look: bevelled buttons and sunken boxes on a grey face.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
-
-    // The program speaks Italian whatever the user's language; Qt's own texts too.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    zavrelo::setUpApplication(qtTexts);
 
     zavrelo::Zavrelo window;
     window.show();

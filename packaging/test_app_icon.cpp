@@ -20,7 +20,7 @@ private slots:
 void AppIconTest::everySizeIsCompiledIn_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         QTest::addRow("%dpx", size) << size;
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 
 #include <cmath>
@@ -198,7 +199,8 @@ void Zavrelo::step_anim()
     lblDist->setCaption(QString::fromStdString(tick.dist));
     lblModVel->setCaption(QString::fromStdString(tick.speed));
     lblGuadagno->setCaption(QString::fromStdString(tick.gain));
-    picMonitor->repaint();
+    // At once, before the step goes on; only the readouts' part of the panel has anything new.
+    picMonitor->repaint(QRegion(lblDist->geometry()) + lblModVel->geometry() + lblGuadagno->geometry());
     const QColor colour = qcolour(tick.dotColour);
     pbox->setFillColour(colour);
     pbox->drawCircle(tick.dotX, tick.dotY, dotRadius, colour);

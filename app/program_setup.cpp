@@ -1,0 +1,28 @@
+#include "program_setup.h"
+
+#include "app_icon.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace zavrelo {
+
+void setUpApplication(QTranslator& qtTexts)
+{
+    QApplication::setApplicationName(QStringLiteral("Zavrelo"));
+    QApplication::setWindowIcon(zavreloIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.trelvin.Zavrelo"));
+    // The classic look: bevelled buttons and sunken boxes on a grey face.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+
+    // The program speaks Italian whatever the user's language; Qt's own texts too.
+    if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+}
+
+} // namespace zavrelo

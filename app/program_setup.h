@@ -1,0 +1,12 @@
+#pragma once
+
+class QTranslator;
+
+namespace zavrelo {
+
+// The application-wide set-up of the program: name, icon, desktop entry, the classic style and
+// Qt's own texts in Italian. Call it right after QApplication is made; the translator must outlive
+// the event loop.
+void setUpApplication(QTranslator& qtTexts);
+
+} // namespace zavrelo

@@ -1,0 +1,17 @@
+// An empty Qt Widgets window of the program's size, ending at its first frame: the start-up
+// baseline.
+
+#include "first_frame.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(646, 449);
+    zavrelo::bench::FirstFrame firstFrame(window);
+    window.show();
+    return QApplication::exec();
+}

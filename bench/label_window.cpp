@@ -1,0 +1,20 @@
+// An empty Qt Widgets window of the program's size with one caption, ending at its first frame: the
+// start-up of the least window that shows text, which already pays for the font system.
+
+#include "first_frame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(646, 449);
+    auto* caption = new QLabel(QStringLiteral("Zavrelo vers 1.4"), &window);
+    caption->move(8, 8);
+    zavrelo::bench::FirstFrame firstFrame(window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zavrelo::bench {
+
+// User plus system CPU time of the whole process, all threads, in microseconds.
+std::int64_t cpuMicroseconds();
+
+// Resident memory of the process now, in kilobytes.
+std::int64_t residentKilobytes();
+
+} // namespace zavrelo::bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+namespace zavrelo::bench {
+
+// One "name value" line for the run-*.sh scripts; the number is written without any locale.
+inline void report(std::string_view name, double value)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    std::cout << name << ' ' << std::string_view(digits, std::size_t(end - digits)) << '\n';
+}
+
+// A whole-number command-line argument, or the fallback when it is missing or not a number.
+inline long argument(int argc, char** argv, int index, long fallback)
+{
+    if (index >= argc)
+        return fallback;
+    const std::string_view text(argv[index]);
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : fallback;
+}
+
+} // namespace zavrelo::bench
