@@ -3,7 +3,9 @@
 #include "italian_c_locale.h"
 #include "trace_options.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <charconv>
@@ -177,6 +179,11 @@ private slots:
             << QByteArray("--ticks wants a whole number of ticks, not '-5'");
         QTest::addRow("ticks without value") << QStringList{"--preset", "Crash", "--ticks"} << QByteArray("--ticks needs a value");
         QTest::addRow("unknown option") << QStringList{"--speed", "max"} << QByteArray("unknown option '--speed'");
+        QTest::addRow("armed and picture")
+            << QStringList{"--armed", "--png", "a.png", "--preset", "Crash"}
+            << QByteArray("give either --armed or --png, not both");
+        QTest::addRow("picture without file") << QStringList{"--preset", "Crash", "--png", ""}
+                                              << QByteArray("--png needs a file name");
         QTest::addRow("preset and texts")
             << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}
             << QByteArray("give either --preset or the eight parameter texts, not both");
@@ -190,6 +197,40 @@ private slots:
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo-trace: " + error + "\n" + traceUsageText + "\n");
+    }
+
+    // The picture is the window's plot view after the run: dots of each phase where the CSV puts them.
+    void pictureOfTheRun()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("run.png"));
+        const TraceRun picture = trace({"--preset", "Zavrelo 1", "--ticks", "400", "--png", file});
+        QCOMPARE(picture.exitCode, 0);
+        QCOMPARE(picture.out, QByteArray());
+
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(pixelsFromTwips(viewWidthTwips), pixelsFromTwips(viewHeightTwips)));
+        const Csv csv = parseCsv(trace({"--preset", "Zavrelo 1", "--ticks", "400"}).out);
+        const struct {
+            int tick;
+            QRgb colour;
+        } dots[] = {{100, qRgb(255, 255, 255)}, {250, qRgb(255, 0, 0)}, {400, qRgb(255, 255, 0)}};
+        for (const auto& dot : dots) {
+            const double x = csv.at(dot.tick, "dot_x").toDouble();
+            const double y = csv.at(dot.tick, "dot_y").toDouble();
+            const int px = int(2 + x * designedViewInnerWidth() / 1000.0);
+            const int py = int(2 + (800 - y) * designedViewInnerHeight() / 800.0);
+            QCOMPARE(image.pixel(px, py), dot.colour);
+        }
+    }
+
+    void pictureThatCannotBeWritten()
+    {
+        const TraceRun r = trace({"--preset", "Crash", "--png", "/nonexistent-folder/run.png"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY(r.err.contains("cannot write '/nonexistent-folder/run.png'"));
     }
 
     void ignoresTheUserLocale_data()
