@@ -18,11 +18,8 @@ std::string savePlotPicture(const TraceOptions& options, int& argc, char** argv)
 
     Zavrelo window;
     window.setFlashPause(std::chrono::milliseconds(0));
-    TextBox* const boxes[] = {window.txtPlanetMassa, window.txtPlanetX,   window.txtPlanetVel,
-                              window.txtSferaInfluenza, window.txtSondaX, window.txtSondaY,
-                              window.txtSondaVelX,   window.txtSondaVelY};
     for (std::size_t i = 0; i < parameterCount; ++i)
-        boxes[i]->setText(QString::fromStdString(options.texts[i]));
+        window.parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(options.texts[i]));
     window.btnAvvia->click();
     // The ticks are driven here, as fast as they go; a crash or a run that ends stops the timer.
     window.clock->stop();

@@ -227,28 +227,24 @@ void PlotView::paintMarker(QPainter& painter, const Marker* marker) const
     const QRectF inner = QRectF(box).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
     QPen pen(marker->border, w, marker->borderStyle);
     pen.setJoinStyle(Qt::MiterJoin);
+    const bool circle = marker->shape == Marker::Shape::Circle;
+    const auto drawShape = [&painter, circle](const QRectF& r) {
+        if (circle)
+            painter.drawEllipse(r);
+        else
+            painter.drawRect(r);
+    };
+    const QRectF interior = circle ? inner : QRectF(box);
     painter.setPen(Qt::NoPen);
-    if (marker->shape == Marker::Shape::Circle) {
-        painter.setBrush(marker->back);
-        painter.drawEllipse(inner);
-        if (marker->pattern.isValid()) {
-            painter.setBrush(QBrush(marker->pattern, Qt::HorPattern));
-            painter.drawEllipse(inner);
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(pen);
-        painter.drawEllipse(inner);
-    } else {
-        painter.setBrush(marker->back);
-        painter.drawRect(box);
-        if (marker->pattern.isValid()) {
-            painter.setBrush(QBrush(marker->pattern, Qt::HorPattern));
-            painter.drawRect(box);
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(pen);
-        painter.drawRect(inner);
+    painter.setBrush(marker->back);
+    drawShape(interior);
+    if (marker->pattern.isValid()) {
+        painter.setBrush(QBrush(marker->pattern, Qt::HorPattern));
+        drawShape(interior);
     }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    drawShape(inner);
 }
 
 void PlotView::paintEvent(QPaintEvent* event)

@@ -38,6 +38,9 @@ public:
     // One tick of the timer.
     void clock_Timer();
 
+    // The parameter box that holds a run parameter.
+    TextBox* parameterBox(Parameter p) const;
+
     // The controls, by the names the rest of the program uses.
     Panel* picParam;
     Panel* picMonitor;
@@ -112,7 +115,6 @@ private:
     void btnPausa_MouseMove();
 
     ParameterTexts parameterTexts() const;
-    TextBox* parameterBox(Parameter p) const;
 
     RunState state;
     std::string decimalSeparator;
