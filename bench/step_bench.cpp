@@ -1,5 +1,3 @@
-#include "physics_baseline.h"
-
 #include "design_size.h"
 #include "presets.h"
 #include "step.h"
@@ -38,13 +36,14 @@ void stepAnimationRun(benchmark::State& state)
 }
 BENCHMARK(stepAnimationRun);
 
+// The physics alone: the step's time over this one is what the three readout texts cost.
 void stepAnimationBaselinePhysicsOnly(benchmark::State& state)
 {
     const RunState armed = armedZavreloOne();
     for (auto _ : state) {
         RunState run = armed;
         for (int tick = 0; tick < ticksPerRun; ++tick) {
-            PhysicsOutcome out = physicsOnlyTick(run);
+            PhysicsTick out = advancePhysics(run);
             benchmark::DoNotOptimize(out);
         }
     }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "palette.h"
+#include "run_state.h"
+
+namespace zavrelo {
+
+// What one tick of the physics did, before any readout text is built from it.
+struct PhysicsTick {
+    MarkerPlace planet;      // the planet marker, one tick behind the planet
+    bool inSphere = false;   // the probe was inside the sphere of influence
+    bool crashed = false;    // the probe hit the planet: nothing below applies
+    PaletteColour dotColour = PaletteColour::BrightWhite;
+    float dotX = 0.0f;       // centre of the trail dot, after the probe's drift
+    float dotY = 0.0f;
+    double d = 0.0;          // probe to planet distance, before the drift
+    double speedGain = 0.0;  // mod_vel / mod_vel_iniz - 1, 0 while mod_vel_iniz is 0
+    bool stateFinite = true; // false: the numbers have run out of range and the run must end
+};
+
+// One tick of a run: the planet advances by planet_vel; inside the sphere of influence the probe's
+// velocity gets a kick of planet_massa / d² toward the planet; closer than raggio_planet it
+// crashes; otherwise it drifts by its velocity and leaves a dot coloured by the phase
+// (white before, red inside, yellow once outside and more than 0.9 % faster than at its first tick).
+PhysicsTick advancePhysics(RunState& state);
+
+// The probe's speed relative to the planet, which a slingshot leaves unchanged.
+double relativeSpeed(const RunState& state);
+
+} // namespace zavrelo
