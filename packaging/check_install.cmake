@@ -1,7 +1,7 @@
 # Installs the build into an empty prefix and checks that the desktop finds everything there:
 # each icon in the directory of its own size, the desktop entry and metainfo naming each other
 # and the icon by the same application id, and the program the entry starts being one the
-# metainfo provides.
+# metainfo provides; the licence beside the program's documentation.
 #
 # cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DDATADIR=share -DAPP_ID=... "-DICON_SIZES=16;32"
 #       -P check_install.cmake
@@ -106,6 +106,8 @@ if(EXISTS "${metainfo}")
         endif()
     endforeach()
 endif()
+
+require_file("${share}/doc/zavrelo/LICENSE")
 
 if(failures)
     message(FATAL_ERROR "install into ${PREFIX} is incomplete:${failures}")
