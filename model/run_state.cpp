@@ -53,6 +53,12 @@ MarkerPlace probeMarkerPlace(const RunState& state, float width, float height)
     return place;
 }
 
+float spherePreviewRadius(std::string_view sferaText)
+{
+    const double radius = lenientParse(sferaText) - 6.0;
+    return radius <= 0.0 ? 0.0f : toSingle(radius);
+}
+
 void readStartPositions(RunState& state, std::string_view planetX, std::string_view sondaX,
                         std::string_view sondaY)
 {

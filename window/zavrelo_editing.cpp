@@ -6,7 +6,6 @@
 #include "enabling.h"
 #include "label.h"
 #include "mouse_move.h"
-#include "number_text.h"
 #include "palette_colours.h"
 #include "panel.h"
 #include "plot_view.h"
@@ -28,10 +27,8 @@ void Zavrelo::editReset()
 
 void Zavrelo::spherePreview(PaletteColour colour)
 {
-    double radius = lenientParse(txtSferaInfluenza->text().toStdString()) - 6.0;
-    if (radius <= 0.0)
-        radius = 0.0;
-    pbox->drawCircle(toSingle(state.planet_x), state.y0, toSingle(radius), qcolour(colour));
+    pbox->drawCircle(toSingle(state.planet_x), state.y0, spherePreviewRadius(txtSferaInfluenza->text().toStdString()),
+                     qcolour(colour));
 }
 
 void Zavrelo::txtSferaInfluenza_Change()

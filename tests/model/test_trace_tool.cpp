@@ -219,8 +219,8 @@ private slots:
         for (const auto& dot : dots) {
             const double x = csv.at(dot.tick, "dot_x").toDouble();
             const double y = csv.at(dot.tick, "dot_y").toDouble();
-            const int px = int(2 + x * designedViewInnerWidth() / 1000.0);
-            const int py = int(2 + (800 - y) * designedViewInnerHeight() / 800.0);
+            const int px = int(viewBorderPixels + (x - worldScale.left) * designedViewInnerWidth() / scaleWidth);
+            const int py = int(viewBorderPixels + (y - worldScale.top) * designedViewInnerHeight() / scaleHeight);
             QCOMPARE(image.pixel(px, py), dot.colour);
         }
     }
