@@ -142,6 +142,20 @@ std::string integerToText(std::int16_t value)
     return std::string(buf.data(), result.ptr);
 }
 
+std::string roundTripText(double value)
+{
+    std::array<char, 32> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), result.ptr);
+}
+
+std::string roundTripSingleText(float value)
+{
+    std::array<char, 32> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), result.ptr);
+}
+
 std::string formatReadout(double value, ReadoutPattern pattern, std::string_view decimalSeparator)
 {
     const int decimals = pattern == ReadoutPattern::TwoDecimals ? 2 : 0;

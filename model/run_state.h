@@ -98,6 +98,12 @@ void readStartPositions(RunState& state, std::string_view planetX, std::string_v
 // any other text 100.
 std::int16_t intervalForSpeed(std::string_view speedText);
 
+// Stores a parameter's value as a read of its box stores it: a single-precision parameter gets
+// the value rounded to single.
+void setParameter(RunState& state, Parameter parameter, double value);
+// The value a parameter holds, widened to double.
+double parameterValue(const RunState& state, Parameter parameter);
+
 // Loads a run from the speed text and the eight parameter texts and marks its first tick.
 void armRun(RunState& state, std::string_view speedText, const ParameterTexts& texts);
 
