@@ -1,5 +1,7 @@
 #include "text_box.h"
 
+#include "access_keys.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QScrollBar>
@@ -90,6 +92,15 @@ void TextBox::focusOutEvent(QFocusEvent* event)
         showFromStart();
         emit lostFocus();
     }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isAccessKeyChord(event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 // The box shows the caret's line; the wheel does not scroll another one into view.
