@@ -1,5 +1,7 @@
 #include "combo_box.h"
 
+#include "access_keys.h"
+
 #include <QLineEdit>
 
 namespace zavrelo {
@@ -17,6 +19,15 @@ ComboBox::ComboBox(const QStringList& items, const QString& text, QWidget* paren
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, &ComboBox::itemChosen);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isAccessKeyChord(event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 } // namespace zavrelo

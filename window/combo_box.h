@@ -13,6 +13,9 @@ public:
 
 signals:
     void itemChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace zavrelo

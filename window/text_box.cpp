@@ -1,9 +1,16 @@
 #include "text_box.h"
 
+#include "access_keys.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace zavrelo {
 namespace {
@@ -27,6 +34,9 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
     // A block format's alignment is dropped on setPlainText; the default option is kept.
     document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
     connect(this, &QPlainTextEdit::textChanged, this, &TextBox::takeTypedText);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextBox::endScrollAtLastLine);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &TextBox::endScrollAtLastLine);
 }
 
 void TextBox::setText(const QString& text)
@@ -38,6 +48,7 @@ void TextBox::setText(const QString& text)
         const QSignalBlocker quiet(this);
         setPlainText(text);
     }
+    showFromStart();
     emit changed();
 }
 
@@ -50,6 +61,23 @@ void TextBox::takeTypedText()
     emit changed();
 }
 
+// Qt counts a line as fitting only with a pixel to spare below the document's margin, which a
+// 19-pixel box never has: its scroll range would reach one line past the text, where it shows
+// nothing. The top line is never beyond the last line.
+void TextBox::endScrollAtLastLine()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int lastLine = std::max(0, document()->lineCount() - 1);
+    if (bar->maximum() > lastLine)
+        bar->setMaximum(lastLine);
+}
+
+void TextBox::showFromStart()
+{
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
@@ -60,8 +88,22 @@ void TextBox::focusInEvent(QFocusEvent* event)
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (isFocusMove(event))
+    if (isFocusMove(event)) {
+        showFromStart();
         emit lostFocus();
+    }
 }
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isAccessKeyChord(event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// The box shows the caret's line; the wheel does not scroll another one into view.
+void TextBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 } // namespace zavrelo

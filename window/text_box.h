@@ -7,6 +7,8 @@ namespace zavrelo {
 // A one-line, right-aligned, multi-line text box: Enter adds a line break, Tab moves on.
 // The box keeps its text exactly as written (Qt's document would turn "\r\n" into "\n") and raises
 // changed() only when the text really changes, at once, before a program write returns.
+// It always shows one line of its text: the caret's while it has the focus, the first after a
+// program write and once the focus has left.
 // gotFocus() / lostFocus() follow the keyboard focus inside the window, not window activation.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -24,9 +26,13 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void takeTypedText();
+    void endScrollAtLastLine();
+    void showFromStart();
 
     QString m_text;
 };
