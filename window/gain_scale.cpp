@@ -44,7 +44,8 @@ GainScale gainScaleFor(const EncounterMap& map)
     }
     GainScale scale{0.0, 0.0, false};
     if (!gains.empty()) {
-        const auto top = gains.begin() + static_cast<std::ptrdiff_t>((gains.size() - 1) * 99 / 100);
+        // The 99th percentile, rounded up, so that a handful of cells keeps its largest.
+        const auto top = gains.begin() + static_cast<std::ptrdiff_t>(((gains.size() - 1) * 99 + 99) / 100);
         std::nth_element(gains.begin(), top, gains.end());
         scale.high = roundUp(*top);
         scale.clipped = *std::max_element(gains.begin(), gains.end()) > scale.high;
