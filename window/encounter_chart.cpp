@@ -1,7 +1,7 @@
 #include "encounter_chart.h"
 
 #include "chart_axis.h"
-#include "fonts.h"
+#include "picture_style.h"
 #include "map_texts.h"
 #include "number_text.h"
 
@@ -16,8 +16,6 @@
 namespace zavrelo {
 namespace {
 
-const QColor ink(0x20, 0x20, 0x20);
-const QColor frame(0x40, 0x40, 0x40);
 const QColor grid(0xe4, 0xe4, 0xe4);
 const QColor event(0x60, 0x60, 0x60);
 
@@ -69,11 +67,6 @@ QString sentence(const RunRecord& run, const QLocale& locale)
     return {};
 }
 
-struct Fonts {
-    QFont title, text, bold;
-    explicit Fonts(double f) : title(pictureFont(1.45 * f, true)), text(pictureFont(f)), bold(pictureFont(f, true)) {}
-};
-
 double finiteMax(const RunRecord& run, const std::function<double(const RunSample&)>& value)
 {
     double top = 0;
@@ -113,15 +106,16 @@ QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::func
 }
 
 void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, const AxisTicks& ticks,
-                    const std::function<double(double)>& y, const QLocale& locale, double f)
+                    const std::function<double(double)>& y, const QLocale& locale, const PictureStyle& style)
 {
+    const double f = style.f;
     const double line = 1.3 * f;
     for (double v : ticks.values) {
         p.setPen(QPen(grid, 0.06 * f));
         p.drawLine(QPointF(panel.left(), y(v)), QPointF(panel.right(), y(v)));
-        p.setPen(QPen(frame, 0.08 * f));
+        p.setPen(QPen(style.frame, 0.08 * f));
         p.drawLine(QPointF(panel.left() - 0.4 * f, y(v)), QPointF(panel.left(), y(v)));
-        p.setPen(ink);
+        p.setPen(style.ink);
         p.drawText(QRectF(l.area.left(), y(v) - line / 2, panel.left() - 0.5 * f - l.area.left(), line),
                    Qt::AlignRight | Qt::AlignVCenter, tickText(v, ticks.step, locale));
     }
@@ -138,9 +132,10 @@ void drawSideTitle(QPainter& p, const ChartLayout& l, const QRectF& panel, const
 
 // A dashed line across both panels at an event's tick, its label at the top on the side asked
 // (the other when there is no room), lower down where an earlier label would be in the way.
-void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left, double f,
+void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left, const PictureStyle& style,
                QList<QRectF>& taken)
 {
+    const double f = style.f;
     const double x = l.tickX(tick);
     p.setPen(QPen(event, 0.1 * f, Qt::DashLine));
     p.drawLine(QPointF(x, l.speedPanel.top()), QPointF(x, l.distancePanel.bottom()));
@@ -151,7 +146,7 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
     while (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); }))
         box.translate(0, 1.3 * f);
     taken << box;
-    p.setPen(ink);
+    p.setPen(style.ink);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
@@ -178,7 +173,7 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
 {
     ChartLayout l;
     l.area = area;
-    const double f = std::clamp(std::min(area.width() / 50.0, area.height() / 36.0), 8.0, 40.0);
+    const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
     const double line = 1.3 * f;
     const double pad = 0.8 * f;
@@ -194,8 +189,8 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), 2 * line);
     l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), line);
 
-    const Fonts fonts(f);
-    const QFontMetricsF metrics(fonts.text);
+    const PictureStyle style(f);
+    const QFontMetricsF metrics(style.text);
     const double top = l.key.bottom() + 0.8 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.4 * f;
     const double gap = 1.2 * f;
@@ -218,16 +213,16 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     const ChartLayout l = layoutChart(area, run, options);
     const double f = l.fontPixels;
     const double line = 1.3 * f;
-    const Fonts fonts(f);
+    const PictureStyle style(f);
     const QLocale& locale = options.locale;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    p.setPen(ink);
-    p.setFont(fonts.title);
+    p.setPen(style.ink);
+    p.setFont(style.title);
     p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
                scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle));
-    p.setFont(fonts.text);
+    p.setFont(style.text);
     p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(run, locale));
 
     // The key: a short stroke or patch, then its text.
@@ -240,8 +235,8 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
             p.setPen(QPen(colour, 0.25 * f));
             p.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
         }
-        p.setPen(ink);
-        const double w = QFontMetricsF(fonts.text).horizontalAdvance(text);
+        p.setPen(style.ink);
+        const double w = QFontMetricsF(style.text).horizontalAdvance(text);
         p.drawText(QRectF(mark.right() + 0.4 * f, l.key.top(), w + f, line), Qt::AlignLeft | Qt::AlignVCenter, text);
         x = mark.right() + 0.4 * f + w + 1.5 * f;
     };
@@ -265,25 +260,25 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
 
     const auto speedY = [&l](double v) { return l.speedY(v); };
     const auto distanceY = [&l](double v) { return l.distanceY(v); };
-    drawPanelFrame(p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)), speedY, locale, f);
+    drawPanelFrame(p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)), speedY, locale, style);
     drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, tickCount(l.distancePanel.height(), f, 2.5)), distanceY,
-                   locale, f);
+                   locale, style);
 
     // The tick axis, under the distance panel.
     const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, tickCount(l.distancePanel.width(), f, 6));
     for (double t : ticks.values) {
-        p.setPen(QPen(frame, 0.08 * f));
+        p.setPen(QPen(style.frame, 0.08 * f));
         p.drawLine(QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
-        p.setPen(ink);
+        p.setPen(style.ink);
         p.drawText(QRectF(l.tickX(t) - 4 * f, l.distancePanel.bottom() + 0.5 * f, 8 * f, line), Qt::AlignHCenter | Qt::AlignTop,
                    tickText(t, ticks.step, locale));
     }
-    p.setFont(fonts.bold);
+    p.setFont(style.bold);
     p.drawText(QRectF(l.distancePanel.left(), l.distancePanel.bottom() + 0.5 * f + line, l.distancePanel.width(), line),
                Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("tick"));
     drawSideTitle(p, l, l.speedPanel, QStringLiteral("velocità (unità/tick)"), f);
     drawSideTitle(p, l, l.distancePanel, QStringLiteral("distanza dal pianeta"), f);
-    p.setFont(fonts.text);
+    p.setFont(style.text);
 
     // The sphere's and the planet's radius, for the distance, labelled at the right end above
     // their lines, the second one further left where the first is in the way.
@@ -299,20 +294,21 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
             if (r.intersects(box))
                 box.moveRight(r.left() - f);
         referenceLabels << box;
-        p.setPen(ink);
+        p.setPen(style.ink);
         p.drawText(box, Qt::AlignLeft | Qt::AlignBottom, text);
     };
     reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
     reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
 
+    // Their ticks are in the sentence above.
     const Encounter& e = run.encounter;
     QList<QRectF> taken;
     if (e.enterTick != 0)
-        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso, tick %1").arg(e.enterTick), true, f, taken);
+        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken);
     if (e.exitTick != 0)
-        drawEvent(p, l, e.exitTick, QStringLiteral("uscita, tick %1").arg(e.exitTick), false, f, taken);
+        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken);
     if (e.crashTick != 0)
-        drawEvent(p, l, e.crashTick, QStringLiteral("crash, tick %1").arg(e.crashTick), false, f, taken);
+        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
 
     p.save();
     p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
@@ -332,7 +328,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     if (!run.samples.empty() && hasValue(e.gain) && e.outcome != Outcome::Crash) {
         const RunSample& last = run.samples.back();
         const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
-        p.setFont(fonts.bold);
+        p.setFont(style.bold);
         p.setPen(speedColour().darker(130));
         const double y = l.speedY(last.mod_vel);
         const bool above = y - line - 0.3 * f > l.speedPanel.top();
@@ -340,7 +336,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
                    Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
-    p.setPen(QPen(frame, 0.08 * f));
+    p.setPen(QPen(style.frame, 0.08 * f));
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.speedPanel);
     p.drawRect(l.distancePanel);
@@ -349,9 +345,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
 
 QImage encounterChartImage(const RunRecord& run, QSize size, qreal devicePixelRatio, const ChartOptions& options)
 {
-    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
+    QImage image = pictureCanvas(size, devicePixelRatio);
     QPainter painter(&image);
     drawEncounterChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), run, options);
     return image;

@@ -1,7 +1,7 @@
 #include "map_picture.h"
 
 #include "chart_axis.h"
-#include "fonts.h"
+#include "picture_style.h"
 #include "map_texts.h"
 
 #include <QFontMetricsF>
@@ -14,8 +14,6 @@
 namespace zavrelo {
 namespace {
 
-const QColor ink(0x20, 0x20, 0x20);
-const QColor frame(0x40, 0x40, 0x40);
 
 // The outcomes with a swatch in the legend, in its order; "ended" only on maps that have one.
 constexpr std::array<Outcome, 4> swatchOutcomes{Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended};
@@ -52,11 +50,6 @@ QString subtitleText(const EncounterMap& map)
         .arg(map.spec().ticks);
 }
 
-struct Fonts {
-    QFont title, text, bold;
-    explicit Fonts(double f) : title(pictureFont(1.45 * f, true)), text(pictureFont(f)), bold(pictureFont(f, true)) {}
-};
-
 struct AxisPlan {
     AxisTicks ticks;
     QStringList texts;
@@ -84,11 +77,11 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
 {
     MapLayout l;
     l.area = area;
-    const double f = std::clamp(std::min(area.width() / 55.0, area.height() / 38.0), 8.0, 48.0);
+    const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
     l.scale = options.scale ? *options.scale : gainScaleFor(map);
-    const Fonts fonts(f);
-    const QFontMetricsF text(fonts.text);
+    const PictureStyle style(f);
+    const QFontMetricsF text(style.text);
     const double line = 1.3 * f;
     const double pad = 0.8 * f;
 
@@ -101,7 +94,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
         legendTexts << outcomeLegend(o);
     const double swatch = 1.1 * f;
     double legendWidth = swatch + 0.6 * f + widest(text, legendTexts) + 0.5 * f;
-    legendWidth = std::max(legendWidth, QFontMetricsF(fonts.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
+    legendWidth = std::max(legendWidth, QFontMetricsF(style.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
 
     const double top = l.subtitle.bottom() + 1.2 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
@@ -176,6 +169,7 @@ namespace {
 
 void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
 {
+    const PictureStyle style(l.fontPixels);
     // Rows still to come show a hatch behind the cells.
     p.fillRect(l.plot, Qt::white);
     p.fillRect(l.plot, QBrush(QColor(0xc8, 0xc8, 0xc8), Qt::BDiagPattern));
@@ -192,7 +186,7 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.plot, cells);
     p.restore();
-    p.setPen(QPen(frame, 0.08 * l.fontPixels));
+    p.setPen(QPen(style.frame, 0.08 * l.fontPixels));
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.plot);
 }
@@ -200,11 +194,11 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
 void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
 {
     const double f = l.fontPixels;
-    const Fonts fonts(f);
-    const QFontMetricsF metrics(fonts.text);
+    const PictureStyle style(f);
+    const QFontMetricsF metrics(style.text);
     const double line = 1.3 * f;
-    p.setFont(fonts.text);
-    p.setPen(QPen(frame, 0.08 * f));
+    p.setFont(style.text);
+    p.setPen(QPen(style.frame, 0.08 * f));
 
     const AxisPlan xPlan = planAxis(map.spec().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
@@ -222,8 +216,8 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
                    Qt::AlignRight | Qt::AlignVCenter, yPlan.texts[int(i)]);
     }
 
-    p.setPen(ink);
-    p.setFont(fonts.bold);
+    p.setPen(style.ink);
+    p.setFont(style.bold);
     p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 0.5 * f + line, l.plot.width(), line), Qt::AlignHCenter | Qt::AlignTop,
                parameterTitle(map.spec().x.parameter));
     p.save();
@@ -246,10 +240,10 @@ void drawRing(QPainter& p, QPointF centre, double f)
 void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
 {
     const double f = l.fontPixels;
-    const Fonts fonts(f);
+    const PictureStyle style(f);
     const double line = 1.3 * f;
-    p.setPen(ink);
-    p.setFont(fonts.bold);
+    p.setPen(style.ink);
+    p.setFont(style.bold);
     p.drawText(QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("guadagno di velocità"));
 
@@ -267,23 +261,23 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
         slices(zero, l.colourBar.top(), l.scale.high);
     if (l.scale.low < 0)
         slices(zero, l.colourBar.bottom(), l.scale.low);
-    p.setPen(QPen(frame, 0.08 * f));
+    p.setPen(QPen(style.frame, 0.08 * f));
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.colourBar);
 
-    p.setFont(fonts.text);
+    p.setFont(style.text);
     const auto labels = [&](double from, double to, double length) {
         const AxisTicks ticks = axisTicks(from, to, std::clamp(static_cast<int>(length / (2.2 * f)), 1, 8));
         for (double gain : ticks.values) {
             if (gain == 0.0 && from < 0)
                 continue; // the gains' side labels zero
             const double y = barY(l, gain);
-            p.setPen(QPen(frame, 0.08 * f));
+            p.setPen(QPen(style.frame, 0.08 * f));
             p.drawLine(QPointF(l.colourBar.right(), y), QPointF(l.colourBar.right() + 0.4 * f, y));
             QString text = percentText(gain, ticks.step, locale);
             if (l.scale.clipped && gain >= l.scale.high * (1 - 1e-9))
                 text = QStringLiteral("≥ ") + text;
-            p.setPen(ink);
+            p.setPen(style.ink);
             p.drawText(QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
                        Qt::AlignLeft | Qt::AlignVCenter, text);
         }
@@ -298,16 +292,16 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     for (Outcome o : swatchOutcomes) {
         if (o == Outcome::Ended && !hasOutcome(map, o))
             continue;
-        p.setPen(QPen(frame, 0.06 * f));
+        p.setPen(QPen(style.frame, 0.06 * f));
         p.setBrush(outcomeColour(o));
         p.drawRect(QRectF(l.legend.left(), y + (line - swatch) / 2, swatch, swatch));
-        p.setPen(ink);
+        p.setPen(style.ink);
         p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, outcomeLegend(o));
         y += 1.5 * f;
     }
     if (l.hasScenarioPoint) {
         drawRing(p, QPointF(l.legend.left() + swatch / 2, y + line / 2), f);
-        p.setPen(ink);
+        p.setPen(style.ink);
         p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, scenarioLegend(map));
     }
 }
@@ -320,14 +314,14 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const Fonts fonts(l.fontPixels);
+    const PictureStyle style(l.fontPixels);
 
-    p.setPen(ink);
-    p.setFont(fonts.title);
+    p.setPen(style.ink);
+    p.setFont(style.title);
     p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.spec().title));
-    p.setFont(fonts.text);
+    p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(fonts.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));
+               QFontMetricsF(style.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);
     drawAxes(p, l, map, options.locale);
@@ -339,9 +333,7 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
 
 QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
 {
-    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
+    QImage image = pictureCanvas(size, devicePixelRatio);
     QPainter painter(&image);
     drawMap(painter, QRectF(QPointF(0, 0), QSizeF(size)), map, options);
     return image;
