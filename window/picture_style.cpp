@@ -1,0 +1,28 @@
+#include "picture_style.h"
+
+#include "fonts.h"
+
+#include <algorithm>
+
+namespace zavrelo {
+
+double PictureStyle::fontPixelsFor(double width, double height) { return std::clamp(std::min(width / 55.0, height / 38.0), 8.0, 48.0); }
+
+PictureStyle::PictureStyle(double fontPixels)
+    : title(pictureFont(1.45 * fontPixels, true))
+    , text(pictureFont(fontPixels))
+    , bold(pictureFont(fontPixels, true))
+    , f(fontPixels)
+    , line(1.3 * fontPixels)
+{
+}
+
+QImage pictureCanvas(QSize size, qreal devicePixelRatio)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace zavrelo
