@@ -222,6 +222,42 @@ private slots:
         QCOMPARE(inspect(after, centre, radius).onRing, 0);
     }
 
+    // A click moves the focus while another window is active, then the window comes back: the
+    // preview is drawn and erased in pairs, and a run afterwards draws filled dots.
+    void focusMovedWhileAway_data()
+    {
+        QTest::addColumn<bool>("intoTheSphereBox");
+        QTest::addRow("into the sphere box, then Tab") << true;
+        QTest::addRow("out of the sphere box") << false;
+    }
+    void focusMovedWhileAway()
+    {
+        QFETCH(bool, intoTheSphereBox);
+
+        // A run leaves its last dot's colour as the fill colour, which a wrong erase would show.
+        runAndPause(*w, 20);
+        choose(w->cmbVelox, QStringLiteral("max"));
+        QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
+        if (!intoTheSphereBox)
+            focusSphereBox();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        (intoTheSphereBox ? static_cast<QWidget*>(w->txtSferaInfluenza) : w->txtSondaX)->setFocus(Qt::MouseFocusReason);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (intoTheSphereBox) {
+            QCOMPARE(QApplication::focusWidget(), w->txtSferaInfluenza);
+            QTest::keyClick(w->txtSferaInfluenza, Qt::Key_Tab);
+        }
+
+        QCOMPARE(QApplication::focusWidget(), w->txtSondaX);
+        QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
+        QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Solid);
+    }
+
     void runAfterThePreviewDrawsFilledDots()
     {
         focusSphereBox();
