@@ -4,6 +4,8 @@
 #include "test_edit_fixture.h"
 
 #include "combo_box.h"
+#include "label.h"
+#include "panel.h"
 #include "text_box.h"
 
 #include <QApplication>
@@ -254,6 +256,40 @@ private slots:
         }
 
         QCOMPARE(QApplication::focusWidget(), w->txtSondaX);
+        QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
+        QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Solid);
+    }
+
+    // The panels take the focus on a click, as by Tab: on their bare area and on the labels they
+    // draw. Leaving the sphere box that way erases its preview.
+    void clickOnAPanelTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("focus");
+
+        QTest::addRow("plot view") << "pbox" << QPoint(50, 50) << "pbox";
+        QTest::addRow("parameter panel") << "picParam" << QPoint(100, 40) << "picParam";
+        QTest::addRow("label massa") << "picParam" << QPoint(30, 74) << "picParam";
+        QTest::addRow("monitor panel") << "picMonitor" << QPoint(20, 22) << "picMonitor";
+        QTest::addRow("distance readout") << "lblDist" << QPoint() << "picMonitor";
+    }
+    void clickOnAPanelTakesTheFocus()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QPoint, at);
+        QFETCH(QString, focus);
+
+        const QHash<QString, QWidget*> controls{
+            {"pbox", w->pbox}, {"picParam", w->picParam}, {"picMonitor", w->picMonitor}, {"lblDist", w->lblDist}};
+        focusSphereBox();
+        QVERIFY(pixelsNotOf(*w->pbox, viewBackground) > 0);
+
+        QWidget* const target = controls.value(clicked);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(w.get(), at.isNull() ? target->rect().center() : at));
+
+        QCOMPARE(QApplication::focusWidget(), controls.value(focus));
         QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
         QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Solid);
     }
