@@ -3,12 +3,15 @@
 #include "access_keys.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace zavrelo {
 
 ComboBox::ComboBox(const QStringList& items, const QString& text, QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    // Qt would give a list the focus, and then the choice, for a wheel turned over it in passing.
+    setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(items);
     // The list's current item is the one the text names, so the arrow keys move on from there.
@@ -28,6 +31,15 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace zavrelo

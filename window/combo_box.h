@@ -4,8 +4,9 @@
 
 namespace zavrelo {
 
-// An editable drop-down. itemChosen() is raised only when an item of its list is chosen; typing,
-// Enter after typing and the focus leaving raise nothing.
+// An editable drop-down. itemChosen() is raised only when an item of its list is chosen (by the
+// mouse, the keys or the wheel); typing, Enter after typing and the focus leaving raise nothing.
+// The wheel acts on the list only while it has the focus, and does not give it the focus.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace zavrelo

@@ -9,7 +9,8 @@ Panel::Panel(const QColor& background, QWidget* parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_NoMousePropagation);
-    setFocusPolicy(Qt::TabFocus);
+    // Takes the focus by Tab and by a click, also one on a label it holds.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 } // namespace zavrelo

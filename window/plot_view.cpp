@@ -33,7 +33,8 @@ PlotView::PlotView(const QColor& background, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
-    setFocusPolicy(Qt::TabFocus);
+    // Takes the focus by Tab and by a click, also one on a label it holds.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize PlotView::innerSize() const

@@ -3,6 +3,7 @@
 #include "access_keys.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -15,10 +16,10 @@
 namespace zavrelo {
 namespace {
 
-// Focus that comes and goes with the window's activation or a popup is no move of the focus.
-bool isFocusMove(const QFocusEvent* event)
+// Focus that goes with the window's deactivation or a popup stays with the box.
+bool keepsFocus(const QFocusEvent* event)
 {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -37,6 +38,12 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TextBox::endScrollAtLastLine);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &TextBox::endScrollAtLastLine);
+    // A click in an inactive window moves its focus without focus events; the widget that has it
+    // gets the focus when the window is activated again.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && now->window() == window())
+            leaveFocus();
+    });
 }
 
 void TextBox::setText(const QString& text)
@@ -81,17 +88,31 @@ void TextBox::showFromStart()
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
-    if (isFocusMove(event))
-        emit gotFocus();
+    takeFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (isFocusMove(event)) {
-        showFromStart();
-        emit lostFocus();
-    }
+    if (!keepsFocus(event))
+        leaveFocus();
+}
+
+void TextBox::takeFocus()
+{
+    if (m_holdsFocus)
+        return;
+    m_holdsFocus = true;
+    emit gotFocus();
+}
+
+void TextBox::leaveFocus()
+{
+    if (!m_holdsFocus)
+        return;
+    m_holdsFocus = false;
+    showFromStart();
+    emit lostFocus();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

@@ -9,7 +9,8 @@ namespace zavrelo {
 // changed() only when the text really changes, at once, before a program write returns.
 // It always shows one line of its text: the caret's while it has the focus, the first after a
 // program write and once the focus has left.
-// gotFocus() / lostFocus() follow the keyboard focus inside the window, not window activation.
+// gotFocus() / lostFocus() follow the window's focus, not its activation, and come in pairs: a
+// focus moved by a click while another window is active is reported when the window comes back.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -33,8 +34,11 @@ private:
     void takeTypedText();
     void endScrollAtLastLine();
     void showFromStart();
+    void takeFocus();
+    void leaveFocus();
 
     QString m_text;
+    bool m_holdsFocus = false;
 };
 
 } // namespace zavrelo

@@ -53,6 +53,8 @@ private slots:
     void tabMovesFocusWithoutTyping();
     void focusMovesRaiseGotAndLostFocus();
     void windowActivationIsNoFocusMove();
+    void focusReportsComeInPairs_data();
+    void focusReportsComeInPairs();
     void alwaysShowsALine_data();
     void alwaysShowsALine();
 
@@ -220,6 +222,61 @@ void TestTextBox::windowActivationIsNoFocusMove()
 
     QCOMPARE(got.count(), 0);
     QCOMPARE(lost.count(), 0);
+}
+
+// While another window is active, a click moves the focus inside this one without any focus event;
+// the boxes report the move when the window comes back, each loss after its gain.
+// steps: "away" activates another window, "back" this one; "first"/"second" put the focus there
+// as a click does; "tab" presses Tab in the focused box.
+void TestTextBox::focusReportsComeInPairs_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("firstReports");
+    QTest::addColumn<QStringList>("secondReports");
+
+    QTest::addRow("clicked in while away, then Tab")
+        << QStringList{"second", "away", "first", "back", "tab"} << QStringList{"got", "lost"}
+        << QStringList{"got", "lost", "got"};
+    QTest::addRow("clicked out while away")
+        << QStringList{"first", "away", "second", "back"} << QStringList{"got", "lost"} << QStringList{"got"};
+    QTest::addRow("clicked out and back in while away")
+        << QStringList{"first", "away", "second", "first", "back"} << QStringList{"got"} << QStringList{};
+    QTest::addRow("away and back twice, then Tab")
+        << QStringList{"first", "away", "back", "away", "back", "tab"} << QStringList{"got", "lost"}
+        << QStringList{"got"};
+}
+
+void TestTextBox::focusReportsComeInPairs()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, firstReports);
+    QFETCH(QStringList, secondReports);
+
+    // Nothing focused to begin with, so that every report belongs to the steps.
+    host->setFocus();
+    QStringList firstSeen, secondSeen;
+    for (auto [box, seen] : {std::pair{first, &firstSeen}, std::pair{second, &secondSeen}}) {
+        connect(box, &TextBox::gotFocus, this, [seen] { *seen << "got"; });
+        connect(box, &TextBox::lostFocus, this, [seen] { *seen << "lost"; });
+    }
+    QWidget other;
+    for (const QString& step : steps) {
+        if (step == "away") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (step == "back") {
+            host->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        } else if (step == "tab") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else {
+            (step == "first" ? first : second)->setFocus(Qt::MouseFocusReason);
+        }
+    }
+
+    QCOMPARE(firstSeen, firstReports);
+    QCOMPARE(secondSeen, secondReports);
 }
 
 // keys: what the user does in the first box, from a program write of `text` with the box focused;
