@@ -8,7 +8,8 @@ namespace zavrelo {
 int defaultMapThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 MapComputation::MapComputation(MapSpec spec, int threads, Callbacks callbacks)
-    : map_(std::move(spec)), callbacks_(std::move(callbacks))
+    : map_(std::move(spec))
+    , callbacks_(std::move(callbacks))
 {
     const int count = std::clamp(threads, 1, map_.rows());
     running_ = count;
@@ -27,7 +28,7 @@ MapComputation::~MapComputation()
 void MapComputation::work()
 {
     const MapSpec& spec = map_.spec();
-    const EncounterOptions options{spec.ticks, true, stop_.get_token()};
+    const EncounterOptions options { spec.ticks, true, stop_.get_token() };
     std::vector<Encounter> row(static_cast<std::size_t>(map_.columns()));
     for (int y = nextRow_++; y < map_.rows() && !stop_.stop_requested(); y = nextRow_++) {
         std::uint64_t ticks = 0;

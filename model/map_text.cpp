@@ -88,7 +88,7 @@ std::optional<BestCell> bestFlyby(const EncounterMap& map)
         for (int column = 0; column < map.columns(); ++column) {
             const Encounter& e = map.cell(column, row);
             if (e.outcome == Outcome::Flyby && hasValue(e.gain) && (!best || e.gain > best->gain))
-                best = BestCell{column, row, e.gain};
+                best = BestCell { column, row, e.gain };
         }
     }
     return best;
@@ -96,7 +96,7 @@ std::optional<BestCell> bestFlyby(const EncounterMap& map)
 
 std::string mapSummary(const EncounterMap& map)
 {
-    std::array<std::size_t, outcomeCount> counts{};
+    std::array<std::size_t, outcomeCount> counts {};
     std::size_t computed = 0;
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))
@@ -112,11 +112,13 @@ std::string mapSummary(const EncounterMap& map)
     out += " (" + std::to_string(map.columns()) + " x " + std::to_string(map.rows()) + ", at most "
         + std::to_string(map.spec().ticks) + " ticks each)\n";
     for (int i = 0; i < outcomeCount; ++i)
-        out += std::string(outcomeName(static_cast<Outcome>(i))) + ": " + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
+        out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
+            + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
     const std::optional<BestCell> best = bestFlyby(map);
     if (best)
-        out += "best gain: " + roundTripText(best->gain) + " (" + formatReadout(best->gain, ReadoutPattern::Percent, ".")
-            + ") at " + cellName(map, best->column, best->row) + "\n";
+        out += "best gain: " + roundTripText(best->gain) + " ("
+            + formatReadout(best->gain, ReadoutPattern::Percent, ".") + ") at " + cellName(map, best->column, best->row)
+            + "\n";
     else
         out += "best gain: none, no fly-by\n";
     return out;

@@ -6,7 +6,10 @@
 
 namespace zavrelo {
 
-double PictureStyle::fontPixelsFor(double width, double height) { return std::clamp(std::min(width / 55.0, height / 38.0), 8.0, 48.0); }
+double PictureStyle::fontPixelsFor(double width, double height)
+{
+    return std::clamp(std::min(width / 55.0, height / 38.0), 8.0, 48.0);
+}
 
 PictureStyle::PictureStyle(double fontPixels)
     : title(pictureFont(1.45 * fontPixels, true))

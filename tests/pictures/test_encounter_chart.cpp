@@ -43,7 +43,8 @@ private slots:
         const ChartLayout l = layoutChart(QRectF(QPointF(0, 0), QSizeF(chartSize)), run);
         // Inside the panels' frames, which are nearly as dark as the distance line.
         const auto check = [&](double tick, QColor colour, const QRectF& panel, double expectedY) {
-            const std::optional<double> y = colourHeight(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2, 24);
+            const std::optional<double> y
+                = colourHeight(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2, 24);
             QVERIFY2(y && std::fabs(*y - expectedY) < 2.0, where(tick, y, expectedY));
         };
         const double after = ticks * 0.75;
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(logicalPixel(image, l.tickX(250), y), insideColour());
         QCOMPARE(logicalPixel(image, l.tickX(100), y), QColor(Qt::white));
         QCOMPARE(logicalPixel(image, l.tickX(500), y), QColor(Qt::white));
-        for (int tick : {158, 350}) {
+        for (int tick : { 158, 350 }) {
             int dashes = 0;
             for (double yy = l.distancePanel.top(); yy < l.distancePanel.bottom(); yy += 1)
                 dashes += near(logicalPixel(image, l.tickX(tick), yy), QColor(0x60, 0x60, 0x60), 40);
@@ -86,7 +87,8 @@ private slots:
         QCOMPARE(l.tickX(221), l.speedPanel.right());
         const QImage image = encounterChartImage(run, chartSize, 2.0);
         QCOMPARE(image.size(), chartSize * 2);
-        const std::optional<double> y = colourHeight(image, l.tickX(100), speedColour(), l.speedPanel.top(), l.speedPanel.bottom());
+        const std::optional<double> y
+            = colourHeight(image, l.tickX(100), speedColour(), l.speedPanel.top(), l.speedPanel.bottom());
         QVERIFY(y && std::fabs(*y - l.speedY(run.samples[99].mod_vel)) < 2.0);
     }
 
@@ -94,7 +96,7 @@ private slots:
     void anySize()
     {
         const RunRecord run = presetRun("Orbita", 500);
-        for (QSize size : {QSize(400, 300), QSize(1600, 1000)}) {
+        for (QSize size : { QSize(400, 300), QSize(1600, 1000) }) {
             const ChartLayout l = layoutChart(QRectF(QPointF(5, 5), QSizeF(size)), run);
             QVERIFY(QRectF(QPointF(5, 5), QSizeF(size)).contains(l.speedPanel.united(l.distancePanel)));
             QCOMPARE(l.speedPanel.left(), l.distancePanel.left());
