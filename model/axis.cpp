@@ -72,36 +72,36 @@ AxisParse parseAxis(std::string_view text)
     const std::string form = "expected NAME=FROM:TO:STEPS, got " + quoted(text);
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        return { std::nullopt, form };
+        return {std::nullopt, form};
     const std::string_view name = text.substr(0, equals);
     const std::optional<Parameter> parameter = parameterNamed(name);
     if (!parameter)
-        return { std::nullopt, "unknown parameter " + quoted(name) + " (one of " + parameterNames() + ")" };
+        return {std::nullopt, "unknown parameter " + quoted(name) + " (one of " + parameterNames() + ")"};
 
     const std::string_view range = text.substr(equals + 1);
     const std::size_t colon1 = range.find(':');
     const std::size_t colon2 = colon1 == std::string_view::npos ? colon1 : range.find(':', colon1 + 1);
     if (colon2 == std::string_view::npos || range.find(':', colon2 + 1) != std::string_view::npos)
-        return { std::nullopt, form };
+        return {std::nullopt, form};
     const std::string_view fromText = range.substr(0, colon1);
     const std::string_view toText = range.substr(colon1 + 1, colon2 - colon1 - 1);
     const std::string_view stepsText = range.substr(colon2 + 1);
 
     const std::optional<double> from = readNumber(fromText);
     if (!from)
-        return { std::nullopt, std::string(name) + ": FROM is not a finite number: " + quoted(fromText) };
+        return {std::nullopt, std::string(name) + ": FROM is not a finite number: " + quoted(fromText)};
     const std::optional<double> to = readNumber(toText);
     if (!to)
-        return { std::nullopt, std::string(name) + ": TO is not a finite number: " + quoted(toText) };
+        return {std::nullopt, std::string(name) + ": TO is not a finite number: " + quoted(toText)};
     const std::optional<int> steps = readSteps(stepsText);
     if (!steps)
-        return { std::nullopt, stepsProblem(name) + ", got " + quoted(stepsText) };
+        return {std::nullopt, stepsProblem(name) + ", got " + quoted(stepsText)};
 
-    const Axis axis { *parameter, *from, *to, *steps };
+    const Axis axis{*parameter, *from, *to, *steps};
     std::string problem = axisProblem(axis);
     if (!problem.empty())
-        return { std::nullopt, std::move(problem) };
-    return { axis, {} };
+        return {std::nullopt, std::move(problem)};
+    return {axis, {}};
 }
 
 std::string gridProblem(const Axis& x, const Axis& y)

@@ -28,7 +28,7 @@ MapComputation::~MapComputation()
 void MapComputation::work()
 {
     const MapSpec& spec = map_.spec();
-    const EncounterOptions options { spec.ticks, true, stop_.get_token() };
+    const EncounterOptions options{spec.ticks, true, stop_.get_token()};
     std::vector<Encounter> row(static_cast<std::size_t>(map_.columns()));
     for (int y = nextRow_++; y < map_.rows() && !stop_.stop_requested(); y = nextRow_++) {
         std::uint64_t ticks = 0;

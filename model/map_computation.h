@@ -57,9 +57,9 @@ private:
     EncounterMap map_;
     Callbacks callbacks_;
     std::stop_source stop_;
-    std::atomic<int> nextRow_ { 0 };
-    std::atomic<std::uint64_t> cellsDone_ { 0 };
-    std::atomic<std::uint64_t> ticksRun_ { 0 };
+    std::atomic<int> nextRow_{0};
+    std::atomic<std::uint64_t> cellsDone_{0};
+    std::atomic<std::uint64_t> ticksRun_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable ended_;
     int running_ = 0;                   // threads still working, under mutex_

@@ -88,7 +88,7 @@ std::optional<BestCell> bestFlyby(const EncounterMap& map)
         for (int column = 0; column < map.columns(); ++column) {
             const Encounter& e = map.cell(column, row);
             if (e.outcome == Outcome::Flyby && hasValue(e.gain) && (!best || e.gain > best->gain))
-                best = BestCell { column, row, e.gain };
+                best = BestCell{column, row, e.gain};
         }
     }
     return best;
@@ -96,7 +96,7 @@ std::optional<BestCell> bestFlyby(const EncounterMap& map)
 
 std::string mapSummary(const EncounterMap& map)
 {
-    std::array<std::size_t, outcomeCount> counts {};
+    std::array<std::size_t, outcomeCount> counts{};
     std::size_t computed = 0;
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))

@@ -7,16 +7,16 @@ namespace {
 
 using P = Parameter;
 
-constexpr std::array<ParameterInfo, parameterCount> table { {
-    { P::PlanetMassa, "planet_massa", "Pianeta", "massa" },
-    { P::PlanetX, "planet_x", "Pianeta", "X iniziale" },
-    { P::PlanetVel, "planet_vel", "Pianeta", "velocità" },
-    { P::SferaInfluenza, "sfera_influenza", "Pianeta", "sfera infl." },
-    { P::SondaX, "sonda_x", "Sonda", "X iniziale" },
-    { P::SondaY, "sonda_y", "Sonda", "Y iniziale" },
-    { P::SondaVelX, "sonda_vel_x", "Sonda", "vel. X" },
-    { P::SondaVelY, "sonda_vel_y", "Sonda", "vel. Y" },
-} };
+constexpr std::array<ParameterInfo, parameterCount> table{{
+    {P::PlanetMassa, "planet_massa", "Pianeta", "massa"},
+    {P::PlanetX, "planet_x", "Pianeta", "X iniziale"},
+    {P::PlanetVel, "planet_vel", "Pianeta", "velocità"},
+    {P::SferaInfluenza, "sfera_influenza", "Pianeta", "sfera infl."},
+    {P::SondaX, "sonda_x", "Sonda", "X iniziale"},
+    {P::SondaY, "sonda_y", "Sonda", "Y iniziale"},
+    {P::SondaVelX, "sonda_vel_x", "Sonda", "vel. X"},
+    {P::SondaVelY, "sonda_vel_y", "Sonda", "vel. Y"},
+}};
 
 } // namespace
 

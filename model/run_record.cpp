@@ -14,7 +14,7 @@ RunRecord recordRun(RunState state, int ticks)
     for (int tick = 1; tick <= ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
         record.samples.push_back(
-            { tick, state.mod_vel, relativeSpeed(state), physics.d, physics.inSphere, physics.crashed });
+            {tick, state.mod_vel, relativeSpeed(state), physics.d, physics.inSphere, physics.crashed});
         if (!tracker.take(tick, physics, state))
             break;
     }

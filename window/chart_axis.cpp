@@ -17,7 +17,7 @@ AxisTicks axisTicks(double lo, double hi, int count)
     }
     const double raw = span / count;
     const double decade = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : { 1.0, 2.0, 5.0, 10.0 }) {
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
         ticks.step = m * decade;
         if (ticks.step >= raw)
             break;
@@ -43,7 +43,7 @@ QString tickText(double value, double step, const QLocale& locale)
 double roundUp(double value)
 {
     const double decade = std::pow(10.0, std::floor(std::log10(value)));
-    for (double m : { 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0 })
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
         if (m * decade >= value * (1 - 1e-12))
             return m * decade;
     return 10.0 * decade;

@@ -205,7 +205,7 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     const double gap = 1.2 * f;
     const double speedHeight = std::max(1.0, (bottom - top - gap) * 0.6);
     double labels = 0;
-    for (double topValue : { l.speedTop, l.distanceTop }) {
+    for (double topValue : {l.speedTop, l.distanceTop}) {
         const AxisTicks ticks = axisTicks(0, topValue, tickCount(speedHeight, f, 2.5));
         for (double v : ticks.values)
             labels = std::max(labels, metrics.horizontalAdvance(tickText(v, ticks.step, options.locale)));
@@ -262,7 +262,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
         while (j + 1 < run.samples.size() && run.samples[j + 1].inside)
             ++j;
         const double x0 = l.tickX(run.samples[i].tick - 0.5), x1 = l.tickX(run.samples[j].tick + 0.5);
-        for (const QRectF& panel : { l.speedPanel, l.distancePanel })
+        for (const QRectF& panel : {l.speedPanel, l.distancePanel})
             p.fillRect(QRectF(QPointF(std::max(x0, panel.left()), panel.top()),
                            QPointF(std::min(x1, panel.right()), panel.bottom())),
                 insideColour());
@@ -363,6 +363,8 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
 QImage encounterChartImage(const RunRecord& run, QSize size, qreal devicePixelRatio, const ChartOptions& options)
 {
     QImage image = pictureCanvas(size, devicePixelRatio);
+    if (image.isNull())
+        return image;
     QPainter painter(&image);
     drawEncounterChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), run, options);
     return image;

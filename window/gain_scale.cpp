@@ -11,8 +11,8 @@ namespace zavrelo {
 namespace {
 
 // Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white.
-constexpr std::array<QRgb, 4> blues { 0xffffffff, 0xff92c5de, 0xff4393c3, 0xff2166ac };
-constexpr std::array<QRgb, 4> oranges { 0xffffffff, 0xfffdb863, 0xffe08214, 0xffb35806 };
+constexpr std::array<QRgb, 4> blues{0xffffffff, 0xff92c5de, 0xff4393c3, 0xff2166ac};
+constexpr std::array<QRgb, 4> oranges{0xffffffff, 0xfffdb863, 0xffe08214, 0xffb35806};
 
 QColor along(const std::array<QRgb, 4>& stops, double t)
 {
@@ -42,7 +42,7 @@ GainScale gainScaleFor(const EncounterMap& map)
             lowest = std::min(lowest, e.gain);
         }
     }
-    GainScale scale { 0.0, 0.0, false };
+    GainScale scale{0.0, 0.0, false};
     if (!gains.empty()) {
         // The 99th percentile, rounded up, so that a handful of cells keeps its largest.
         const auto top = gains.begin() + static_cast<std::ptrdiff_t>(((gains.size() - 1) * 99 + 99) / 100);
@@ -53,7 +53,7 @@ GainScale gainScaleFor(const EncounterMap& map)
     if (lowest < 0)
         scale.low = -roundUp(-lowest);
     if (scale.low == 0.0 && scale.high == 0.0)
-        return GainScale {};
+        return GainScale{};
     return scale;
 }
 

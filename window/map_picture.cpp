@@ -15,7 +15,7 @@ namespace zavrelo {
 namespace {
 
 // The outcomes with a swatch in the legend, in its order; "ended" only on maps that have one.
-constexpr std::array<Outcome, 4> swatchOutcomes { Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended };
+constexpr std::array<Outcome, 4> swatchOutcomes{Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended};
 
 bool hasOutcome(const EncounterMap& map, Outcome outcome)
 {
@@ -59,7 +59,7 @@ struct AxisPlan {
 
 AxisPlan planAxis(const Axis& axis, int count, const QLocale& locale)
 {
-    AxisPlan plan { axisTicks(axis.from, axis.to, count), {} };
+    AxisPlan plan{axisTicks(axis.from, axis.to, count), {}};
     for (double v : plan.ticks.values)
         plan.texts << tickText(v, plan.ticks.step, locale);
     return plan;
@@ -91,7 +91,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.subtitle = QRectF(l.title.left(), l.title.bottom(), l.title.width(), line);
 
     // The legend is as wide as its longest text, whatever the map holds, so that it never moves.
-    QStringList legendTexts { scenarioLegend(map) };
+    QStringList legendTexts{scenarioLegend(map)};
     for (Outcome o : swatchOutcomes)
         legendTexts << outcomeLegend(o);
     const double swatch = 1.1 * f;
@@ -117,6 +117,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double sy = parameterValue(s, map.spec().y.parameter);
     const double ix = indexOf(map.spec().x, sx);
     const double iy = indexOf(map.spec().y, sy);
+    l.showsEnded = hasOutcome(map, Outcome::Ended);
     l.hasScenarioPoint
         = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
     if (l.hasScenarioPoint)
@@ -128,8 +129,8 @@ QPointF valuePoint(const MapLayout& l, const EncounterMap& map, double x, double
 {
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
-    return { l.plot.left() + (indexOf(map.spec().x, x) + 0.5) * cw,
-        l.plot.bottom() - (indexOf(map.spec().y, y) + 0.5) * ch };
+    return {
+        l.plot.left() + (indexOf(map.spec().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.spec().y, y) + 0.5) * ch};
 }
 
 std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPointF p)
@@ -138,7 +139,7 @@ std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPoin
     const double cy = (l.plot.bottom() - p.y()) / l.plot.height() * map.rows();
     if (!(cx >= 0 && cx < map.columns() && cy >= 0 && cy < map.rows()))
         return std::nullopt;
-    return MapCell { static_cast<int>(cx), static_cast<int>(cy) };
+    return MapCell{static_cast<int>(cx), static_cast<int>(cy)};
 }
 
 QRectF cellRect(const MapLayout& l, const EncounterMap& map, MapCell cell)
@@ -300,7 +301,7 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     const double swatch = 1.1 * f;
     const QRectF textColumn(l.legend.left() + swatch + 0.6 * f, 0, l.legend.width() - swatch - 0.6 * f, line);
     for (Outcome o : swatchOutcomes) {
-        if (o == Outcome::Ended && !hasOutcome(map, o))
+        if (o == Outcome::Ended && !l.showsEnded)
             continue;
         p.setPen(QPen(style.frame, 0.06 * f));
         p.setBrush(outcomeColour(o));
@@ -345,6 +346,8 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
 QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
 {
     QImage image = pictureCanvas(size, devicePixelRatio);
+    if (image.isNull())
+        return image;
     QPainter painter(&image);
     drawMap(painter, QRectF(QPointF(0, 0), QSizeF(size)), map, options);
     return image;

@@ -34,8 +34,11 @@ struct MapLayout {
     GainScale scale;
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;
+    bool showsEnded = false; // the legend lists "ended", which only maps that have one need
 };
 
+// Looks at every cell (for the scale, unless the options give one): a window keeps the layout
+// for its hit tests until the map or its size changes.
 MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
 
 void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});

@@ -10,8 +10,8 @@ namespace zavrelo {
 // The look shared by the pictures of encounters: dark grey text and frames on white, sizes in
 // units of one font size f that follows the picture's size.
 struct PictureStyle {
-    QColor ink { 0x20, 0x20, 0x20 };   // texts
-    QColor frame { 0x40, 0x40, 0x40 }; // frames, axes, tick marks
+    QColor ink{0x20, 0x20, 0x20};   // texts
+    QColor frame{0x40, 0x40, 0x40}; // frames, axes, tick marks
     QFont title, text, bold;
     double f = 12.0;    // the text's pixel size
     double line = 15.6; // one line of text

@@ -125,7 +125,7 @@ private slots:
         for (int i = 0; i < axis.steps; ++i)
             QCOMPARE(exact(axis.value(i)), exact(0.2 + (double(i) * (3.0 - 0.2)) / 199.0));
         QCOMPARE(exact(axis.value(199)), exact(3.0));
-        const Axis down { Parameter::PlanetX, 10.0, -10.0, 5 };
+        const Axis down{Parameter::PlanetX, 10.0, -10.0, 5};
         QCOMPARE(exact(down.value(1)), exact(5.0));
         QCOMPARE(exact(down.value(4)), exact(-10.0));
     }
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(QString::fromStdString(gridProblem(x, *parseAxis("sonda_vel_y=0:3:20").axis)), QString());
         QCOMPARE(QString::fromStdString(gridProblem(x, *parseAxis("sonda_x=0:10:20").axis)),
             QString("sonda_x is on both axes"));
-        const Axis bad { Parameter::SondaY, 1.0, 2.0, 1 };
+        const Axis bad{Parameter::SondaY, 1.0, 2.0, 1};
         QCOMPARE(QString::fromStdString(gridProblem(x, bad)),
             QString("sonda_y: STEPS must be a whole number from 2 to 4096"));
     }

@@ -27,12 +27,12 @@ ParameterTexts with(ParameterTexts texts, Parameter p, const char* text)
 
 Encounter fullRun(const RunState& armed, int ticks = defaultEncounterTicks)
 {
-    return runEncounter(armed, { ticks, false, {} });
+    return runEncounter(armed, {ticks, false, {}});
 }
 
 Encounter earlyRun(const RunState& armed, int ticks = defaultEncounterTicks)
 {
-    return runEncounter(armed, { ticks, true, {} });
+    return runEncounter(armed, {ticks, true, {}});
 }
 
 // Every reported field, so that a failed comparison shows the whole encounter.
@@ -68,7 +68,7 @@ Border findBorder(RunState s, Parameter p, double lo, double hi)
         setParameter(s, p, mid);
         (fullRun(s).outcome == below ? lo : hi) = mid;
     }
-    Border border { s, s };
+    Border border{s, s};
     setParameter(border.lo, p, lo);
     setParameter(border.hi, p, hi);
     return border;
@@ -116,8 +116,8 @@ private slots:
         QFETCH(int, exit);
         QFETCH(int, crash);
         QFETCH(QByteArray, gain);
-        for (bool stopEarly : { false, true }) {
-            const Encounter e = runEncounter(armedRun(texts), { defaultEncounterTicks, stopEarly, {} });
+        for (bool stopEarly : {false, true}) {
+            const Encounter e = runEncounter(armedRun(texts), {defaultEncounterTicks, stopEarly, {}});
             QCOMPARE(outcomeName(e.outcome), outcomeName(outcome));
             QCOMPARE(e.enterTick, enter);
             QCOMPARE(e.exitTick, exit);
@@ -239,7 +239,7 @@ private slots:
         QFETCH(double, hi);
         const Border border = findBorder(armedRun(texts), parameter, lo, hi);
         QVERIFY2(fullRun(border.lo).outcome != fullRun(border.hi).outcome, "no border in the range");
-        for (const RunState& s : { border.lo, border.hi })
+        for (const RunState& s : {border.lo, border.hi})
             QCOMPARE(describe(earlyRun(s)) + " " + describe(s), describe(fullRun(s)) + " " + describe(s));
     }
 
@@ -269,7 +269,7 @@ private slots:
             ++outcomes[int(full.outcome)];
         }
         QVERIFY(stopped > 1000);
-        for (Outcome o : { Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Flyby })
+        for (Outcome o : {Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Flyby})
             QVERIFY2(outcomes[int(o)] > 50, outcomeName(o).data());
     }
 
@@ -277,7 +277,7 @@ private slots:
     {
         std::stop_source source;
         source.request_stop();
-        const Encounter stopped = runEncounter(armedRun(preset("Orbita")), { 1'000'000, true, source.get_token() });
+        const Encounter stopped = runEncounter(armedRun(preset("Orbita")), {1'000'000, true, source.get_token()});
         QVERIFY(stopped.ticksRun < 5000);
     }
 

@@ -21,7 +21,7 @@ namespace {
 
 MapSpec startUpMap(const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
-    return { "Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks };
+    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
 
 QList<QByteArray> lines(const std::string& csv)
@@ -66,7 +66,7 @@ private slots:
                 RunState expected = armedRun(map.spec().texts);
                 setParameter(expected, Parameter::SondaX, map.spec().x.value(column));
                 setParameter(expected, Parameter::SondaVelY, map.spec().y.value(row));
-                const Encounter full = runEncounter(expected, { defaultEncounterTicks, false, {} });
+                const Encounter full = runEncounter(expected, {defaultEncounterTicks, false, {}});
                 const Encounter& cell = map.cell(column, row);
                 QCOMPARE(outcomeName(cell.outcome), outcomeName(full.outcome));
                 QCOMPARE(cell.enterTick, full.enterTick);
@@ -100,8 +100,8 @@ private slots:
     void cellTextsArmTheCell()
     {
         const EncounterMap map(startUpMap("sonda_vel_y=0.2:3:200", "planet_x=0.1:999.3:7"));
-        for (int column : { 0, 1, 57, 199 }) {
-            for (int row : { 0, 3, 6 }) {
+        for (int column : {0, 1, 57, 199}) {
+            for (int row : {0, 3, 6}) {
                 const ParameterTexts texts = map.cellTexts(column, row);
                 RunState fromTexts = armedRun(texts);
                 const RunState cell = map.cellState(column, row);
@@ -166,7 +166,7 @@ private slots:
     {
         const MapSpec spec = startUpMap("sonda_x=0:1000:64", "sonda_vel_y=0.2:3:48");
         const std::string one = mapCsv(computeMap(spec, 1));
-        for (int threads : { 2, 5, defaultMapThreads(), 200 })
+        for (int threads : {2, 5, defaultMapThreads(), 200})
             QVERIFY2(mapCsv(computeMap(spec, threads)) == one, qPrintable(QString::number(threads)));
     }
 
@@ -176,7 +176,7 @@ private slots:
         std::mutex mutex;
         std::vector<std::vector<Encounter>> rows(25);
         int calls = 0;
-        std::atomic<int> finished { 0 };
+        std::atomic<int> finished{0};
         MapComputation::Callbacks callbacks;
         callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
             std::lock_guard lock(mutex);
@@ -205,7 +205,7 @@ private slots:
         MapSpec spec = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
         spec.title = "Orbita";
         spec.texts = presetTexts(presetFor("Orbita")); // captured: every tick runs
-        std::atomic<int> rowsDone { 0 };
+        std::atomic<int> rowsDone{0};
         MapComputation::Callbacks callbacks;
         callbacks.rowDone = [&rowsDone](int, std::span<const Encounter>) { ++rowsDone; };
         MapComputation computation(spec, 4, callbacks);
@@ -246,7 +246,7 @@ private slots:
         MapSpec spec = startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2");
         spec.ticks = 0;
         QCOMPARE(QString::fromStdString(mapProblem(spec)), QString("the number of ticks must be at least 1"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncounterMap { spec });
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncounterMap{spec});
         spec.ticks = 1;
         spec.y.parameter = Parameter::SondaX;
         QCOMPARE(QString::fromStdString(mapProblem(spec)), QString("sonda_x is on both axes"));

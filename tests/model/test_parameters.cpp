@@ -15,7 +15,7 @@ private slots:
     void namesAreTheTraceToolsNames()
     {
         QProcess trace;
-        trace.start(ZAVRELO_TRACE_PATH, { "--armed", "--preset", "Zavrelo 1" });
+        trace.start(ZAVRELO_TRACE_PATH, {"--armed", "--preset", "Zavrelo 1"});
         QVERIFY(trace.waitForFinished(10000));
         const QList<QByteArray> lines = trace.readAllStandardOutput().split('\n');
         QVERIFY(lines.size() > int(parameterCount));

@@ -15,12 +15,12 @@ private slots:
         QTest::addColumn<double>("hi");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<double>>("values");
-        QTest::addRow("0 to 1000") << 0.0 << 1000.0 << 5 << QList<double> { 0, 200, 400, 600, 800, 1000 };
-        QTest::addRow("0.2 to 3") << 0.2 << 3.0 << 6 << QList<double> { 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 };
-        QTest::addRow("descending") << 1.0 << -1.0 << 4 << QList<double> { -1.0, -0.5, 0.0, 0.5, 1.0 };
-        QTest::addRow("negative") << -0.75 << 0.0 << 3 << QList<double> { -0.5, 0.0 };
-        QTest::addRow("no span") << 5.0 << 5.0 << 4 << QList<double> { 5.0 };
-        QTest::addRow("ticks of a run") << 0.0 << 2000.0 << 4 << QList<double> { 0, 500, 1000, 1500, 2000 };
+        QTest::addRow("0 to 1000") << 0.0 << 1000.0 << 5 << QList<double>{0, 200, 400, 600, 800, 1000};
+        QTest::addRow("0.2 to 3") << 0.2 << 3.0 << 6 << QList<double>{0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+        QTest::addRow("descending") << 1.0 << -1.0 << 4 << QList<double>{-1.0, -0.5, 0.0, 0.5, 1.0};
+        QTest::addRow("negative") << -0.75 << 0.0 << 3 << QList<double>{-0.5, 0.0};
+        QTest::addRow("no span") << 5.0 << 5.0 << 4 << QList<double>{5.0};
+        QTest::addRow("ticks of a run") << 0.0 << 2000.0 << 4 << QList<double>{0, 500, 1000, 1500, 2000};
     }
 
     void ticks()

@@ -3,6 +3,7 @@
 #include "presets.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zavrelo;
@@ -26,6 +27,9 @@ class EncounterChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A painter used wrongly only warns: make that a failure.
+    void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
     // The start-up run: speed 1 before the encounter and 2.2 after it, the relative speed the same
     // on both sides, the distance falling to the encounter and rising after it.
     void linesAtTheirPlaces_data()
@@ -70,7 +74,7 @@ private slots:
         QCOMPARE(logicalPixel(image, l.tickX(250), y), insideColour());
         QCOMPARE(logicalPixel(image, l.tickX(100), y), QColor(Qt::white));
         QCOMPARE(logicalPixel(image, l.tickX(500), y), QColor(Qt::white));
-        for (int tick : { 158, 350 }) {
+        for (int tick : {158, 350}) {
             int dashes = 0;
             for (double yy = l.distancePanel.top(); yy < l.distancePanel.bottom(); yy += 1)
                 dashes += near(logicalPixel(image, l.tickX(tick), yy), QColor(0x60, 0x60, 0x60), 40);
@@ -96,7 +100,7 @@ private slots:
     void anySize()
     {
         const RunRecord run = presetRun("Orbita", 500);
-        for (QSize size : { QSize(400, 300), QSize(1600, 1000) }) {
+        for (QSize size : {QSize(400, 300), QSize(1600, 1000)}) {
             const ChartLayout l = layoutChart(QRectF(QPointF(5, 5), QSizeF(size)), run);
             QVERIFY(QRectF(QPointF(5, 5), QSizeF(size)).contains(l.speedPanel.united(l.distancePanel)));
             QCOMPARE(l.speedPanel.left(), l.distancePanel.left());

@@ -4,6 +4,7 @@
 #include "presets.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zavrelo;
@@ -13,8 +14,8 @@ namespace {
 
 MapSpec startUpMap(const char* x, const char* y)
 {
-    return { "Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
-        defaultEncounterTicks };
+    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
+        defaultEncounterTicks};
 }
 
 Encounter flyby(double gain)
@@ -38,10 +39,10 @@ Encounter other(Outcome outcome)
 EncounterMap handMade()
 {
     EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
-    map.setRow(0, std::vector<Encounter> { flyby(-0.5), flyby(-0.25), flyby(0.0), flyby(1.0), flyby(2.0) });
+    map.setRow(0, std::vector<Encounter>{flyby(-0.5), flyby(-0.25), flyby(0.0), flyby(1.0), flyby(2.0)});
     map.setRow(1,
-        std::vector<Encounter> { other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Captured),
-            other(Outcome::Ended), flyby(40.0) });
+        std::vector<Encounter>{
+            other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Captured), other(Outcome::Ended), flyby(40.0)});
     map.setRow(2, std::vector<Encounter>(5, other(Outcome::Miss)));
     return map;
 }
@@ -61,6 +62,9 @@ class MapPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A painter used wrongly only warns: make that a failure.
+    void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
     // One block per cell in the cell's colour, row 0 at the bottom, at any device pixel ratio.
     void cellsAtTheirPlaces_data()
     {
@@ -81,17 +85,17 @@ private slots:
         QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(layout.plot));
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 5; ++column) {
-                const QPointF centre = cellRect(layout, map, { column, row }).center();
+                const QPointF centre = cellRect(layout, map, {column, row}).center();
                 QCOMPARE(name(logicalPixel(image, centre.x(), centre.y())),
                     name(cellColour(layout.scale, map.cell(column, row))));
-                QCOMPARE(cellAt(layout, map, centre), std::optional<MapCell>(MapCell { column, row }));
+                QCOMPARE(cellAt(layout, map, centre), std::optional<MapCell>(MapCell{column, row}));
             }
         }
         // Row 0 lies at the bottom, column 0 on the left.
-        QVERIFY(std::fabs(cellRect(layout, map, { 0, 0 }).bottom() - layout.plot.bottom()) < 1e-9);
-        QVERIFY(std::fabs(cellRect(layout, map, { 0, 0 }).left() - layout.plot.left()) < 1e-9);
+        QVERIFY(std::fabs(cellRect(layout, map, {0, 0}).bottom() - layout.plot.bottom()) < 1e-9);
+        QVERIFY(std::fabs(cellRect(layout, map, {0, 0}).left() - layout.plot.left()) < 1e-9);
         QCOMPARE(
-            cellAt(layout, map, layout.plot.topRight() + QPointF(-0.1, 0.1)), std::optional<MapCell>(MapCell { 4, 3 }));
+            cellAt(layout, map, layout.plot.topRight() + QPointF(-0.1, 0.1)), std::optional<MapCell>(MapCell{4, 3}));
         QCOMPARE(cellAt(layout, map, layout.plot.topLeft() - QPointF(0.1, 0)), std::nullopt);
         QCOMPARE(cellAt(layout, map, layout.plot.bottomLeft() + QPointF(0, 0.1)), std::nullopt);
     }
@@ -107,8 +111,8 @@ private slots:
         QVERIFY(loss.blue() > loss.red() + 100);
         QCOMPARE(name(none), QByteArray("#ffffff"));
         QVERIFY(gain.red() > gain.blue() + 100);
-        QList<QColor> all { loss, none, gain };
-        for (Outcome o : { Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended })
+        QList<QColor> all{loss, none, gain};
+        for (Outcome o : {Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended})
             all << outcomeColour(o);
         for (int i = 0; i < all.size(); ++i)
             for (int j = i + 1; j < all.size(); ++j)
@@ -137,7 +141,7 @@ private slots:
         const EncounterMap map = handMade();
         const QImage image = mapImage(map, QSize(800, 560), 1.0, unmarked());
         const MapLayout layout = layoutMap(QRectF(0, 0, 800, 560), map, unmarked());
-        const QRect rect = cellRect(layout, map, { 2, 3 }).toAlignedRect().adjusted(2, 2, -2, -2);
+        const QRect rect = cellRect(layout, map, {2, 3}).toAlignedRect().adjusted(2, 2, -2, -2);
         int white = 0, hatch = 0;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -161,7 +165,7 @@ private slots:
         QCOMPARE(barY(l, l.scale.high), l.colourBar.top());
         QCOMPARE(barY(l, l.scale.low), l.colourBar.bottom());
         QVERIFY(barY(l, 0.0) > l.colourBar.center().y()); // gains get the longer part here
-        for (double gain : { -0.45, -0.25, 0.0, 1.0, 20.0, 39.0 }) {
+        for (double gain : {-0.45, -0.25, 0.0, 1.0, 20.0, 39.0}) {
             const QColor shown = logicalPixel(image, l.colourBar.center().x(), barY(l, gain));
             QVERIFY2(near(shown, gainColour(l.scale, gain), 12), name(shown) + " for " + QByteArray::number(gain));
         }
@@ -190,7 +194,7 @@ private slots:
         QVERIFY(!inPlot.isEmpty());
         QVERIFY(inPlot.width() < 2 * l.fontPixels && inPlot.height() < 2 * l.fontPixels);
         // sonda_x 400 is value 20 of 0:1000:51, sonda_vel_y 1 value 8 of 0.2:3:29.
-        QCOMPARE(cellAt(l, map, QRectF(inPlot).center()), std::optional<MapCell>(MapCell { 20, 8 }));
+        QCOMPARE(cellAt(l, map, QRectF(inPlot).center()), std::optional<MapCell>(MapCell{20, 8}));
         QVERIFY(!difference(with, without, l.legend.toAlignedRect()).isEmpty());
         const QRect elsewhere = difference(with, without, QRect(0, 0, 900, 600));
         QVERIFY(l.plot.toAlignedRect().united(l.legend.toAlignedRect()).contains(elsewhere));
@@ -208,10 +212,10 @@ private slots:
     {
         EncounterMap map(startUpMap("sonda_x=1000:0:5", "sonda_vel_y=0:3:2"));
         map.setRow(0,
-            std::vector<Encounter> { other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Miss),
-                other(Outcome::Miss), other(Outcome::Miss) });
+            std::vector<Encounter>{other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Miss),
+                other(Outcome::Miss), other(Outcome::Miss)});
         const MapLayout l = layoutMap(QRectF(0, 0, 800, 560), map);
-        QCOMPARE(valuePoint(l, map, 1000, 0).x(), cellRect(l, map, { 0, 0 }).center().x());
+        QCOMPARE(valuePoint(l, map, 1000, 0).x(), cellRect(l, map, {0, 0}).center().x());
         QVERIFY(valuePoint(l, map, 0, 0).x() > valuePoint(l, map, 1000, 0).x());
     }
 
@@ -219,12 +223,24 @@ private slots:
     void anySize()
     {
         const EncounterMap map = handMade();
-        for (QSize size : { QSize(320, 240), QSize(1920, 1080), QSize(600, 900) }) {
+        for (QSize size : {QSize(320, 240), QSize(1920, 1080), QSize(600, 900)}) {
             const MapLayout l = layoutMap(QRectF(QPointF(10, 20), QSizeF(size)), map);
             QVERIFY(QRectF(QPointF(10, 20), QSizeF(size)).contains(l.plot.united(l.legend)));
             QVERIFY(l.plot.width() > size.width() / 3.0 && l.plot.height() > size.height() / 3.0);
-            QCOMPARE(cellAt(l, map, cellRect(l, map, { 3, 1 }).center()), std::optional<MapCell>(MapCell { 3, 1 }));
+            QCOMPARE(cellAt(l, map, cellRect(l, map, {3, 1}).center()), std::optional<MapCell>(MapCell{3, 1}));
         }
+        // Too small to show anything: drawn all the same, without a fault.
+        QCOMPARE(mapImage(map, QSize(40, 30)).size(), QSize(40, 30));
+        QVERIFY(mapImage(map, QSize(0, 0)).isNull());
+    }
+
+    // Only a map with an "ended" cell lists it.
+    void endedInTheLegendOnlyWhenThere()
+    {
+        EncounterMap map = handMade();
+        QVERIFY(layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
+        map.setRow(1, std::vector<Encounter>(5, other(Outcome::Miss)));
+        QVERIFY(!layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
     }
 };
 
