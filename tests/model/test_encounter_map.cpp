@@ -184,19 +184,20 @@ private slots:
             rows.at(std::size_t(row)).assign(cells.begin(), cells.end());
         };
         callbacks.finished = [&finished] { ++finished; };
-        MapComputation computation(spec, 4, callbacks);
-        computation.wait();
-        QVERIFY(computation.finished());
-        QVERIFY(!computation.cancelled());
-        QCOMPARE(finished.load(), 1);
+        auto computation = std::make_unique<MapComputation>(spec, 4, callbacks);
+        computation->wait();
+        QVERIFY(computation->finished());
+        QVERIFY(!computation->cancelled());
         QCOMPARE(calls, 25);
-        QCOMPARE(computation.cellsDone(), computation.cellCount());
+        QCOMPARE(computation->cellsDone(), computation->cellCount());
         EncounterMap copy(spec);
         for (int row = 0; row < 25; ++row) {
             QVERIFY(!copy.rowComputed(row));
             copy.setRow(row, rows[std::size_t(row)]);
         }
-        QCOMPARE(QByteArray::fromStdString(mapCsv(copy)), QByteArray::fromStdString(mapCsv(computation.result())));
+        QCOMPARE(QByteArray::fromStdString(mapCsv(copy)), QByteArray::fromStdString(mapCsv(computation->result())));
+        computation.reset(); // the finished callback may still run until the threads are joined
+        QCOMPARE(finished.load(), 1);
     }
 
     // A map that would take hours stops when asked, keeps only whole rows, and says so.
