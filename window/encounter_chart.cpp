@@ -362,12 +362,8 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
 
 QImage encounterChartImage(const RunRecord& run, QSize size, qreal devicePixelRatio, const ChartOptions& options)
 {
-    QImage image = pictureCanvas(size, devicePixelRatio);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    drawEncounterChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), run, options);
-    return image;
+    return pictureImage(size, devicePixelRatio,
+        [&](QPainter& painter, const QRectF& area) { drawEncounterChart(painter, area, run, options); });
 }
 
 } // namespace zavrelo

@@ -345,12 +345,8 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
 
 QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
 {
-    QImage image = pictureCanvas(size, devicePixelRatio);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    drawMap(painter, QRectF(QPointF(0, 0), QSizeF(size)), map, options);
-    return image;
+    return pictureImage(
+        size, devicePixelRatio, [&](QPainter& painter, const QRectF& area) { drawMap(painter, area, map, options); });
 }
 
 } // namespace zavrelo

@@ -2,6 +2,8 @@
 
 #include "fonts.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace zavrelo {
@@ -20,11 +22,15 @@ PictureStyle::PictureStyle(double fontPixels)
 {
 }
 
-QImage pictureCanvas(QSize size, qreal devicePixelRatio)
+QImage pictureImage(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
