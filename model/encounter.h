@@ -31,8 +31,8 @@ inline bool hasValue(double value) { return !std::isnan(value); }
 // What one encounter did. A tick of 0 and a value of NaN stand for "does not exist".
 struct Encounter {
     Outcome outcome = Outcome::Miss;
-    int enterTick = 0;  // the first tick inside the sphere
-    int exitTick = 0;   // the first tick outside after the last tick inside
+    int enterTick = 0; // the first tick inside the sphere
+    int exitTick = 0;  // the first tick outside after the last tick inside
     int crashTick = 0;
     double gain = noValue;          // mod_vel / mod_vel_iniz − 1 at the last tick past the crash test
     double relSpeedEnter = noValue; // relativeSpeed after the enter tick

@@ -49,7 +49,8 @@ std::string mapProblem(const MapSpec& spec)
     return problem;
 }
 
-EncounterMap::EncounterMap(MapSpec spec) : spec_(std::move(spec))
+EncounterMap::EncounterMap(MapSpec spec)
+    : spec_(std::move(spec))
 {
     const std::string problem = mapProblem(spec_);
     if (!problem.empty())

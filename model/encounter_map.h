@@ -11,8 +11,8 @@ namespace zavrelo {
 
 // A map: one encounter for each pair of values of two parameters of a scenario.
 struct MapSpec {
-    std::string title;     // the preset's title; empty for a scenario typed by hand
-    ParameterTexts texts;  // the scenario, read as the window reads its boxes
+    std::string title;    // the preset's title; empty for a scenario typed by hand
+    ParameterTexts texts; // the scenario, read as the window reads its boxes
     Axis x;
     Axis y;
     int ticks = defaultEncounterTicks; // at most this many ticks for each cell

@@ -9,34 +9,33 @@ namespace zavrelo {
 //
 // Take the state after tick k, a tick that was outside the sphere and did not crash. Write P for
 // planet_x, pv for planet_vel, S = (sx, sy) for the probe, v = (vx, vy) for its velocity, T for
-// max(sfera_influenza, raggio_planet) and R for the ticks left. If a tick measures d >= T it gives
-// no kick (d >= sfera_influenza) and no crash (d >= raggio_planet), so v and mod_vel stay as they
-// are: the gain is recomputed from the same numbers, bit for bit, no tick is inside, the entry and
-// exit ticks stay, and the outcome (flyby or miss) stays. By induction it is enough to show that
-// every tick k+j, j = 1..R, measures d >= T with finite numbers.
+// max(sfera_influenza, raggio_planet) and R for the ticks left; u = 2^-53. A tick that measures
+// d >= T gives no kick (d >= sfera_influenza) and no crash (d >= raggio_planet), so v stays and
+// mod_vel is recomputed from the same numbers, bit for bit: the gain stays, no tick is inside, the
+// entry and exit ticks stay, and so does the outcome (fly-by or miss). By induction it is enough
+// that every tick k+j, j = 1..R, measures d >= T with finite numbers.
 //
-// Tick k+j computes P_j = P_{j-1} + pv and measures (P_j - Sx_{j-1}, y0 - Sy_{j-1}), then drifts
-// S_j = S_{j-1} + v, each operation rounded to double. The planet moves too: the vector measured
-// at tick k+j is, in exact arithmetic, q_j = r + (j-1) w with r = (P + pv - sx, y0 - sy) and the
-// relative velocity w = (pv - vx, -vy). The single-precision numbers pv, vy and y0 are widened
-// exactly, and outside the sphere no new single is rounded. The computed positions differ from
-// the exact line by the roundings of the j additions, at most j u M, where u = 2^-53 and M bounds
-// every coordinate on the way: M = |P| + |sx| + |sy| + (R+1)(|pv| + |vx| + |vy|) does, within a
-// relative R u < 2^-22. The distance is then computed to within a relative 4u. So
-// d_{k+j} >= |q_j| - 2^-53 (2R + 8)(M + |r|) - 4u |q_j|, the 8 covering the rounding of r itself.
+// The measured vector. Tick k+j computes P_j = P_{j-1} + pv, measures (P_j - Sx_{j-1},
+// y0 - Sy_{j-1}), then drifts S_j = S_{j-1} + v, each sum rounded to double (pv, vy and y0 are
+// singles, widened exactly; outside the sphere no new single is rounded). The planet moves as
+// well as the probe: in exact arithmetic the vector is q_j = r + (j-1) w, with r = (P + pv - sx,
+// y0 - sy) and the relative velocity w = (pv - vx, -vy). Each rounded sum is off by at most
+// u |sum|, and M = |P| + |sx| + |sy| + (R+1)(|pv| + |vx| + |vy|) bounds every coordinate on the
+// way (within a relative R u < 2^-22), so the computed vector lies within 2.3 R u M of q_j, and
+// its length is computed to a relative 4u: d_{k+j} >= |q_j| (1 - 4u) - 2.3 R u M.
 //
-// |q_j| has a lower bound L for every j >= 1 (t = j - 1 >= 0):
-//  (a) if r.w >= 0 the distance only grows: |r + t w|^2 = |r|^2 + 2t r.w + t^2 |w|^2 >= |r|^2,
-//      so L = |r|; this is the probe outside and leaving, its distance growing;
-//  (b) always, for w != 0, no point of the line is nearer than L = |r x w| / |w|, which stops
-//      a probe that will pass the whole sphere by.
-// Below, the sign of r.w is trusted only beyond a bound 8 times its possible rounding, and L is
-// taken with a relative 2^-40 and an absolute 2^-48 (R+2)(M + |r|) off, at least 4 times all the
-// errors above. Underflow cannot spoil this: the dot product gets an absolute 2^-1000 more (none when w = 0,
-// where it is an exact 0), the
-// line distance is used only for |w| >= 2^-500, and 2^-500 more comes off L. M <= 2^500 keeps
-// every square below 2^1006, so nothing overflows and the state stays finite. T <= 0 needs no
-// argument: no finite d is below it.
+// A bound L <= |q_j| for all j >= 1, that is for t = j - 1 >= 0 on the line r + t w:
+//  (a) if r.w >= 0 the distance only grows, |r + t w|^2 = |r|^2 + 2t r.w + t^2 |w|^2 >= |r|^2:
+//      L = |r|. This is the probe outside and leaving, its distance growing;
+//  (b) for w != 0 no point of the line is nearer than L = |r x w| / |w|, which stops a probe
+//      that passes the whole sphere by at its first tick.
+// The test below computes r, w and L in double from the state, which adds at most 8u (M + |r|)
+// and a relative 4u. It trusts the sign of r.w only above 2^-46 (M + |r|) |w|, over 30 times the
+// rounding of the dot product, and asks L (1 - 2^-40) - 2^-48 (R+2)(M + |r|) >= T, at least 4
+// times every error above. Underflow cannot spoil this: the dot product's bound gets 2^-1000 more
+// (none for w = 0, an exact 0), (b) is used only for |w| >= 2^-500, and L loses 2^-500 more.
+// M <= 2^500 keeps every square below 2^1006: nothing overflows and the state stays finite.
+// T <= 0 needs no argument, no finite d lies below it.
 bool FreeDrift::outsideForGood(const RunState& s, bool inside, int remainingTicks)
 {
     if (inside) {

@@ -8,7 +8,8 @@ namespace zavrelo {
 int defaultMapThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 MapComputation::MapComputation(MapSpec spec, int threads, Callbacks callbacks)
-    : map_(std::move(spec)), callbacks_(std::move(callbacks))
+    : map_(std::move(spec))
+    , callbacks_(std::move(callbacks))
 {
     const int count = std::clamp(threads, 1, map_.rows());
     running_ = count;

@@ -27,7 +27,9 @@ public:
         // After each row is computed, on the thread that computed it, possibly on several threads
         // at once: the row and its cells (valid during the call only).
         std::function<void(int row, std::span<const Encounter> cells)> rowDone;
-        // Once, on the last thread to end, when the computation has finished or been cancelled.
+        // Once, on the last thread to end, when the computation has finished or been cancelled:
+        // finished() and result() already hold, while wait() may return before this has run.
+        // Neither callback may destroy the computation.
         std::function<void()> finished;
     };
 
@@ -62,7 +64,7 @@ private:
     std::atomic<std::uint64_t> ticksRun_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable ended_;
-    int running_ = 0; // threads still working, under mutex_
+    int running_ = 0;                   // threads still working, under mutex_
     std::vector<std::jthread> threads_; // last, so that they are joined before the rest goes
 };
 

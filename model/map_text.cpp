@@ -112,11 +112,13 @@ std::string mapSummary(const EncounterMap& map)
     out += " (" + std::to_string(map.columns()) + " x " + std::to_string(map.rows()) + ", at most "
         + std::to_string(map.spec().ticks) + " ticks each)\n";
     for (int i = 0; i < outcomeCount; ++i)
-        out += std::string(outcomeName(static_cast<Outcome>(i))) + ": " + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
+        out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
+            + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
     const std::optional<BestCell> best = bestFlyby(map);
     if (best)
-        out += "best gain: " + roundTripText(best->gain) + " (" + formatReadout(best->gain, ReadoutPattern::Percent, ".")
-            + ") at " + cellName(map, best->column, best->row) + "\n";
+        out += "best gain: " + roundTripText(best->gain) + " ("
+            + formatReadout(best->gain, ReadoutPattern::Percent, ".") + ") at " + cellName(map, best->column, best->row)
+            + "\n";
     else
         out += "best gain: none, no fly-by\n";
     return out;

@@ -10,8 +10,8 @@
 namespace zavrelo {
 
 // The first line of a map's CSV table.
-inline constexpr std::string_view mapCsvHeader =
-    "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit\n";
+inline constexpr std::string_view mapCsvHeader
+    = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit\n";
 
 // The map as a CSV table, one row per computed cell, y outer and x inner, handed to `write` in
 // pieces; stops and returns false as soon as `write` does. Numbers read back exactly and use "."

@@ -49,6 +49,14 @@ double parseRadixInteger(std::string_view digits, int radix)
 
 bool isDropped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// A number's shortest text that reads back as it, in the "C" form whatever the locale.
+template <typename Number> std::string shortestText(Number value)
+{
+    std::array<char, 32> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return std::string(buf.data(), result.ptr);
+}
+
 } // namespace
 
 double lenientParse(std::string_view text)
@@ -135,26 +143,11 @@ double lenientParse(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string integerToText(std::int16_t value)
-{
-    std::array<char, 8> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), result.ptr);
-}
+std::string integerToText(std::int16_t value) { return shortestText(value); }
 
-std::string roundTripText(double value)
-{
-    std::array<char, 32> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), result.ptr);
-}
+std::string roundTripText(double value) { return shortestText(value); }
 
-std::string roundTripSingleText(float value)
-{
-    std::array<char, 32> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), result.ptr);
-}
+std::string roundTripSingleText(float value) { return shortestText(value); }
 
 std::string formatReadout(double value, ReadoutPattern pattern, std::string_view decimalSeparator)
 {

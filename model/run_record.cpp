@@ -13,7 +13,8 @@ RunRecord recordRun(RunState state, int ticks)
     EncounterTracker tracker;
     for (int tick = 1; tick <= ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
-        record.samples.push_back({tick, state.mod_vel, relativeSpeed(state), physics.d, physics.inSphere, physics.crashed});
+        record.samples.push_back(
+            {tick, state.mod_vel, relativeSpeed(state), physics.d, physics.inSphere, physics.crashed});
         if (!tracker.take(tick, physics, state))
             break;
     }

@@ -9,11 +9,11 @@ namespace zavrelo {
 // One tick of a run, as a chart shows it.
 struct RunSample {
     int tick = 0;
-    double mod_vel = 0.0;   // the speed the monitor shows (after a crash, the previous tick's)
-    double relSpeed = 0.0;  // the speed relative to the planet
-    double d = 0.0;         // the distance to the planet
-    bool inside = false;    // inside the sphere of influence
-    bool crash = false;     // the tick of the crash, the run's last
+    double mod_vel = 0.0;  // the speed the monitor shows (after a crash, the previous tick's)
+    double relSpeed = 0.0; // the speed relative to the planet
+    double d = 0.0;        // the distance to the planet
+    bool inside = false;   // inside the sphere of influence
+    bool crash = false;    // the tick of the crash, the run's last
 };
 
 // A whole run, tick by tick, and what it adds up to.

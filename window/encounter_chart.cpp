@@ -1,9 +1,9 @@
 #include "encounter_chart.h"
 
 #include "chart_axis.h"
-#include "picture_style.h"
 #include "map_texts.h"
 #include "number_text.h"
+#include "picture_style.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,7 +24,8 @@ QString decimalSeparator(const QLocale& locale) { return locale.decimalPoint(); 
 // The monitor's own formats, with the locale's separator.
 QString speedText(double v, const QLocale& locale)
 {
-    return QString::fromStdString(formatReadout(v, ReadoutPattern::TwoDecimals, decimalSeparator(locale).toStdString()));
+    return QString::fromStdString(
+        formatReadout(v, ReadoutPattern::TwoDecimals, decimalSeparator(locale).toStdString()));
 }
 QString gainText(double g, const QLocale& locale)
 {
@@ -39,13 +40,14 @@ QString sentence(const RunRecord& run, const QLocale& locale)
     case Outcome::Flyby: {
         const double first = run.samples.front().mod_vel;
         const double final = run.samples.back().mod_vel;
-        return QStringLiteral("Fly-by: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con un guadagno del %3: "
-                              "la velocità passa da %4 a %5, quella relativa al pianeta è %6 all'ingresso e %7 all'uscita.")
+        return QStringLiteral(
+            "Fly-by: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con un guadagno del %3: "
+            "la velocità passa da %4 a %5, quella relativa al pianeta è %6 all'ingresso e %7 all'uscita.")
             .arg(e.enterTick)
             .arg(e.exitTick)
             .arg(hasValue(e.gain) ? gainText(e.gain, locale) : QStringLiteral("?"))
             .arg(speedText(first, locale), speedText(final, locale), speedText(e.relSpeedEnter, locale),
-                 speedText(e.relSpeedExit, locale));
+                speedText(e.relSpeedExit, locale));
     }
     case Outcome::Crash:
         if (e.enterTick != 0)
@@ -54,7 +56,8 @@ QString sentence(const RunRecord& run, const QLocale& locale)
                 .arg(e.crashTick);
         return QStringLiteral("Crash: la sonda precipita sul pianeta al tick %1.").arg(e.crashTick);
     case Outcome::Captured:
-        return QStringLiteral("Catturata: la sonda entra nella sfera al tick %1 e vi resta fino all'ultimo tick, il %2.")
+        return QStringLiteral(
+            "Catturata: la sonda entra nella sfera al tick %1 e vi resta fino all'ultimo tick, il %2.")
             .arg(e.enterTick)
             .arg(last);
     case Outcome::Miss:
@@ -76,11 +79,14 @@ double finiteMax(const RunRecord& run, const std::function<double(const RunSampl
     return top;
 }
 
-int tickCount(double length, double f, double spacing) { return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10); }
+int tickCount(double length, double f, double spacing)
+{
+    return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
+}
 
 // The line of one value over the ticks; where many ticks share a pixel, their least and greatest.
 QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::function<double(const RunSample&)>& value,
-                     const std::function<double(double)>& y)
+    const std::function<double(double)>& y)
 {
     QPolygonF points;
     const double columns = std::max(1.0, std::ceil(l.speedPanel.width()));
@@ -106,7 +112,7 @@ QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::func
 }
 
 void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, const AxisTicks& ticks,
-                    const std::function<double(double)>& y, const QLocale& locale, const PictureStyle& style)
+    const std::function<double(double)>& y, const QLocale& locale, const PictureStyle& style)
 {
     const double f = style.f;
     const double line = 1.3 * f;
@@ -117,7 +123,7 @@ void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, cons
         p.drawLine(QPointF(panel.left() - 0.4 * f, y(v)), QPointF(panel.left(), y(v)));
         p.setPen(style.ink);
         p.drawText(QRectF(l.area.left(), y(v) - line / 2, panel.left() - 0.5 * f - l.area.left(), line),
-                   Qt::AlignRight | Qt::AlignVCenter, tickText(v, ticks.step, locale));
+            Qt::AlignRight | Qt::AlignVCenter, tickText(v, ticks.step, locale));
     }
 }
 
@@ -132,8 +138,8 @@ void drawSideTitle(QPainter& p, const ChartLayout& l, const QRectF& panel, const
 
 // A dashed line across both panels at an event's tick, its label at the top on the side asked
 // (the other when there is no room), lower down where an earlier label would be in the way.
-void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left, const PictureStyle& style,
-               QList<QRectF>& taken)
+void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left,
+    const PictureStyle& style, QList<QRectF>& taken)
 {
     const double f = style.f;
     const double x = l.tickX(tick);
@@ -179,11 +185,14 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     const double pad = 0.8 * f;
     l.firstTick = 0; // the armed state, before the first tick
     l.lastTick = run.samples.empty() ? 1 : run.samples.back().tick;
-    l.speedTop = roundUp(std::max(1e-9, 1.05 * std::max(finiteMax(run, [](const RunSample& s) { return s.mod_vel; }),
-                                                           finiteMax(run, [](const RunSample& s) { return s.relSpeed; }))));
+    l.speedTop = roundUp(std::max(1e-9,
+        1.05
+            * std::max(finiteMax(run, [](const RunSample& s) { return s.mod_vel; }),
+                finiteMax(run, [](const RunSample& s) { return s.relSpeed; }))));
     // Up to a few sphere radii: the encounter matters, not how far the probe flies off afterwards.
     const double around = 4 * std::max(run.sfera_influenza, run.raggio_planet);
-    l.distanceTop = roundUp(std::max(1e-9, 1.05 * std::min(finiteMax(run, [](const RunSample& s) { return s.d; }), around)));
+    l.distanceTop
+        = roundUp(std::max(1e-9, 1.05 * std::min(finiteMax(run, [](const RunSample& s) { return s.d; }), around)));
 
     l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
     l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), 2 * line);
@@ -204,7 +213,8 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     const double left = area.left() + pad + line + 0.4 * f + labels + 0.5 * f;
     const double right = std::max(left + 1, area.right() - pad - 0.5 * f);
     l.speedPanel = QRectF(QPointF(left, top), QPointF(right, top + speedHeight));
-    l.distancePanel = QRectF(QPointF(left, l.speedPanel.bottom() + gap), QPointF(right, std::max(l.speedPanel.bottom() + gap + 1, bottom)));
+    l.distancePanel = QRectF(
+        QPointF(left, l.speedPanel.bottom() + gap), QPointF(right, std::max(l.speedPanel.bottom() + gap + 1, bottom)));
     return l;
 }
 
@@ -221,7 +231,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     p.setPen(style.ink);
     p.setFont(style.title);
     p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
-               scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle));
+        scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle));
     p.setFont(style.text);
     p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(run, locale));
 
@@ -253,29 +263,32 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
             ++j;
         const double x0 = l.tickX(run.samples[i].tick - 0.5), x1 = l.tickX(run.samples[j].tick + 0.5);
         for (const QRectF& panel : {l.speedPanel, l.distancePanel})
-            p.fillRect(QRectF(QPointF(std::max(x0, panel.left()), panel.top()), QPointF(std::min(x1, panel.right()), panel.bottom())),
-                       insideColour());
+            p.fillRect(QRectF(QPointF(std::max(x0, panel.left()), panel.top()),
+                           QPointF(std::min(x1, panel.right()), panel.bottom())),
+                insideColour());
         i = j;
     }
 
     const auto speedY = [&l](double v) { return l.speedY(v); };
     const auto distanceY = [&l](double v) { return l.distanceY(v); };
-    drawPanelFrame(p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)), speedY, locale, style);
-    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, tickCount(l.distancePanel.height(), f, 2.5)), distanceY,
-                   locale, style);
+    drawPanelFrame(
+        p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)), speedY, locale, style);
+    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, tickCount(l.distancePanel.height(), f, 2.5)),
+        distanceY, locale, style);
 
     // The tick axis, under the distance panel.
     const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, tickCount(l.distancePanel.width(), f, 6));
     for (double t : ticks.values) {
         p.setPen(QPen(style.frame, 0.08 * f));
-        p.drawLine(QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
+        p.drawLine(
+            QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
         p.setPen(style.ink);
-        p.drawText(QRectF(l.tickX(t) - 4 * f, l.distancePanel.bottom() + 0.5 * f, 8 * f, line), Qt::AlignHCenter | Qt::AlignTop,
-                   tickText(t, ticks.step, locale));
+        p.drawText(QRectF(l.tickX(t) - 4 * f, l.distancePanel.bottom() + 0.5 * f, 8 * f, line),
+            Qt::AlignHCenter | Qt::AlignTop, tickText(t, ticks.step, locale));
     }
     p.setFont(style.bold);
     p.drawText(QRectF(l.distancePanel.left(), l.distancePanel.bottom() + 0.5 * f + line, l.distancePanel.width(), line),
-               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("tick"));
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("tick"));
     drawSideTitle(p, l, l.speedPanel, QStringLiteral("velocità (unità/tick)"), f);
     drawSideTitle(p, l, l.distancePanel, QStringLiteral("distanza dal pianeta"), f);
     p.setFont(style.text);
@@ -314,14 +327,17 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(relativeSpeedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(l, run, [](const RunSample& s) { return s.relSpeed; }, speedY));
+    p.drawPolyline(linePoints(
+        l, run, [](const RunSample& s) { return s.relSpeed; }, speedY));
     p.setPen(QPen(speedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(l, run, [](const RunSample& s) { return s.mod_vel; }, speedY));
+    p.drawPolyline(linePoints(
+        l, run, [](const RunSample& s) { return s.mod_vel; }, speedY));
     p.restore();
     p.save();
     p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
     p.setPen(QPen(distanceColour(), 0.18 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(l, run, [](const RunSample& s) { return s.d; }, distanceY));
+    p.drawPolyline(linePoints(
+        l, run, [](const RunSample& s) { return s.d; }, distanceY));
     p.restore();
 
     // The final gain, said where the speed line ends.
@@ -332,8 +348,9 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
         p.setPen(speedColour().darker(130));
         const double y = l.speedY(last.mod_vel);
         const bool above = y - line - 0.3 * f > l.speedPanel.top();
-        p.drawText(QRectF(l.speedPanel.right() - 20 * f, above ? y - line - 0.3 * f : y + 0.3 * f, 20 * f - 0.3 * f, line),
-                   Qt::AlignRight | Qt::AlignVCenter, text);
+        p.drawText(
+            QRectF(l.speedPanel.right() - 20 * f, above ? y - line - 0.3 * f : y + 0.3 * f, 20 * f - 0.3 * f, line),
+            Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
     p.setPen(QPen(style.frame, 0.08 * f));
@@ -345,10 +362,8 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
 
 QImage encounterChartImage(const RunRecord& run, QSize size, qreal devicePixelRatio, const ChartOptions& options)
 {
-    QImage image = pictureCanvas(size, devicePixelRatio);
-    QPainter painter(&image);
-    drawEncounterChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), run, options);
-    return image;
+    return pictureImage(size, devicePixelRatio,
+        [&](QPainter& painter, const QRectF& area) { drawEncounterChart(painter, area, run, options); });
 }
 
 } // namespace zavrelo

@@ -42,8 +42,8 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
 void drawEncounterChart(QPainter& painter, const QRectF& area, const RunRecord& run, const ChartOptions& options = {});
 
 // The chart on its own, `size` in logical pixels, on a white ground.
-QImage encounterChartImage(const RunRecord& run, QSize size, qreal devicePixelRatio = 1.0,
-                           const ChartOptions& options = {});
+QImage encounterChartImage(
+    const RunRecord& run, QSize size, qreal devicePixelRatio = 1.0, const ChartOptions& options = {});
 
 // The line colours, for a window's own key.
 QColor speedColour();

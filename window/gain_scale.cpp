@@ -21,7 +21,7 @@ QColor along(const std::array<QRgb, 4>& stops, double t)
     const double f = t - i;
     const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
     return QColor(mix(qRed(stops[i]), qRed(stops[i + 1])), mix(qGreen(stops[i]), qGreen(stops[i + 1])),
-                  mix(qBlue(stops[i]), qBlue(stops[i + 1])));
+        mix(qBlue(stops[i]), qBlue(stops[i + 1])));
 }
 
 } // namespace

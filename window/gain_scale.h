@@ -10,8 +10,8 @@ namespace zavrelo {
 // colour-blind viewers: blue for a loss, white for none, orange for a gain. The other outcomes
 // have colours of their own, off the scale.
 struct GainScale {
-    double low = -0.1;  // the deepest blue, <= 0
-    double high = 0.1;  // the deepest orange, >= 0
+    double low = -0.1;    // the deepest blue, <= 0
+    double high = 0.1;    // the deepest orange, >= 0
     bool clipped = false; // some gains lie beyond high and show as high
 };
 

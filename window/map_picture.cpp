@@ -1,8 +1,8 @@
 #include "map_picture.h"
 
 #include "chart_axis.h"
-#include "picture_style.h"
 #include "map_texts.h"
+#include "picture_style.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,7 +13,6 @@
 
 namespace zavrelo {
 namespace {
-
 
 // The outcomes with a swatch in the legend, in its order; "ended" only on maps that have one.
 constexpr std::array<Outcome, 4> swatchOutcomes{Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended};
@@ -29,7 +28,10 @@ bool hasOutcome(const EncounterMap& map, Outcome outcome)
 }
 
 // An axis's cell index, fractional, of a value: value i of the axis stands at index i.
-double indexOf(const Axis& axis, double value) { return (value - axis.from) / (axis.to - axis.from) * (axis.steps - 1); }
+double indexOf(const Axis& axis, double value)
+{
+    return (value - axis.from) / (axis.to - axis.from) * (axis.steps - 1);
+}
 
 QString percentText(double gain, double step, const QLocale& locale)
 {
@@ -94,11 +96,13 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
         legendTexts << outcomeLegend(o);
     const double swatch = 1.1 * f;
     double legendWidth = swatch + 0.6 * f + widest(text, legendTexts) + 0.5 * f;
-    legendWidth = std::max(legendWidth, QFontMetricsF(style.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
+    legendWidth
+        = std::max(legendWidth, QFontMetricsF(style.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
 
     const double top = l.subtitle.bottom() + 1.2 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
-    const AxisPlan yPlan = planAxis(map.spec().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
+    const AxisPlan yPlan
+        = planAxis(map.spec().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
     const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
     const double right = area.right() - pad - legendWidth - 1.6 * f;
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
@@ -113,7 +117,9 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double sy = parameterValue(s, map.spec().y.parameter);
     const double ix = indexOf(map.spec().x, sx);
     const double iy = indexOf(map.spec().y, sy);
-    l.hasScenarioPoint = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
+    l.showsEnded = hasOutcome(map, Outcome::Ended);
+    l.hasScenarioPoint
+        = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
     if (l.hasScenarioPoint)
         l.scenarioPoint = valuePoint(l, map, sx, sy);
     return l;
@@ -123,7 +129,8 @@ QPointF valuePoint(const MapLayout& l, const EncounterMap& map, double x, double
 {
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
-    return {l.plot.left() + (indexOf(map.spec().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.spec().y, y) + 0.5) * ch};
+    return {
+        l.plot.left() + (indexOf(map.spec().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.spec().y, y) + 0.5) * ch};
 }
 
 std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPointF p)
@@ -200,31 +207,33 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
     p.setFont(style.text);
     p.setPen(QPen(style.frame, 0.08 * f));
 
-    const AxisPlan xPlan = planAxis(map.spec().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
+    const AxisPlan xPlan
+        = planAxis(map.spec().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
         const double x = valuePoint(l, map, xPlan.ticks.values[i], map.spec().y.from).x();
         p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + 0.4 * f));
         const double w = metrics.horizontalAdvance(xPlan.texts[int(i)]);
         p.drawText(QRectF(x - w / 2 - f, l.plot.bottom() + 0.5 * f, w + 2 * f, line), Qt::AlignHCenter | Qt::AlignTop,
-                   xPlan.texts[int(i)]);
+            xPlan.texts[int(i)]);
     }
-    const AxisPlan yPlan = planAxis(map.spec().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
+    const AxisPlan yPlan
+        = planAxis(map.spec().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
     for (std::size_t i = 0; i < yPlan.ticks.values.size(); ++i) {
         const double y = valuePoint(l, map, map.spec().x.from, yPlan.ticks.values[i]).y();
         p.drawLine(QPointF(l.plot.left() - 0.4 * f, y), QPointF(l.plot.left(), y));
         p.drawText(QRectF(l.area.left(), y - line / 2, l.plot.left() - 0.5 * f - l.area.left(), line),
-                   Qt::AlignRight | Qt::AlignVCenter, yPlan.texts[int(i)]);
+            Qt::AlignRight | Qt::AlignVCenter, yPlan.texts[int(i)]);
     }
 
     p.setPen(style.ink);
     p.setFont(style.bold);
-    p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 0.5 * f + line, l.plot.width(), line), Qt::AlignHCenter | Qt::AlignTop,
-               parameterTitle(map.spec().x.parameter));
+    p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 0.5 * f + line, l.plot.width(), line),
+        Qt::AlignHCenter | Qt::AlignTop, parameterTitle(map.spec().x.parameter));
     p.save();
     p.translate(l.area.left() + 0.8 * f, l.plot.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), line), Qt::AlignHCenter | Qt::AlignTop,
-               parameterTitle(map.spec().y.parameter));
+        parameterTitle(map.spec().y.parameter));
     p.restore();
 }
 
@@ -245,7 +254,7 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     p.setPen(style.ink);
     p.setFont(style.bold);
     p.drawText(QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("guadagno di velocità"));
+        QStringLiteral("guadagno di velocità"));
 
     // The bar in thin slices, each in the colour of the gain at its middle.
     const double zero = barY(l, 0.0);
@@ -253,8 +262,9 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
         const int count = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) * 2)));
         for (int i = 0; i < count; ++i) {
             const double a = from + (to - from) * i / count, b = from + (to - from) * (i + 1) / count;
-            p.fillRect(QRectF(QPointF(l.colourBar.left(), std::min(a, b)), QPointF(l.colourBar.right(), std::max(a, b) + 0.5)),
-                       gainColour(l.scale, limit * (i + 0.5) / count));
+            p.fillRect(
+                QRectF(QPointF(l.colourBar.left(), std::min(a, b)), QPointF(l.colourBar.right(), std::max(a, b) + 0.5)),
+                gainColour(l.scale, limit * (i + 0.5) / count));
         }
     };
     if (l.scale.high > 0)
@@ -278,8 +288,9 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
             if (l.scale.clipped && gain >= l.scale.high * (1 - 1e-9))
                 text = QStringLiteral("≥ ") + text;
             p.setPen(style.ink);
-            p.drawText(QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
-                       Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.drawText(
+                QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
+                Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     };
     if (l.scale.low < 0)
@@ -290,7 +301,7 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     const double swatch = 1.1 * f;
     const QRectF textColumn(l.legend.left() + swatch + 0.6 * f, 0, l.legend.width() - swatch - 0.6 * f, line);
     for (Outcome o : swatchOutcomes) {
-        if (o == Outcome::Ended && !hasOutcome(map, o))
+        if (o == Outcome::Ended && !l.showsEnded)
             continue;
         p.setPen(QPen(style.frame, 0.06 * f));
         p.setBrush(outcomeColour(o));
@@ -318,10 +329,11 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
 
     p.setPen(style.ink);
     p.setFont(style.title);
-    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.spec().title));
+    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
+        scenarioTitle(QStringLiteral("Mappa degli incontri"), map.spec().title));
     p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(style.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));
+        QFontMetricsF(style.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);
     drawAxes(p, l, map, options.locale);
@@ -333,10 +345,8 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
 
 QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
 {
-    QImage image = pictureCanvas(size, devicePixelRatio);
-    QPainter painter(&image);
-    drawMap(painter, QRectF(QPointF(0, 0), QSizeF(size)), map, options);
-    return image;
+    return pictureImage(
+        size, devicePixelRatio, [&](QPainter& painter, const QRectF& area) { drawMap(painter, area, map, options); });
 }
 
 } // namespace zavrelo

@@ -15,8 +15,8 @@ class QPainter;
 namespace zavrelo {
 
 struct MapPictureOptions {
-    QLocale locale;           // numbers on the axes and the legend
-    bool markScenario = true; // ring the scenario's own point where it lies in the ranges
+    QLocale locale;                 // numbers on the axes and the legend
+    bool markScenario = true;       // ring the scenario's own point where it lies in the ranges
     std::optional<GainScale> scale; // the map's own when empty; give one to keep it fixed while rows arrive
 };
 
@@ -34,15 +34,18 @@ struct MapLayout {
     GainScale scale;
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;
+    bool showsEnded = false; // the legend lists "ended", which only maps that have one need
 };
 
+// Looks at every cell (for the scale, unless the options give one): a window keeps the layout
+// for its hit tests until the map or its size changes.
 MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
 
 void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
 
 // The picture on its own, `size` in logical pixels, on a white ground.
-QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio = 1.0,
-                const MapPictureOptions& options = {});
+QImage mapImage(
+    const EncounterMap& map, QSize size, qreal devicePixelRatio = 1.0, const MapPictureOptions& options = {});
 
 struct MapCell {
     int column = 0;

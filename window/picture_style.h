@@ -3,7 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
+
+#include <functional>
+
+class QPainter;
 
 namespace zavrelo {
 
@@ -21,7 +26,8 @@ struct PictureStyle {
     explicit PictureStyle(double fontPixels);
 };
 
-// A white image of `size` logical pixels at a device pixel ratio, for a picture to be drawn into.
-QImage pictureCanvas(QSize size, qreal devicePixelRatio);
+// A picture on its own: a white image of `size` logical pixels at a device pixel ratio, drawn
+// into its whole area; empty when the size is.
+QImage pictureImage(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&, const QRectF&)>& draw);
 
 } // namespace zavrelo

@@ -89,18 +89,20 @@ private slots:
         QTest::addColumn<int>("crash");
         QTest::addColumn<QByteArray>("gain"); // as the monitor's readout shows it, empty for none
 
-        QTest::addRow("start-up run flies by") << preset("Zavrelo 1") << Outcome::Flyby << 158 << 350 << 0 << QByteArray("120%");
+        QTest::addRow("start-up run flies by")
+            << preset("Zavrelo 1") << Outcome::Flyby << 158 << 350 << 0 << QByteArray("120%");
         // The gain of tick 220, the last the monitor showed.
         QTest::addRow("Crash preset") << preset("Crash") << Outcome::Crash << 141 << 0 << 221 << QByteArray("290%");
-        QTest::addRow("Orbita is captured") << preset("Orbita") << Outcome::Captured << 1 << 0 << 0 << QByteArray("115%");
+        QTest::addRow("Orbita is captured")
+            << preset("Orbita") << Outcome::Captured << 1 << 0 << 0 << QByteArray("115%");
         QTest::addRow("probe that never rises misses")
             << with(preset("Zavrelo 1"), Parameter::SondaVelY, "0") << Outcome::Miss << 0 << 0 << 0 << QByteArray("0%");
         QTest::addRow("numbers out of range end the run")
             << with(with(preset("Zavrelo 1"), Parameter::SondaX, "1e153"), Parameter::SondaVelX, "1e153")
             << Outcome::Ended << 0 << 0 << 0 << QByteArray("0%");
         QTest::addRow("probe at the planet's centre crashes at once")
-            << with(with(preset("Zavrelo 1"), Parameter::SondaX, "599"), Parameter::SondaY, "400")
-            << Outcome::Crash << 1 << 0 << 1 << QByteArray();
+            << with(with(preset("Zavrelo 1"), Parameter::SondaX, "599"), Parameter::SondaY, "400") << Outcome::Crash
+            << 1 << 0 << 1 << QByteArray();
         QTest::addRow("sphere within the planet: crash from outside")
             << with(with(preset("Zavrelo 1"), Parameter::SferaInfluenza, "10"), Parameter::SondaX, "300")
             << Outcome::Crash << 0 << 0 << 284 << QByteArray("0%");
@@ -164,26 +166,38 @@ private slots:
         QTest::addColumn<ParameterTexts>("texts");
         QTest::addColumn<bool>("stops");
         for (const Preset& p : presets())
-            QTest::addRow("%s", p.title.data()) << presetTexts(p) << (p.title.find("Orbita") == std::string_view::npos && p.title != "Crash");
+            QTest::addRow("%s", p.title.data())
+                << presetTexts(p) << (p.title.find("Orbita") == std::string_view::npos && p.title != "Crash");
         const ParameterTexts z1 = preset("Zavrelo 1");
         QTest::addRow("miss far away") << with(z1, Parameter::SondaX, "-900") << true;
         QTest::addRow("never rises") << with(z1, Parameter::SondaVelY, "0") << true;
-        QTest::addRow("moves with the planet") << with(with(z1, Parameter::SondaVelX, "-1"), Parameter::SondaVelY, "0") << true;
+        QTest::addRow("moves with the planet")
+            << with(with(z1, Parameter::SondaVelX, "-1"), Parameter::SondaVelY, "0") << true;
         QTest::addRow("both at rest") << with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaVelY, "0") << true;
         QTest::addRow("no sphere") << with(z1, Parameter::SferaInfluenza, "0") << true;
         QTest::addRow("negative sphere") << with(z1, Parameter::SferaInfluenza, "-150") << true;
-        QTest::addRow("sphere within the planet") << with(with(z1, Parameter::SferaInfluenza, "10"), Parameter::SondaX, "300") << false;
+        QTest::addRow("sphere within the planet")
+            << with(with(z1, Parameter::SferaInfluenza, "10"), Parameter::SondaX, "300") << false;
         QTest::addRow("repelling planet") << with(z1, Parameter::PlanetMassa, "-100") << true;
         QTest::addRow("ended") << with(with(z1, Parameter::SondaX, "1e153"), Parameter::SondaVelX, "1e153") << false;
-        QTest::addRow("would end after the last tick") << with(with(z1, Parameter::SondaX, "1e150"), Parameter::SondaVelX, "5e150") << false;
-        QTest::addRow("far from the origin") << with(with(z1, Parameter::PlanetX, "1e15"), Parameter::SondaX, "999999999999800") << true;
-        QTest::addRow("coarse positions") << with(with(z1, Parameter::PlanetX, "1e17"), Parameter::SondaX, "99999999999999800") << false;
+        QTest::addRow("would end after the last tick")
+            << with(with(z1, Parameter::SondaX, "1e150"), Parameter::SondaVelX, "5e150") << false;
+        QTest::addRow("far from the origin")
+            << with(with(z1, Parameter::PlanetX, "1e15"), Parameter::SondaX, "999999999999800") << true;
+        QTest::addRow("coarse positions")
+            << with(with(z1, Parameter::PlanetX, "1e17"), Parameter::SondaX, "99999999999999800") << false;
         // 1e17 - 1 rounds back to 1e17: the planet stands still and the rising probe hits it,
         // although the straight lines of exact arithmetic pass 300 apart.
-        QTest::addRow("planet too far out to move") << with(with(z1, Parameter::PlanetX, "1e17"), Parameter::SondaX, "1e17") << false;
-        QTest::addRow("tiny relative velocity") << with(with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaVelX, "1e-300"), Parameter::SondaVelY, "0") << false;
-        QTest::addRow("tiny relative velocity, leaving") << with(with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaVelX, "-1e-300"), Parameter::SondaVelY, "0") << true;
-        QTest::addRow("touches the sphere") << with(with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaX, "750"), Parameter::PlanetX, "600") << true;
+        QTest::addRow("planet too far out to move")
+            << with(with(z1, Parameter::PlanetX, "1e17"), Parameter::SondaX, "1e17") << false;
+        QTest::addRow("tiny relative velocity") << with(
+            with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaVelX, "1e-300"), Parameter::SondaVelY, "0")
+                                                << false;
+        QTest::addRow("tiny relative velocity, leaving") << with(
+            with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaVelX, "-1e-300"), Parameter::SondaVelY, "0")
+                                                         << true;
+        QTest::addRow("touches the sphere") << with(with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaX, "750"),
+            Parameter::PlanetX, "600") << true;
     }
 
     void earlyStopEqualsFullRun()
@@ -193,7 +207,9 @@ private slots:
         const RunState armed = armedRun(texts);
         const Encounter early = earlyRun(armed);
         QCOMPARE(describe(early), describe(fullRun(armed)));
-        QCOMPARE(early.ticksRun < defaultEncounterTicks && early.outcome != Outcome::Crash && early.outcome != Outcome::Ended, stops);
+        QCOMPARE(early.ticksRun < defaultEncounterTicks && early.outcome != Outcome::Crash
+                && early.outcome != Outcome::Ended,
+            stops);
     }
 
     // The cells on both sides of the borders between outcomes: the probe passes the sphere or the
@@ -207,8 +223,10 @@ private slots:
         const ParameterTexts z1 = preset("Zavrelo 1");
         QTest::addRow("miss / fly-by, moving planet") << z1 << Parameter::SondaX << 0.0 << 400.0;
         QTest::addRow("fly-by / crash") << z1 << Parameter::SondaX << 400.0 << 560.0;
-        QTest::addRow("miss / fly-by, planet at rest") << with(z1, Parameter::PlanetVel, "0") << Parameter::SondaX << 800.0 << 700.0;
-        QTest::addRow("miss / crash, sphere within the planet") << with(z1, Parameter::SferaInfluenza, "10") << Parameter::SondaX << 0.0 << 400.0;
+        QTest::addRow("miss / fly-by, planet at rest")
+            << with(z1, Parameter::PlanetVel, "0") << Parameter::SondaX << 800.0 << 700.0;
+        QTest::addRow("miss / crash, sphere within the planet")
+            << with(z1, Parameter::SferaInfluenza, "10") << Parameter::SondaX << 0.0 << 400.0;
         QTest::addRow("miss / fly-by along y velocity") << z1 << Parameter::SondaVelY << 0.2 << 1.0;
         QTest::addRow("fly-by / capture, slow probe") << preset("Orbita") << Parameter::SondaVelX << -0.7 << -3.0;
     }

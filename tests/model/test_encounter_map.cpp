@@ -108,7 +108,7 @@ private slots:
                 for (std::size_t p = 0; p < parameterCount; ++p)
                     QCOMPARE(exact(parameterValue(fromTexts, Parameter(p))), exact(parameterValue(cell, Parameter(p))));
                 QCOMPARE(QByteArray::fromStdString(texts[std::size_t(Parameter::PlanetX)]),
-                         QByteArray::fromStdString(roundTripText(map.yValue(row))));
+                    QByteArray::fromStdString(roundTripText(map.yValue(row))));
                 QCOMPARE(QByteArray::fromStdString(texts[std::size_t(Parameter::SondaX)]), QByteArray("400"));
             }
         }
@@ -121,9 +121,11 @@ private slots:
         const EncounterMap map = computeMap(startUpMap("sonda_x=0:800:3", "sonda_vel_y=0:2:3"), 2);
         const QList<QByteArray> rows = lines(mapCsv(map));
         QCOMPARE(rows.size(), 1 + 9);
-        QCOMPARE(rows[0], QByteArray("x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit"));
+        QCOMPARE(
+            rows[0], QByteArray("x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit"));
         // The scenario's own cell: the start-up run.
-        QCOMPARE(rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4181665650032294,1.413548900433527"));
+        QCOMPARE(
+            rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4181665650032294,1.413548900433527"));
         // y outer, x inner; every field read back as the cell holds it.
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
@@ -182,19 +184,20 @@ private slots:
             rows.at(std::size_t(row)).assign(cells.begin(), cells.end());
         };
         callbacks.finished = [&finished] { ++finished; };
-        MapComputation computation(spec, 4, callbacks);
-        computation.wait();
-        QVERIFY(computation.finished());
-        QVERIFY(!computation.cancelled());
-        QCOMPARE(finished.load(), 1);
+        auto computation = std::make_unique<MapComputation>(spec, 4, callbacks);
+        computation->wait();
+        QVERIFY(computation->finished());
+        QVERIFY(!computation->cancelled());
         QCOMPARE(calls, 25);
-        QCOMPARE(computation.cellsDone(), computation.cellCount());
+        QCOMPARE(computation->cellsDone(), computation->cellCount());
         EncounterMap copy(spec);
         for (int row = 0; row < 25; ++row) {
             QVERIFY(!copy.rowComputed(row));
             copy.setRow(row, rows[std::size_t(row)]);
         }
-        QCOMPARE(QByteArray::fromStdString(mapCsv(copy)), QByteArray::fromStdString(mapCsv(computation.result())));
+        QCOMPARE(QByteArray::fromStdString(mapCsv(copy)), QByteArray::fromStdString(mapCsv(computation->result())));
+        computation.reset(); // the finished callback may still run until the threads are joined
+        QCOMPARE(finished.load(), 1);
     }
 
     // A map that would take hours stops when asked, keeps only whole rows, and says so.
@@ -232,9 +235,9 @@ private slots:
     {
         const EncounterMap map = computeMap(startUpMap("sonda_x=0:800:5", "sonda_vel_y=0:2:5"), 2);
         QCOMPARE(QByteArray::fromStdString(mapSummary(map)),
-                 QByteArray("cells: 25 (5 x 5, at most 2000 ticks each)\n"
-                            "crash: 2\nmiss: 18\ncaptured: 0\nflyby: 5\nended: 0\n"
-                            "best gain: 2.98570779511321 (299%) at sonda_x=200, sonda_vel_y=0.5\n"));
+            QByteArray("cells: 25 (5 x 5, at most 2000 ticks each)\n"
+                       "crash: 2\nmiss: 18\ncaptured: 0\nflyby: 5\nended: 0\n"
+                       "best gain: 2.98570779511321 (299%) at sonda_x=200, sonda_vel_y=0.5\n"));
         const EncounterMap none = computeMap(startUpMap("sonda_x=0:100:2", "sonda_vel_y=0:0.1:2"), 2);
         QVERIFY(QByteArray::fromStdString(mapSummary(none)).endsWith("best gain: none, no fly-by\n"));
     }

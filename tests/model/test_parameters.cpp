@@ -37,7 +37,8 @@ private slots:
             const Parameter p = Parameter(i);
             RunState s;
             setParameter(s, p, 0.1);
-            const bool single = p == Parameter::PlanetVel || p == Parameter::SferaInfluenza || p == Parameter::SondaVelY;
+            const bool single
+                = p == Parameter::PlanetVel || p == Parameter::SferaInfluenza || p == Parameter::SondaVelY;
             QCOMPARE(exact(parameterValue(s, p)), exact(single ? double(0.1f) : 0.1));
             for (std::size_t j = 0; j < parameterCount; ++j)
                 if (j != i)

@@ -25,14 +25,15 @@ inline QColor logicalPixel(const QImage& image, double x, double y)
 
 // The middle, in logical units, of the pixels of one column that are near a colour, between two
 // heights; none when no pixel is.
-inline std::optional<double> colourHeight(const QImage& image, double x, QColor colour, double top, double bottom,
-                                          int tolerance = 40)
+inline std::optional<double> colourHeight(
+    const QImage& image, double x, QColor colour, double top, double bottom, int tolerance = 40)
 {
     const double r = image.devicePixelRatio();
     const int column = static_cast<int>(std::floor(x * r));
     double sum = 0;
     int count = 0;
-    for (int y = std::max(0, static_cast<int>(top * r)); y < std::min(image.height(), static_cast<int>(bottom * r)); ++y) {
+    for (int y = std::max(0, static_cast<int>(top * r)); y < std::min(image.height(), static_cast<int>(bottom * r));
+         ++y) {
         if (near(image.pixelColor(column, y), colour, tolerance)) {
             sum += y + 0.5;
             ++count;

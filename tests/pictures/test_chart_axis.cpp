@@ -39,11 +39,16 @@ private slots:
         QTest::addColumn<double>("step");
         QTest::addColumn<QString>("italian");
         QTest::addColumn<QString>("c");
-        QTest::addRow("whole") << 1000.0 << 200.0 << "1000" << "1000";
-        QTest::addRow("half") << 1.5 << 0.5 << "1,5" << "1.5";
-        QTest::addRow("one decimal even when whole") << 2.0 << 0.5 << "2,0" << "2.0";
-        QTest::addRow("hundredths") << -0.25 << 0.05 << "-0,25" << "-0.25";
-        QTest::addRow("no minus zero") << -1e-17 << 0.2 << "0,0" << "0.0";
+        QTest::addRow("whole") << 1000.0 << 200.0 << "1000"
+                               << "1000";
+        QTest::addRow("half") << 1.5 << 0.5 << "1,5"
+                              << "1.5";
+        QTest::addRow("one decimal even when whole") << 2.0 << 0.5 << "2,0"
+                                                     << "2.0";
+        QTest::addRow("hundredths") << -0.25 << 0.05 << "-0,25"
+                                    << "-0.25";
+        QTest::addRow("no minus zero") << -1e-17 << 0.2 << "0,0"
+                                       << "0.0";
     }
 
     void texts()

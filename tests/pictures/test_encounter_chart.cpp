@@ -3,6 +3,7 @@
 #include "presets.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zavrelo;
@@ -26,6 +27,9 @@ class EncounterChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A painter used wrongly only warns: make that a failure.
+    void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
     // The start-up run: speed 1 before the encounter and 2.2 after it, the relative speed the same
     // on both sides, the distance falling to the encounter and rising after it.
     void linesAtTheirPlaces_data()
@@ -43,7 +47,8 @@ private slots:
         const ChartLayout l = layoutChart(QRectF(QPointF(0, 0), QSizeF(chartSize)), run);
         // Inside the panels' frames, which are nearly as dark as the distance line.
         const auto check = [&](double tick, QColor colour, const QRectF& panel, double expectedY) {
-            const std::optional<double> y = colourHeight(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2, 24);
+            const std::optional<double> y
+                = colourHeight(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2, 24);
             QVERIFY2(y && std::fabs(*y - expectedY) < 2.0, where(tick, y, expectedY));
         };
         const double after = ticks * 0.75;
@@ -86,7 +91,8 @@ private slots:
         QCOMPARE(l.tickX(221), l.speedPanel.right());
         const QImage image = encounterChartImage(run, chartSize, 2.0);
         QCOMPARE(image.size(), chartSize * 2);
-        const std::optional<double> y = colourHeight(image, l.tickX(100), speedColour(), l.speedPanel.top(), l.speedPanel.bottom());
+        const std::optional<double> y
+            = colourHeight(image, l.tickX(100), speedColour(), l.speedPanel.top(), l.speedPanel.bottom());
         QVERIFY(y && std::fabs(*y - l.speedY(run.samples[99].mod_vel)) < 2.0);
     }
 

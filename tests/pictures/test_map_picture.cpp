@@ -4,6 +4,7 @@
 #include "presets.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zavrelo;
@@ -13,7 +14,8 @@ namespace {
 
 MapSpec startUpMap(const char* x, const char* y)
 {
-    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, defaultEncounterTicks};
+    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
+        defaultEncounterTicks};
 }
 
 Encounter flyby(double gain)
@@ -38,8 +40,9 @@ EncounterMap handMade()
 {
     EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
     map.setRow(0, std::vector<Encounter>{flyby(-0.5), flyby(-0.25), flyby(0.0), flyby(1.0), flyby(2.0)});
-    map.setRow(1, std::vector<Encounter>{other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Captured),
-                                         other(Outcome::Ended), flyby(40.0)});
+    map.setRow(1,
+        std::vector<Encounter>{
+            other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Captured), other(Outcome::Ended), flyby(40.0)});
     map.setRow(2, std::vector<Encounter>(5, other(Outcome::Miss)));
     return map;
 }
@@ -59,6 +62,9 @@ class MapPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A painter used wrongly only warns: make that a failure.
+    void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
     // One block per cell in the cell's colour, row 0 at the bottom, at any device pixel ratio.
     void cellsAtTheirPlaces_data()
     {
@@ -80,14 +86,16 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 5; ++column) {
                 const QPointF centre = cellRect(layout, map, {column, row}).center();
-                QCOMPARE(name(logicalPixel(image, centre.x(), centre.y())), name(cellColour(layout.scale, map.cell(column, row))));
+                QCOMPARE(name(logicalPixel(image, centre.x(), centre.y())),
+                    name(cellColour(layout.scale, map.cell(column, row))));
                 QCOMPARE(cellAt(layout, map, centre), std::optional<MapCell>(MapCell{column, row}));
             }
         }
         // Row 0 lies at the bottom, column 0 on the left.
         QVERIFY(std::fabs(cellRect(layout, map, {0, 0}).bottom() - layout.plot.bottom()) < 1e-9);
         QVERIFY(std::fabs(cellRect(layout, map, {0, 0}).left() - layout.plot.left()) < 1e-9);
-        QCOMPARE(cellAt(layout, map, layout.plot.topRight() + QPointF(-0.1, 0.1)), std::optional<MapCell>(MapCell{4, 3}));
+        QCOMPARE(
+            cellAt(layout, map, layout.plot.topRight() + QPointF(-0.1, 0.1)), std::optional<MapCell>(MapCell{4, 3}));
         QCOMPARE(cellAt(layout, map, layout.plot.topLeft() - QPointF(0.1, 0)), std::nullopt);
         QCOMPARE(cellAt(layout, map, layout.plot.bottomLeft() + QPointF(0, 0.1)), std::nullopt);
     }
@@ -203,8 +211,9 @@ private slots:
     void descendingAxis()
     {
         EncounterMap map(startUpMap("sonda_x=1000:0:5", "sonda_vel_y=0:3:2"));
-        map.setRow(0, std::vector<Encounter>{other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Miss),
-                                             other(Outcome::Miss), other(Outcome::Miss)});
+        map.setRow(0,
+            std::vector<Encounter>{other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Miss),
+                other(Outcome::Miss), other(Outcome::Miss)});
         const MapLayout l = layoutMap(QRectF(0, 0, 800, 560), map);
         QCOMPARE(valuePoint(l, map, 1000, 0).x(), cellRect(l, map, {0, 0}).center().x());
         QVERIFY(valuePoint(l, map, 0, 0).x() > valuePoint(l, map, 1000, 0).x());
@@ -220,6 +229,18 @@ private slots:
             QVERIFY(l.plot.width() > size.width() / 3.0 && l.plot.height() > size.height() / 3.0);
             QCOMPARE(cellAt(l, map, cellRect(l, map, {3, 1}).center()), std::optional<MapCell>(MapCell{3, 1}));
         }
+        // Too small to show anything: drawn all the same, without a fault.
+        QCOMPARE(mapImage(map, QSize(40, 30)).size(), QSize(40, 30));
+        QVERIFY(mapImage(map, QSize(0, 0)).isNull());
+    }
+
+    // Only a map with an "ended" cell lists it.
+    void endedInTheLegendOnlyWhenThere()
+    {
+        EncounterMap map = handMade();
+        QVERIFY(layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
+        map.setRow(1, std::vector<Encounter>(5, other(Outcome::Miss)));
+        QVERIFY(!layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
     }
 };
 
