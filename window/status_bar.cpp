@@ -77,8 +77,10 @@ int widestDate(const QLocale& locale, const QFontMetrics& metrics, int year)
 // A panel as wide as its designed width, or wider when its widest text needs more room.
 void sizePanel(QLabel* panel, int textWidth, int designed)
 {
-    // The frame and margins around the text, as the label counts them.
+    // The frame and margins around the text, as the label counts them; it would count its
+    // minimum width too.
     const QString shown = panel->text();
+    panel->setMinimumWidth(0);
     panel->setText(QStringLiteral("0"));
     const int around = panel->sizeHint().width() - panel->fontMetrics().horizontalAdvance(panel->text());
     panel->setText(shown);

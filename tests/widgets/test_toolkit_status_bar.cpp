@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using zavrelo::StatusBar;
@@ -15,6 +16,16 @@ using zavrelo::StatusBar;
 namespace {
 
 const QDateTime evening(QDate(2026, 12, 18), QTime(17, 45, 37));
+
+// The width a panel's text needs, frame included: a label's own size hint counts its minimum width.
+int neededWidth(const QLabel* panel)
+{
+    QLabel twin(panel->text());
+    twin.setFont(panel->font());
+    twin.setFrameStyle(panel->frameStyle());
+    twin.setAlignment(panel->alignment());
+    return twin.sizeHint().width();
+}
 
 } // namespace
 
@@ -91,22 +102,31 @@ void TestStatusBar::hoursAndMinutesInTheLocalesForm()
     QVERIFY(bar->timeText().contains(QStringLiteral("46")));
 }
 
+// designed: the panels have their designed widths, 54 and 41 pixels, which the texts fit.
 void TestStatusBar::panelsKeepTheirPlaces_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addRow("C") << "C";
+    QTest::addColumn<bool>("designed");
+    QTest::addRow("C") << "C" << true;
+    QTest::addRow("Italian") << "it_IT" << true;
     // Day, month and hour without leading zeros, and AM or PM: texts of many widths.
-    QTest::addRow("US English") << "en_US";
+    QTest::addRow("US English") << "en_US" << false;
 }
 
 // A clock running through times and days of different widths; the widest texts of the form fit.
 void TestStatusBar::panelsKeepTheirPlaces()
 {
     QFETCH(QString, locale);
+    QFETCH(bool, designed);
 
     bar->setLocale(QLocale(locale));
     const QList<QRect> places = panelPlaces();
     QCOMPARE(places.size(), 3);
+    if (designed) {
+        QCOMPARE(places[1].width(), 54);
+        QCOMPARE(places[2].width(), 41);
+    }
+    int widestShown = 0;
     const QList<QDateTime> moments{
         QDateTime(QDate(2026, 1, 1), QTime(1, 11, 11)),   QDateTime(QDate(2026, 12, 28), QTime(12, 58, 48)),
         QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)), QDateTime(QDate(2026, 10, 20), QTime(10, 0, 0)),
@@ -115,9 +135,16 @@ void TestStatusBar::panelsKeepTheirPlaces()
         now = moment;
         bar->showClock();
         QCOMPARE(panelPlaces(), places);
-        for (const QLabel* panel : bar->findChildren<QLabel*>())
-            QVERIFY2(panel->sizeHint().width() <= panel->width(), qPrintable(panel->text()));
+        for (const QLabel* panel : bar->findChildren<QLabel*>()) {
+            const int needed = neededWidth(panel);
+            QVERIFY2(needed <= panel->width(), qPrintable(panel->text()));
+            if (panel->text() == bar->timeText())
+                widestShown = std::max(widestShown, needed);
+        }
     }
+    // Wider than designed only for room the texts need, not much more.
+    if (!designed)
+        QVERIFY2(places[2].width() <= widestShown + 10, qPrintable(QString::number(places[2].width())));
 }
 
 QTEST_MAIN(TestStatusBar)
