@@ -261,7 +261,7 @@ void TestRunControl::accessKeys()
     const RunState before = w->runState();
     const RunState armedNow = armedFromBoxes(*w, parameterTextsOf(*w), "min");
 
-    ModalAnswer answer(QStringLiteral("No"));
+    ModalAnswer answer(QStringLiteral("&No"));
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
     QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::AltModifier);
     // An access key animates the press and clicks when the button comes up, 100 ms later.
