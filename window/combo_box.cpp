@@ -3,6 +3,7 @@
 #include "access_keys.h"
 
 #include <QLineEdit>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace zavrelo {
@@ -40,6 +41,20 @@ void ComboBox::wheelEvent(QWheelEvent* event)
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+// As QComboBox paints, with the enabled look: the style would grey the arrow of a list that its
+// disabled panel keeps from the input.
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+    painter.setPen(option.palette.color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace zavrelo

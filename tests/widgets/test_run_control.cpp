@@ -10,7 +10,9 @@
 #include "zavrelo.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +50,8 @@ private slots:
     void accessKeys();
     void accessKeyChordsTypeNothing_data();
     void accessKeyChordsTypeNothing();
+    void parametersStayReadableDuringARun_data();
+    void parametersStayReadableDuringARun();
     void focusPassingThroughListsKeepsPause_data();
     void focusPassingThroughListsKeepsPause();
 
@@ -257,7 +261,7 @@ void TestRunControl::accessKeys()
     const RunState before = w->runState();
     const RunState armedNow = armedFromBoxes(*w, parameterTextsOf(*w), "min");
 
-    ModalAnswer answer(QStringLiteral("No"));
+    ModalAnswer answer(QStringLiteral("&No"));
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
     QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::AltModifier);
     // An access key animates the press and clicks when the button comes up, 100 ms later.
@@ -350,6 +354,40 @@ void TestRunControl::accessKeyChordsTypeNothing()
         // No edit reset either: a paused run can still be resumed.
         QCOMPARE(controlsOf(*w), controlsBefore);
     }
+}
+
+// The disabled parameter panel takes the input from its controls and leaves their look alone, in
+// the program's classic style and in Qt's default one; the disabled buttons look disabled.
+void TestRunControl::parametersStayReadableDuringARun_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addRow("Windows") << "Windows";
+    QTest::addRow("Fusion") << "Fusion";
+}
+
+void TestRunControl::parametersStayReadableDuringARun()
+{
+    QFETCH(QString, style);
+
+    const QString styleBefore = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::style()->name().toLower(), style.toLower());
+    w = std::make_unique<Zavrelo>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const QImage idlePanel = w->picParam->grab().toImage();
+    const QImage idleStart = w->btnAvvia->grab().toImage();
+
+    start();
+    QVERIFY(!w->picParam->isEnabled());
+    QCOMPARE(w->picParam->grab().toImage(), idlePanel);
+    QVERIFY(w->btnAvvia->grab().toImage() != idleStart);
+    // Input is still taken from the panel: a click on a box reaches the window's warning instead.
+    ModalAnswer warning(QStringLiteral("OK"));
+    clickThroughWindow(w->txtPlanetMassa);
+    QTRY_VERIFY(warning.seen);
+    QVERIFY(!w->txtPlanetMassa->hasFocus());
 }
 
 void TestRunControl::focusPassingThroughListsKeepsPause_data()
