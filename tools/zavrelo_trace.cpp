@@ -1,12 +1,18 @@
-// Runs the simulation headless and prints one CSV row per tick, or the armed run state.
+// Runs the simulation headless and prints one CSV row per tick, or the armed run state; --png
+// hands the run to zavrelo-trace-picture.
 
 #include "design_size.h"
-#include "plot_picture.h"
+#include "standard_output.h"
 #include "step.h"
 #include "trace_options.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,20 +20,26 @@ namespace {
 
 using namespace zavrelo;
 
+const char* const program = "zavrelo-trace";
+
 void appendNumber(std::string& out, double value)
 {
     char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, result.ptr);
 }
 
-void printArmed(const RunState& s)
+// The armed state gives every number with 17 significant digits, the CSV the shortest text that
+// reads back: both are exact.
+std::string armedText(const RunState& s)
 {
     std::string out;
     const auto line = [&out](const char* name, double value) {
+        char buf[32];
+        const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
         out += name;
         out += '=';
-        appendNumber(out, value);
+        out.append(buf, result.ptr);
         out += '\n';
     };
     line("planet_massa", s.planet_massa);
@@ -40,7 +52,7 @@ void printArmed(const RunState& s)
     line("sonda_vel_y", s.sonda_vel_y);
     line("msec", s.msec);
     line("raggio_planet", s.raggio_planet);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    return out;
 }
 
 void appendRow(std::string& out, long tick, const RunState& s, const TickOutcome& t)
@@ -78,44 +90,59 @@ void appendRow(std::string& out, long tick, const RunState& s, const TickOutcome
     out += '\n';
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int printTrace(RunState& state, long ticks)
 {
-    const TraceUsage usage = parseTraceArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!usage.options) {
-        std::fprintf(stderr, "zavrelo-trace: %s\n%s\n", usage.error.c_str(), traceUsageText);
-        return 2;
-    }
-    const TraceOptions& options = *usage.options;
-    if (!options.pngFile.empty()) {
-        const std::string error = savePlotPicture(options, argc, argv);
-        if (error.empty())
-            return 0;
-        std::fprintf(stderr, "zavrelo-trace: %s\n", error.c_str());
-        return 1;
-    }
-
-    RunState state;
-    setFrame(state, designedPlanetRadius());
-    armRun(state, "max", options.texts);
-    if (options.armedOnly) {
-        printArmed(state);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-
-    std::string out = "tick,planet_left,planet_top,planet_x,d,inside,crash,dist,speed,gain,colour,"
-                      "dot_x,dot_y,sonda_vel_x,sonda_vel_y,mod_vel,mod_vel_iniz,rel_speed\n";
-    for (long tick = 1; tick <= options.ticks; ++tick) {
+    StandardOutput out(program);
+    std::string rows = "tick,planet_left,planet_top,planet_x,d,inside,crash,dist,speed,gain,colour,"
+                       "dot_x,dot_y,sonda_vel_x,sonda_vel_y,mod_vel,mod_vel_iniz,rel_speed\n";
+    for (long tick = 1; tick <= ticks; ++tick) {
         const TickOutcome outcome = stepAnimation(state, ".");
-        appendRow(out, tick, state, outcome);
-        if (out.size() > 1 << 16) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
+        appendRow(rows, tick, state, outcome);
+        if (rows.size() > 1 << 16) {
+            if (!out.write(rows))
+                break;
+            rows.clear();
         }
         if (outcome.crashed || !outcome.stateFinite)
             break;
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    out.write(rows);
+    return out.finish();
+}
+
+// zavrelo-trace-picture sits where the install puts it relative to this program, in the build
+// tree as in an installed one.
+int runPictureHelper(const TraceOptions& options)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string helper = (self.parent_path() / ZAVRELO_PICTURE_HELPER).lexically_normal().string();
+    const std::string ticks = std::to_string(options.ticks);
+    std::vector<const char*> args{helper.c_str(), options.pngFile.c_str(), ticks.c_str()};
+    for (const std::string& text : options.texts)
+        args.push_back(text.c_str());
+    args.push_back(nullptr);
+    ::execv(helper.c_str(), const_cast<char* const*>(args.data()));
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", program, helper.c_str(), std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TraceStart start = readTraceCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    const TraceOptions& options = start.options;
+    if (!options.pngFile.empty())
+        return runPictureHelper(options);
+
+    RunState state = designedArmedRun(options.texts);
+    if (options.armedOnly) {
+        StandardOutput out(program);
+        out.write(armedText(state));
+        return out.finish();
+    }
+    return printTrace(state, options.ticks);
 }
