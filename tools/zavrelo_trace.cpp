@@ -3,7 +3,7 @@
 
 #include "design_size.h"
 #include "standard_output.h"
-#include "step.h"
+#include "trace_csv.h"
 #include "trace_options.h"
 
 #include <unistd.h>
@@ -22,15 +22,7 @@ using namespace zavrelo;
 
 const char* const program = "zavrelo-trace";
 
-void appendNumber(std::string& out, double value)
-{
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, result.ptr);
-}
-
-// The armed state gives every number with 17 significant digits, the CSV the shortest text that
-// reads back: both are exact.
+// Every number with 17 significant digits, which read back exactly.
 std::string armedText(const RunState& s)
 {
     std::string out;
@@ -55,58 +47,22 @@ std::string armedText(const RunState& s)
     return out;
 }
 
-void appendRow(std::string& out, long tick, const RunState& s, const TickOutcome& t)
-{
-    const auto num = [&out](double v) {
-        appendNumber(out, v);
-        out += ',';
-    };
-    const auto text = [&out](const std::string& v) {
-        out += v;
-        out += ',';
-    };
-    num(tick);
-    num(t.planet.left);
-    num(t.planet.top);
-    num(s.planet_x);
-    num(t.d);
-    text(t.inSphere ? "1" : "0");
-    text(t.crashed ? "1" : "0");
-    text(t.dist);
-    text(t.speed);
-    text(t.gain);
-    if (t.crashed) {
-        out += ",,,";
-    } else {
-        num(paletteNumber(t.dotColour));
-        num(t.dotX);
-        num(t.dotY);
-    }
-    num(s.sonda_vel_x);
-    num(s.sonda_vel_y);
-    num(s.mod_vel);
-    num(s.mod_vel_iniz);
-    appendNumber(out, relativeSpeed(s));
-    out += '\n';
-}
-
 int printTrace(RunState& state, long ticks)
 {
     StandardOutput out(program);
-    std::string rows = "tick,planet_left,planet_top,planet_x,d,inside,crash,dist,speed,gain,colour,"
-                       "dot_x,dot_y,sonda_vel_x,sonda_vel_y,mod_vel,mod_vel_iniz,rel_speed\n";
+    TraceCsv csv;
     for (long tick = 1; tick <= ticks; ++tick) {
-        const TickOutcome outcome = stepAnimation(state, ".");
-        appendRow(rows, tick, state, outcome);
-        if (rows.size() > 1 << 16) {
-            if (!out.write(rows))
+        const PhysicsTick physics = advancePhysics(state);
+        csv.add(tick, physics, state);
+        if (csv.full()) {
+            if (!out.write(csv.text()))
                 break;
-            rows.clear();
+            csv.clear();
         }
-        if (outcome.crashed || !outcome.stateFinite)
+        if (physics.crashed || !physics.stateFinite)
             break;
     }
-    out.write(rows);
+    out.write(csv.text());
     return out.finish();
 }
 
