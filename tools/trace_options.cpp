@@ -15,7 +15,7 @@ const QString pngName = QStringLiteral("png");
 class TraceCommandLine : public CommandLine {
 public:
     TraceCommandLine()
-        : CommandLine("zavrelo-trace",
+        : CommandLine(traceProgram,
                       QStringLiteral("Runs a Zavrelo encounter without a window and prints one CSV row per tick."))
     {
         addScenario(*this);
