@@ -7,6 +7,9 @@
 
 namespace zavrelo {
 
+// The name the tool gives itself in its messages.
+inline constexpr const char* traceProgram = "zavrelo-trace";
+
 struct TraceOptions {
     ParameterTexts texts;
     long ticks = 1000;

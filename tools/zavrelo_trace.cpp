@@ -20,8 +20,6 @@ namespace {
 
 using namespace zavrelo;
 
-const char* const program = "zavrelo-trace";
-
 // Every number with 17 significant digits, which read back exactly.
 std::string armedText(const RunState& s)
 {
@@ -49,7 +47,7 @@ std::string armedText(const RunState& s)
 
 int printTrace(RunState& state, long ticks)
 {
-    StandardOutput out(program);
+    StandardOutput out(traceProgram);
     TraceCsv csv;
     for (long tick = 1; tick <= ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
@@ -79,7 +77,7 @@ int runPictureHelper(const TraceOptions& options)
         args.push_back(text.c_str());
     args.push_back(nullptr);
     ::execv(helper.c_str(), const_cast<char* const*>(args.data()));
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", program, helper.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", traceProgram, helper.c_str(), std::strerror(errno));
     return 1;
 }
 
@@ -96,7 +94,7 @@ int main(int argc, char** argv)
 
     RunState state = designedArmedRun(options.texts);
     if (options.armedOnly) {
-        StandardOutput out(program);
+        StandardOutput out(traceProgram);
         out.write(armedText(state));
         return out.finish();
     }

@@ -28,6 +28,6 @@ int main(int argc, char** argv)
     const std::string error = savePlotPicture(options, qtArgc, qtArgv);
     if (error.empty())
         return 0;
-    std::fprintf(stderr, "zavrelo-trace: cannot write '%s': %s\n", options.pngFile.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: cannot write '%s': %s\n", traceProgram, options.pngFile.c_str(), error.c_str());
     return 1;
 }
