@@ -2,6 +2,8 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+# The nested makes of CMake's build would otherwise announce every directory they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test test-sanitize bench fuzz install clean
 
@@ -28,7 +30,9 @@ test-sanitize: deps
 fuzz: deps
 	@scripts/fuzz
 
-bench: build
+bench: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVRELO_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/bench $(BUILD)
 
 install: build

@@ -1,6 +1,7 @@
 #include "program_setup.h"
 
 #include "app_icon.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,6 +14,7 @@ namespace zavrelo {
 void setUpApplication(QTranslator& qtTexts)
 {
     QApplication::setApplicationName(QStringLiteral("Zavrelo"));
+    QApplication::setApplicationVersion(QLatin1String(programVersion));
     QApplication::setWindowIcon(zavreloIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("it.trelvin.Zavrelo"));
     // The classic look: bevelled buttons and sunken boxes on a grey face.

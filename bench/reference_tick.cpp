@@ -1,5 +1,7 @@
 #include "reference_tick.h"
 
+#include "twips.h"
+
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,18 +27,24 @@ protected:
     }
 };
 
-// Pixel sizes of the window's plot view, monitor panel and readouts.
+namespace {
+
+QRect pixels(const TwipsRect& place) { return twipsRect(place.left, place.top, place.width, place.height); }
+
+} // namespace
+
+// The sizes of the window, its plot view, monitor panel and readouts.
 ReferenceTick::ReferenceTick() : m_view(new ImageView(this)), m_panel(new QWidget(this))
 {
-    resize(646, 449);
-    m_view->setGeometry(112, 2, 529, 399);
+    resize(pixels(windowTwips).size());
+    m_view->setGeometry(pixels(viewTwips));
     m_view->image = QImage(m_view->size(), QImage::Format_RGB32);
     m_view->image.fill(QColor(0, 0, 128));
-    m_panel->setGeometry(2, 300, 109, 101);
+    m_panel->setGeometry(pixels(monitorTwips));
     m_panel->setAutoFillBackground(true);
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
         m_labels[i] = new QLabel(m_panel);
-        m_labels[i]->setGeometry(50, 18 + 26 * i, 59, 25);
+        m_labels[i]->setGeometry(pixels(readoutTwips[i]));
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 }
@@ -51,7 +59,7 @@ void ReferenceTick::tick()
 
     // The dot goes round the middle of the view, so that every tick draws where it can be seen.
     const double angle = 2.0 * std::numbers::pi * double(m_count % 600) / 600.0;
-    const QPointF centre(264.5 + 150.0 * std::cos(angle), 199.5 + 150.0 * std::sin(angle));
+    const QPointF centre(m_view->width() / 2.0 + 150.0 * std::cos(angle), m_view->height() / 2.0 + 150.0 * std::sin(angle));
     const QColor colour = m_count % 600 < 300 ? QColor(255, 255, 255) : QColor(255, 0, 0);
     constexpr double radius = 1.6;
     QPainter painter(&m_view->image);

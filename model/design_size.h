@@ -2,15 +2,32 @@
 
 #include "run_state.h"
 
+#include <array>
+
 namespace zavrelo {
 
 // The window is laid out in twips; 15 twips make one logical pixel.
 inline constexpr int twipsPerPixel = 15;
 constexpr int pixelsFromTwips(int twips) { return (twips * 2 + twipsPerPixel) / (2 * twipsPerPixel); }
 
-// The sizes the planet radius depends on, as the window is designed.
-inline constexpr int viewWidthTwips = 7932;
-inline constexpr int viewHeightTwips = 5978;
+// A place as the window is designed, in twips, relative to the control's container.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The places of the window and of the controls that the tools, benchmarks and tests measure.
+inline constexpr TwipsRect windowTwips{0, 0, 9690, 6735};
+inline constexpr TwipsRect viewTwips{1680, 30, 7932, 5978};
+inline constexpr TwipsRect monitorTwips{30, 4500, 1635, 1515};
+// The distance, speed and gain readouts on the monitor panel.
+inline constexpr std::array<TwipsRect, 3> readoutTwips{{{750, 270, 885, 375}, {750, 660, 885, 375}, {750, 1050, 885, 375}}};
+
+// The sizes the planet radius depends on.
+inline constexpr int viewWidthTwips = viewTwips.width;
+inline constexpr int viewHeightTwips = viewTwips.height;
 inline constexpr int viewBorderPixels = 2;
 inline constexpr int planetMarkerTwips = 375;
 inline constexpr int probeMarkerTwips = 135;
@@ -22,6 +39,16 @@ constexpr int designedViewInnerHeight() { return pixelsFromTwips(viewHeightTwips
 inline float designedPlanetRadius()
 {
     return planetRadius(pixelsFromTwips(planetMarkerTwips), designedViewInnerWidth());
+}
+
+// The run that the window at its designed size arms from these texts at the speed "max": the run
+// of the tools and benchmarks.
+inline RunState designedArmedRun(const ParameterTexts& texts)
+{
+    RunState state;
+    setFrame(state, designedPlanetRadius());
+    armRun(state, "max", texts);
+    return state;
 }
 
 } // namespace zavrelo

@@ -16,6 +16,12 @@ double lenientParse(std::string_view text);
 // Decimal digits of the value, '-' for negatives, nothing else.
 std::string integerToText(std::int16_t value);
 
+// The shortest text that reads back as exactly this value ("0.1", "1e+300", "-2"), with "." as
+// the decimal separator whatever the locale. Infinities and NaN give "inf", "-inf" and "nan".
+std::string roundTripText(double value);
+// The same for a single: the shortest text whose nearest single is this value.
+std::string roundTripSingleText(float value);
+
 // The three display patterns of the readouts. Digits are never grouped, the integer part shows
 // at least one digit, halves are rounded away from zero.
 enum class ReadoutPattern {

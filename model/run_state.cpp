@@ -53,6 +53,12 @@ MarkerPlace probeMarkerPlace(const RunState& state, float width, float height)
     return place;
 }
 
+float spherePreviewRadius(std::string_view sferaText)
+{
+    const double radius = lenientParse(sferaText) - 6.0;
+    return radius <= 0.0 ? 0.0f : toSingle(radius);
+}
+
 void readStartPositions(RunState& state, std::string_view planetX, std::string_view sondaX,
                         std::string_view sondaY)
 {
@@ -70,19 +76,66 @@ std::int16_t intervalForSpeed(std::string_view speedText)
     return 100;
 }
 
+void setParameter(RunState& state, Parameter parameter, double value)
+{
+    switch (parameter) {
+    case Parameter::PlanetMassa:
+        state.planet_massa = value;
+        return;
+    case Parameter::PlanetX:
+        state.planet_x = value;
+        return;
+    case Parameter::PlanetVel:
+        state.planet_vel = toSingle(value);
+        return;
+    case Parameter::SferaInfluenza:
+        state.sfera_influenza = toSingle(value);
+        return;
+    case Parameter::SondaX:
+        state.sonda_x = value;
+        return;
+    case Parameter::SondaY:
+        state.sonda_y = value;
+        return;
+    case Parameter::SondaVelX:
+        state.sonda_vel_x = value;
+        return;
+    case Parameter::SondaVelY:
+        state.sonda_vel_y = toSingle(value);
+        return;
+    }
+}
+
+double parameterValue(const RunState& state, Parameter parameter)
+{
+    switch (parameter) {
+    case Parameter::PlanetMassa:
+        return state.planet_massa;
+    case Parameter::PlanetX:
+        return state.planet_x;
+    case Parameter::PlanetVel:
+        return state.planet_vel;
+    case Parameter::SferaInfluenza:
+        return state.sfera_influenza;
+    case Parameter::SondaX:
+        return state.sonda_x;
+    case Parameter::SondaY:
+        return state.sonda_y;
+    case Parameter::SondaVelX:
+        return state.sonda_vel_x;
+    case Parameter::SondaVelY:
+        return state.sonda_vel_y;
+    }
+    return 0.0;
+}
+
 void armRun(RunState& state, std::string_view speedText, const ParameterTexts& texts)
 {
-    auto read = [&texts](Parameter p) { return lenientParse(textOf(texts, p)); };
     state.flagPrimoStep = true;
     state.msec = intervalForSpeed(speedText);
-    state.planet_massa = read(Parameter::PlanetMassa);
-    state.planet_x = read(Parameter::PlanetX);
-    state.planet_vel = toSingle(read(Parameter::PlanetVel));
-    state.sfera_influenza = toSingle(read(Parameter::SferaInfluenza));
-    state.sonda_x = read(Parameter::SondaX);
-    state.sonda_y = read(Parameter::SondaY);
-    state.sonda_vel_x = read(Parameter::SondaVelX);
-    state.sonda_vel_y = toSingle(read(Parameter::SondaVelY));
+    // The boxes are read in the order of Parameter.
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        setParameter(state, static_cast<Parameter>(i), lenientParse(texts[i]));
 }
 
 } // namespace zavrelo

@@ -25,6 +25,8 @@ struct RunState {
     double mod_vel_iniz = 0.0;
     std::int16_t msec = 0;
     bool flagPrimoStep = false;
+
+    friend bool operator==(const RunState&, const RunState&) = default;
 };
 
 // The eight parameter boxes, in the order a run reads them.
@@ -50,9 +52,17 @@ inline const std::string& textOf(const ParameterTexts& texts, Parameter p)
 // single of their sign (a plain conversion would be undefined behaviour); inf and NaN stay.
 float toSingle(double value);
 
-// The world scale of the view: its inner area spans 1000 units across and 800 up.
-inline constexpr float scaleWidth = 1000.0f;
-inline constexpr float scaleHeight = -800.0f;
+// The world the view shows: the world coordinates of its inner area's top-left and bottom-right
+// corners, 1000 units across and 800 up, y growing upward.
+struct WorldScale {
+    float left;
+    float top;
+    float right;
+    float bottom;
+};
+inline constexpr WorldScale worldScale{0.0f, 800.0f, 1000.0f, 0.0f};
+inline constexpr float scaleWidth = worldScale.right - worldScale.left;
+inline constexpr float scaleHeight = worldScale.bottom - worldScale.top;
 
 // A length in pixels along x, expressed in world units, in single precision.
 float worldWidth(double pixels, double innerWidthPixels);
@@ -76,6 +86,10 @@ MarkerPlace planetMarkerPlace(const RunState& state);
 // The probe marker is centred on the probe; width and height are the marker's, in world units.
 MarkerPlace probeMarkerPlace(const RunState& state, float width, float height);
 
+// The radius of the sphere preview for the text of the sphere box: the sphere read from it less 6
+// world units, and 0 where that is not positive (a sphere of 6 or less, a text without a number).
+float spherePreviewRadius(std::string_view sferaText);
+
 // Reads the typed start positions of the planet and the probe (the rest of the state is kept).
 void readStartPositions(RunState& state, std::string_view planetX, std::string_view sondaX,
                         std::string_view sondaY);
@@ -83,6 +97,12 @@ void readStartPositions(RunState& state, std::string_view planetX, std::string_v
 // Timer interval for a speed text: "media" 100, "min" 200, "max" 1, exact and case-sensitive;
 // any other text 100.
 std::int16_t intervalForSpeed(std::string_view speedText);
+
+// Stores a parameter's value as a read of its box stores it: a single-precision parameter gets
+// the value rounded to single.
+void setParameter(RunState& state, Parameter parameter, double value);
+// The value a parameter holds, widened to double.
+double parameterValue(const RunState& state, Parameter parameter);
 
 // Loads a run from the speed text and the eight parameter texts and marks its first tick.
 void armRun(RunState& state, std::string_view speedText, const ParameterTexts& texts);

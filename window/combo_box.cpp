@@ -1,12 +1,18 @@
 #include "combo_box.h"
 
+#include "access_keys.h"
+
 #include <QLineEdit>
+#include <QStylePainter>
+#include <QWheelEvent>
 
 namespace zavrelo {
 
 ComboBox::ComboBox(const QStringList& items, const QString& text, QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    // Qt would give a list the focus, and then the choice, for a wheel turned over it in passing.
+    setFocusPolicy(Qt::StrongFocus);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(items);
     // The list's current item is the one the text names, so the arrow keys move on from there.
@@ -17,6 +23,38 @@ ComboBox::ComboBox(const QStringList& items, const QString& text, QWidget* paren
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, &ComboBox::itemChosen);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isAccessKeyChord(event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+// As QComboBox paints, with the enabled look: the style would grey the arrow of a list that its
+// disabled panel keeps from the input.
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+    painter.setPen(option.palette.color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace zavrelo

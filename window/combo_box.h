@@ -4,8 +4,10 @@
 
 namespace zavrelo {
 
-// An editable drop-down. itemChosen() is raised only when an item of its list is chosen; typing,
-// Enter after typing and the focus leaving raise nothing.
+// An editable drop-down. itemChosen() is raised only when an item of its list is chosen (by the
+// mouse, the keys or the wheel); typing, Enter after typing and the focus leaving raise nothing.
+// The wheel acts on the list only while it has the focus, and does not give it the focus. In a
+// disabled panel the list looks as it does enabled.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -13,6 +15,11 @@ public:
 
 signals:
     void itemChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace zavrelo

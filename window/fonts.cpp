@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zavrelo {
@@ -35,6 +36,13 @@ QFont timesFont(double points, bool bold)
 QFont comicFont(double points, bool bold, bool italic)
 {
     return makeFont({"Comic Neue", "Comic Sans MS", "DejaVu Sans"}, points, bold, italic);
+}
+
+QFont pictureFont(double pixels, bool bold)
+{
+    QFont font = arialFont(8.25, bold);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    return font;
 }
 
 // Debian has no metric twin of Arial Black; DejaVu Sans Bold is the heaviest common sans, and its

@@ -12,4 +12,7 @@ QFont timesFont(double points, bool bold);
 QFont comicFont(double points, bool bold, bool italic);
 QFont arialBlackFont(double points);
 
+// The sans family of the labels at a size in pixels, for pictures drawn at any size.
+QFont pictureFont(double pixels, bool bold = false);
+
 } // namespace zavrelo

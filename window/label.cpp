@@ -1,5 +1,8 @@
 #include "label.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace zavrelo {
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
@@ -53,6 +56,22 @@ void Label::updateFill()
 {
     if (m_opaqueOnlyWithCaption)
         setAutoFillBackground(!text().isEmpty());
+}
+
+// A label takes no input, so being disabled with its panel changes nothing it shows; the style
+// would etch disabled text.
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, colours, true, text(), foregroundRole());
 }
 
 } // namespace zavrelo

@@ -5,7 +5,7 @@
 namespace zavrelo {
 
 // A caption drawn on its container. It takes the mouse over its box (moves stop there, clicks do
-// not reach the window), has no focus, and shows "&" as it is.
+// not reach the window), has no focus, shows "&" as it is, and looks the same in a disabled panel.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +20,9 @@ public:
     void setTransparent();
     // The crash banner covers its box only while it carries a caption.
     void setOpaqueOnlyWithCaption(const QColor& background);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateFill();

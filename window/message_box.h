@@ -7,7 +7,7 @@ namespace zavrelo {
 
 // Modal boxes with the title "Attenzione" and an exclamation icon, buttons in Italian.
 void showWarning(QWidget* parent, const QString& text);
-// True when the answer is "Sì".
+// True when the answer is "Sì", the default button.
 bool askYesNo(QWidget* parent, const QString& text);
 
 } // namespace zavrelo

@@ -5,7 +5,7 @@
 namespace zavrelo {
 
 // A container of controls with its own background. Clicks on it stay with it; a disabled panel
-// (see enableControl) lets them through to the window.
+// (see enableControl) lets them through to the window, and its controls keep their look.
 class Panel : public QWidget {
     Q_OBJECT
 public:

@@ -7,7 +7,10 @@ namespace zavrelo {
 // A one-line, right-aligned, multi-line text box: Enter adds a line break, Tab moves on.
 // The box keeps its text exactly as written (Qt's document would turn "\r\n" into "\n") and raises
 // changed() only when the text really changes, at once, before a program write returns.
-// gotFocus() / lostFocus() follow the keyboard focus inside the window, not window activation.
+// It always shows one line of its text: the caret's while it has the focus, the first after a
+// program write and once the focus has left.
+// gotFocus() / lostFocus() follow the window's focus, not its activation, and come in pairs: a
+// focus moved by a click while another window is active is reported when the window comes back.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -24,11 +27,18 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void takeTypedText();
+    void endScrollAtLastLine();
+    void showFromStart();
+    void takeFocus();
+    void leaveFocus();
 
     QString m_text;
+    bool m_holdsFocus = false;
 };
 
 } // namespace zavrelo

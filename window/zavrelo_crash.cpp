@@ -17,6 +17,9 @@ namespace zavrelo {
 void Zavrelo::crash()
 {
     QApplication::beep();
+    // The in-sphere notice as the crashing tick left it, painted now, while the banner over part of
+    // it is still empty: the flashes repaint only the banner and the planet.
+    pbox->repaint(lblSfera->geometry());
     lblCrash->setCaption(QStringLiteral("CRASH !!!"));
     const QColor savedBack = planet->back;
     const QColor savedBorder = planet->border;

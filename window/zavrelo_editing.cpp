@@ -6,7 +6,6 @@
 #include "enabling.h"
 #include "label.h"
 #include "mouse_move.h"
-#include "number_text.h"
 #include "palette_colours.h"
 #include "panel.h"
 #include "plot_view.h"
@@ -28,10 +27,8 @@ void Zavrelo::editReset()
 
 void Zavrelo::spherePreview(PaletteColour colour)
 {
-    double radius = lenientParse(txtSferaInfluenza->text().toStdString()) - 6.0;
-    if (radius <= 0.0)
-        radius = 0.0;
-    pbox->drawCircle(toSingle(state.planet_x), state.y0, toSingle(radius), qcolour(colour));
+    pbox->drawCircle(toSingle(state.planet_x), state.y0, spherePreviewRadius(txtSferaInfluenza->text().toStdString()),
+                     qcolour(colour));
 }
 
 void Zavrelo::txtSferaInfluenza_Change()
@@ -58,9 +55,13 @@ void Zavrelo::txtSferaInfluenza_LostFocus()
 
 void Zavrelo::cmbDataset_Click()
 {
+    writeParameterTexts(presetTexts(presetFor(cmbDataset->currentText().toStdString())));
+}
+
+void Zavrelo::writeParameterTexts(const ParameterTexts& texts)
+{
     enableControl(btnPausa, false);
     enableControl(btnAvvia, true);
-    const ParameterTexts texts = presetTexts(presetFor(cmbDataset->currentText().toStdString()));
     for (std::size_t i = 0; i < parameterCount; ++i)
         parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(texts[i]));
 }

@@ -12,6 +12,7 @@
 #include "status_bar.h"
 #include "text_box.h"
 #include "twips.h"
+#include "version.h"
 #include "zavrelo.h"
 
 #include <QPaintEvent>
@@ -82,7 +83,7 @@ Label* makeAxisLabel(QWidget* parent, const QString& caption, int widthTwips)
 
 void Zavrelo::createControls()
 {
-    setWindowTitle(QStringLiteral("Zavrelo vers 1.4"));
+    setWindowTitle(QStringLiteral("Zavrelo vers ") + QLatin1String(programVersion));
     resize(pixelsFromTwips(windowWidthTwips), pixelsFromTwips(windowHeightTwips));
     setFont(sansSerifFont());
 

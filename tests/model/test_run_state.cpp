@@ -2,6 +2,7 @@
 #include "exact.h"
 #include "italian_c_locale.h"
 #include "run_state.h"
+#include "run_state_text.h"
 
 #include <QTest>
 
@@ -65,17 +66,6 @@ RunState sentinelState()
     return s;
 }
 
-QByteArray describe(const RunState& s)
-{
-    return "x0 " + exact(s.x0) + ", y0 " + exact(s.y0) + ", raggio_planet " + exact(s.raggio_planet)
-        + ", planet_massa " + exact(s.planet_massa) + ", planet_x " + exact(s.planet_x) + ", planet_vel "
-        + exact(s.planet_vel) + ", sfera_influenza " + exact(s.sfera_influenza) + ", sonda_x "
-        + exact(s.sonda_x) + ", sonda_y " + exact(s.sonda_y) + ", sonda_vel_x " + exact(s.sonda_vel_x)
-        + ", sonda_vel_y " + exact(s.sonda_vel_y) + ", mod_vel " + exact(s.mod_vel) + ", mod_vel_iniz "
-        + exact(s.mod_vel_iniz) + ", msec " + QByteArray::number(s.msec) + ", flagPrimoStep "
-        + (s.flagPrimoStep ? "true" : "false");
-}
-
 } // namespace
 
 class RunStateTest : public QObject {
@@ -103,7 +93,7 @@ private slots:
         expected.sonda_y = 100.0;
         expected.sonda_vel_x = 0.0;
         expected.sonda_vel_y = 1.0f;
-        QCOMPARE(describe(s), describe(expected));
+        QCOMPARE(s, expected);
     }
 
     void storesAtVariablePrecision_data()
@@ -216,7 +206,7 @@ private slots:
         expected.x0 = 500.0f;
         expected.y0 = 400.0f;
         expected.raggio_planet = 23.5f;
-        QCOMPARE(describe(s), describe(expected));
+        QCOMPARE(s, expected);
     }
 
     // The left edge is taken in double and then rounded; the row at 650.9 tells that from a
@@ -275,6 +265,32 @@ private slots:
         QCOMPARE(exact(planetMarkerPlace(s).left), exact(-designedPlanetRadius()));
     }
 
+    void spherePreviewRadius_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<float>("radius");
+
+        QTest::addRow("150") << QByteArray("150") << 144.0f;
+        QTest::addRow("6.5, just over") << QByteArray("6.5") << 0.5f;
+        QTest::addRow("6") << QByteArray("6") << 0.0f;
+        QTest::addRow("3") << QByteArray("3") << 0.0f;
+        QTest::addRow("-20") << QByteArray("-20") << 0.0f;
+        QTest::addRow("empty") << QByteArray("") << 0.0f;
+        QTest::addRow("letter first") << QByteArray("a150") << 0.0f;
+        QTest::addRow("read leniently") << QByteArray(" 1 5 0 km") << 144.0f;
+        // The difference is taken in double and then rounded once: in single it would give 16777210.
+        QTest::addRow("rounded once") << QByteArray("16777217") << 16777211.0f;
+        QTest::addRow("1e39, beyond single") << QByteArray("1e39") << singleMax;
+        QTest::addRow("1e309, beyond double") << QByteArray("1e309") << singleMax;
+    }
+
+    void spherePreviewRadius()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(float, radius);
+        QCOMPARE(exact(zavrelo::spherePreviewRadius(text.toStdString())), exact(radius));
+    }
+
     void readStartPositionsTouchesOnlyPositions()
     {
         RunState s = sentinelState();
@@ -283,7 +299,7 @@ private slots:
         expected.planet_x = 600.0;
         expected.sonda_x = 400.0;
         expected.sonda_y = -100.0;
-        QCOMPARE(describe(s), describe(expected));
+        QCOMPARE(s, expected);
     }
 };
 

@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace zavrelo;
 using namespace zavrelo::test;
@@ -48,6 +51,8 @@ public:
 
     QList<QColor> bannerColours;
     bool sphereNoticeShown = false;
+    // The fewest yellow pixels seen on the screen in the notice's box at a flash.
+    int fewestNoticePixels = -1;
     QList<QColor> planetBackAtFlash;
     QList<QColor> planetBorderAtFlash;
     QList<PlanetPaint> planetPaints;
@@ -60,6 +65,8 @@ protected:
         if (watched == m_w.lblCrash) {
             bannerColours << m_w.lblCrash->textColour();
             sphereNoticeShown = sphereNoticeShown || m_w.lblSfera->isVisible();
+            const int notice = noticePixelsOnScreen();
+            fewestNoticePixels = fewestNoticePixels < 0 ? notice : std::min(fewestNoticePixels, notice);
             planetBackAtFlash << m_w.planet->back;
             planetBorderAtFlash << m_w.planet->border;
         } else if (static_cast<QPaintEvent*>(event)->rect().intersects(planetBox())) {
@@ -69,6 +76,18 @@ protected:
     }
 
 private:
+    // What the window's screen shows, not what a fresh rendering would.
+    int noticePixelsOnScreen() const
+    {
+        const QRect box(m_w.lblSfera->mapTo(&m_w, QPoint()), m_w.lblSfera->size());
+        const QImage shown = m_w.screen()->grabWindow(m_w.winId(), box.x(), box.y(), box.width(), box.height()).toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += rgbAt(shown, x, y) == yellow.rgb();
+        return count;
+    }
+
     QRect planetBox() const
     {
         const QPointF topLeft = m_w.pbox->toPixel(m_w.planet->left, m_w.planet->top);
@@ -199,8 +218,10 @@ private slots:
         QVERIFY(!w->btnPausa->isEnabled());
         QCOMPARE(w->btnPausa->text(), QStringLiteral("&Interrompi"));
         QVERIFY(w->picParam->isEnabled());
-        // Both probes crash inside the sphere of influence; the notice goes all the same.
+        // Both probes crash inside the sphere of influence: the notice is on screen for the whole
+        // alarm, and hidden after it.
         QVERIFY(alarm.sphereNoticeShown);
+        QVERIFY2(alarm.fewestNoticePixels > 100, qPrintable(QString::number(alarm.fewestNoticePixels)));
         QVERIFY(w->lblSfera->isHidden());
         QCOMPARE(w->lblCrash->caption(), QString());
         QCOMPARE(w->lblCrash->textColour(), lightMagenta);

@@ -4,6 +4,8 @@
 #include "test_edit_fixture.h"
 
 #include "combo_box.h"
+#include "label.h"
+#include "panel.h"
 #include "text_box.h"
 
 #include <QApplication>
@@ -220,6 +222,76 @@ private slots:
         // Only what the circle covered is gone; the rest of the trail stays.
         QVERIFY(pixelsNotOf(*w->pbox, viewBackground) > 0);
         QCOMPARE(inspect(after, centre, radius).onRing, 0);
+    }
+
+    // A click moves the focus while another window is active, then the window comes back: the
+    // preview is drawn and erased in pairs, and a run afterwards draws filled dots.
+    void focusMovedWhileAway_data()
+    {
+        QTest::addColumn<bool>("intoTheSphereBox");
+        QTest::addRow("into the sphere box, then Tab") << true;
+        QTest::addRow("out of the sphere box") << false;
+    }
+    void focusMovedWhileAway()
+    {
+        QFETCH(bool, intoTheSphereBox);
+
+        // A run leaves its last dot's colour as the fill colour, which a wrong erase would show.
+        runAndPause(*w, 20);
+        choose(w->cmbVelox, QStringLiteral("max"));
+        QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
+        if (!intoTheSphereBox)
+            focusSphereBox();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        (intoTheSphereBox ? static_cast<QWidget*>(w->txtSferaInfluenza) : w->txtSondaX)->setFocus(Qt::MouseFocusReason);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (intoTheSphereBox) {
+            QCOMPARE(QApplication::focusWidget(), w->txtSferaInfluenza);
+            QTest::keyClick(w->txtSferaInfluenza, Qt::Key_Tab);
+        }
+
+        QCOMPARE(QApplication::focusWidget(), w->txtSondaX);
+        QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
+        QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Solid);
+    }
+
+    // The panels take the focus on a click, as by Tab: on their bare area and on the labels they
+    // draw. Leaving the sphere box that way erases its preview.
+    void clickOnAPanelTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("focus");
+
+        QTest::addRow("plot view") << "pbox" << QPoint(50, 50) << "pbox";
+        QTest::addRow("parameter panel") << "picParam" << QPoint(100, 40) << "picParam";
+        QTest::addRow("label massa") << "picParam" << QPoint(30, 74) << "picParam";
+        QTest::addRow("monitor panel") << "picMonitor" << QPoint(20, 22) << "picMonitor";
+        QTest::addRow("distance readout") << "lblDist" << QPoint() << "picMonitor";
+    }
+    void clickOnAPanelTakesTheFocus()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QPoint, at);
+        QFETCH(QString, focus);
+
+        const QHash<QString, QWidget*> controls{
+            {"pbox", w->pbox}, {"picParam", w->picParam}, {"picMonitor", w->picMonitor}, {"lblDist", w->lblDist}};
+        focusSphereBox();
+        QVERIFY(pixelsNotOf(*w->pbox, viewBackground) > 0);
+
+        QWidget* const target = controls.value(clicked);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(w.get(), at.isNull() ? target->rect().center() : at));
+
+        QCOMPARE(QApplication::focusWidget(), controls.value(focus));
+        QCOMPARE(pixelsNotOf(*w->pbox, viewBackground), 0);
+        QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Solid);
     }
 
     void runAfterThePreviewDrawsFilledDots()

@@ -71,6 +71,18 @@ bool magentaNear(const QImage& surface, QPointF p)
     return false;
 }
 
+// The dark pixels of what the box shows inside its border: its text, as no caret is drawn without
+// the focus.
+int textPixels(TextBox* box)
+{
+    const QImage shown = box->viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 128;
+    return dark;
+}
+
 } // namespace
 
 class PresetChoiceTest : public QObject {
@@ -161,6 +173,27 @@ private slots:
 
         QCOMPARE(w->cmbDataset->currentText(), QStringLiteral("Zavrelo 2"));
         QCOMPARE(texts(*w), (QStringList{"500", "700", "-1", "200", "400", "100", "1", "1"}));
+    }
+
+    // The user left the planet's box on its empty second line; the preset's text shows all the same.
+    void presetTextShowsInALeftBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Down") << int(Qt::Key_Down);
+        QTest::addRow("Enter") << int(Qt::Key_Return);
+    }
+    void presetTextShowsInALeftBox()
+    {
+        QFETCH(int, key);
+
+        QVERIFY(textPixels(w->txtPlanetX) > 0);
+        w->txtPlanetX->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->txtPlanetX, Qt::Key(key));
+        w->cmbDataset->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->cmbDataset, Qt::Key_Down);
+
+        QCOMPARE(w->txtPlanetX->text(), QStringLiteral("700"));
+        QVERIFY(textPixels(w->txtPlanetX) > 0);
     }
 
     // Only a choice from the list applies a preset: a typed title does not, however the typing

@@ -10,7 +10,9 @@
 #include "zavrelo.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +48,10 @@ private slots:
     void startAfterResumeBeginsNewRun();
     void accessKeys_data();
     void accessKeys();
+    void accessKeyChordsTypeNothing_data();
+    void accessKeyChordsTypeNothing();
+    void parametersStayReadableDuringARun_data();
+    void parametersStayReadableDuringARun();
     void focusPassingThroughListsKeepsPause_data();
     void focusPassingThroughListsKeepsPause();
 
@@ -255,7 +261,7 @@ void TestRunControl::accessKeys()
     const RunState before = w->runState();
     const RunState armedNow = armedFromBoxes(*w, parameterTextsOf(*w), "min");
 
-    ModalAnswer answer(QStringLiteral("No"));
+    ModalAnswer answer(QStringLiteral("&No"));
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
     QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::AltModifier);
     // An access key animates the press and clicks when the button comes up, 100 ms later.
@@ -283,6 +289,105 @@ void TestRunControl::accessKeys()
         QVERIFY(sameState(w->runState(), afterTicks(before, timerTicks.count())));
         break;
     }
+}
+
+// An Alt+letter chord with no enabled button for its letter is typed into no box and no list, so
+// nothing is reset; with an enabled button the chord presses it, from inside a box too.
+void TestRunControl::accessKeyChordsTypeNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("starts");
+
+    for (const char* control : {"txtPlanetMassa", "txtSferaInfluenza", "cmbDataset", "cmbVelox"}) {
+        QTest::addRow("%s, idle, Alt+I", control) << control << false << int(Qt::Key_I) << false;
+        QTest::addRow("%s, idle, Alt+Q", control) << control << false << int(Qt::Key_Q) << false;
+        QTest::addRow("%s, idle, Alt+Z", control) << control << false << int(Qt::Key_Z) << false;
+        QTest::addRow("%s, paused, Alt+Q", control) << control << true << int(Qt::Key_Q) << false;
+        QTest::addRow("%s, idle, Alt+A", control) << control << false << int(Qt::Key_A) << true;
+    }
+    // The edit disabled "Riprendi": Alt+I has no button left.
+    QTest::addRow("txtSondaVelY, after an edit while paused, Alt+I")
+        << "txtSondaVelY" << true << int(Qt::Key_I) << false;
+}
+
+void TestRunControl::accessKeyChordsTypeNothing()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, paused);
+    QFETCH(int, key);
+    QFETCH(bool, starts);
+
+    w->cmbVelox->setEditText(QStringLiteral("min"));
+    if (paused) {
+        start();
+        ticks(3);
+        pauseOrResume();
+    }
+    const QHash<QString, QWidget*> controls{{"txtPlanetMassa", w->txtPlanetMassa},
+                                            {"txtSferaInfluenza", w->txtSferaInfluenza},
+                                            {"txtSondaVelY", w->txtSondaVelY},
+                                            {"cmbDataset", w->cmbDataset},
+                                            {"cmbVelox", w->cmbVelox}};
+    QWidget* const focus = controls.value(control);
+    if (control == "txtSondaVelY") {
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focus, QStringLiteral("2"));
+    }
+    focus->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    const ParameterTexts texts = parameterTextsOf(*w);
+    const QString dataset = w->cmbDataset->currentText();
+    const QString speed = w->cmbVelox->currentText();
+    const QString controlsBefore = controlsOf(*w);
+
+    QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::AltModifier);
+    QTest::qWait(250);
+
+    QVERIFY(parameterTextsOf(*w) == texts);
+    QCOMPARE(w->cmbDataset->currentText(), dataset);
+    QCOMPARE(w->cmbVelox->currentText(), speed);
+    if (starts) {
+        QCOMPARE(controlsOf(*w), running.describe());
+    } else {
+        // No edit reset either: a paused run can still be resumed.
+        QCOMPARE(controlsOf(*w), controlsBefore);
+    }
+}
+
+// The disabled parameter panel takes the input from its controls and leaves their look alone, in
+// the program's classic style and in Qt's default one; the disabled buttons look disabled.
+void TestRunControl::parametersStayReadableDuringARun_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addRow("Windows") << "Windows";
+    QTest::addRow("Fusion") << "Fusion";
+}
+
+void TestRunControl::parametersStayReadableDuringARun()
+{
+    QFETCH(QString, style);
+
+    const QString styleBefore = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::style()->name().toLower(), style.toLower());
+    w = std::make_unique<Zavrelo>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const QImage idlePanel = w->picParam->grab().toImage();
+    const QImage idleStart = w->btnAvvia->grab().toImage();
+
+    start();
+    QVERIFY(!w->picParam->isEnabled());
+    QCOMPARE(w->picParam->grab().toImage(), idlePanel);
+    QVERIFY(w->btnAvvia->grab().toImage() != idleStart);
+    // Input is still taken from the panel: a click on a box reaches the window's warning instead.
+    ModalAnswer warning(QStringLiteral("OK"));
+    clickThroughWindow(w->txtPlanetMassa);
+    QTRY_VERIFY(warning.seen);
+    QVERIFY(!w->txtPlanetMassa->hasFocus());
 }
 
 void TestRunControl::focusPassingThroughListsKeepsPause_data()

@@ -52,6 +52,8 @@ private slots:
     void answeredNoChangesNothing();
     void answeredYesEndsProgram_data();
     void answeredYesEndsProgram();
+    void answeredByKeys_data();
+    void answeredByKeys();
     void closeBoxEndsWithoutAsking();
 
 private:
@@ -97,7 +99,7 @@ void TestRunExit::answeredNoChangesNothing()
     const QImage trail = w->pbox->surface();
 
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
-    ModalAnswer answer(QStringLiteral("No"));
+    ModalAnswer answer(QStringLiteral("&No"));
     clickThroughWindow(w->btnUscita);
     QTest::qWait(20);
 
@@ -105,7 +107,7 @@ void TestRunExit::answeredNoChangesNothing()
     QCOMPARE(answer.text, QStringLiteral("Sei sicuro di uscire?"));
     QCOMPARE(answer.title, QStringLiteral("Attenzione"));
     QCOMPARE(answer.icon, QMessageBox::Warning);
-    QCOMPARE(answer.buttons, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
+    QCOMPARE(answer.buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sì")}));
 
     QVERIFY(w->isVisible());
     QCOMPARE(controlsOf(*w), controlsBefore);
@@ -130,7 +132,7 @@ void TestRunExit::answeredYesEndsProgram()
 
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
     HideWatch hidden(w.get(), timerTicks);
-    ModalAnswer answer(QStringLiteral("Sì"));
+    ModalAnswer answer(QStringLiteral("&Sì"));
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
@@ -155,10 +157,53 @@ void TestRunExit::answeredYesEndsProgram()
     QCOMPARE(int(timerTicks.count()), hidden.ticksAtHide);
 }
 
+// The buttons' access keys answer, with Alt and bare while the box has the focus; Enter takes the
+// default answer "Sì", Escape "No".
+void TestRunExit::answeredByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("ends");
+
+    QTest::addRow("Alt+S") << int(Qt::Key_S) << true << true;
+    QTest::addRow("S") << int(Qt::Key_S) << false << true;
+    QTest::addRow("Alt+N") << int(Qt::Key_N) << true << false;
+    QTest::addRow("N") << int(Qt::Key_N) << false << false;
+    QTest::addRow("Enter") << int(Qt::Key_Return) << false << true;
+    QTest::addRow("Escape") << int(Qt::Key_Escape) << false << false;
+}
+
+// Run inside the application's event loop, which a "Sì" ends with status 0.
+void TestRunExit::answeredByKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, alt);
+    QFETCH(bool, ends);
+
+    ModalAnswer answer(QKeyCombination(alt ? Qt::AltModifier : Qt::NoModifier, Qt::Key(key)));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QTimer::singleShot(0, w.get(), [this] {
+        clickThroughWindow(w->btnUscita);
+        if (w->isVisible())
+            QCoreApplication::exit(2);
+    });
+
+    const int result = QCoreApplication::exec();
+    watchdog.stop();
+
+    QVERIFY(answer.seen);
+    QVERIFY(!answer.keyLeftItOpen);
+    QCOMPARE(result, ends ? 0 : 2);
+    QCOMPARE(w->isVisible(), !ends);
+}
+
 void TestRunExit::closeBoxEndsWithoutAsking()
 {
     enter(State::Running);
-    ModalAnswer answer(QStringLiteral("No"));
+    ModalAnswer answer(QStringLiteral("&No"));
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });

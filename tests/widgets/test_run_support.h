@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -144,9 +145,10 @@ inline bool sameState(const RunState& a, const RunState& b)
         && a.msec == b.msec && a.flagPrimoStep == b.flagPrimoStep;
 }
 
-// Watches for the next application-modal message box and answers it by the text of one of its
-// buttons. What the box showed is kept for the test to check; `whileOpen` runs before the answer.
-// A box that should not have appeared is answered too, so a failing test never hangs on it.
+// Watches for the next application-modal message box and answers it by the caption of one of its
+// buttons ("&" marks the access key), or by a key pressed in the box. What the box showed is kept
+// for the test to check; `whileOpen` runs before the answer. A box that should not have appeared,
+// or that a key leaves open, is answered too, so a failing test never hangs on it.
 class ModalAnswer {
 public:
     explicit ModalAnswer(QString button, std::function<void()> whileOpen = {})
@@ -155,8 +157,11 @@ public:
         QObject::connect(&m_poll, &QTimer::timeout, [this] { look(); });
         m_poll.start(5);
     }
+    explicit ModalAnswer(QKeyCombination key) : ModalAnswer(QString()) { m_key = key; }
 
     bool seen = false;
+    // A key left the box open, and it was closed for it.
+    bool keyLeftItOpen = false;
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -182,12 +187,24 @@ private:
         buttons.sort();
         if (m_whileOpen)
             m_whileOpen();
-        if (answer)
+        if (m_key != QKeyCombination()) {
+            // Given to the box's window as the user gives it: to its focused button first.
+            QTest::keyClick(box->windowHandle(), m_key.key(), m_key.keyboardModifiers());
+            QPointer<QMessageBox> open(box);
+            QTimer::singleShot(1000, box, [this, open] {
+                if (open && open->isVisible()) {
+                    keyLeftItOpen = true;
+                    open->reject();
+                }
+            });
+        } else if (answer) {
             answer->click();
-        else
+        } else {
             box->reject();
+        }
     }
 
+    QKeyCombination m_key;
     QString m_button;
     std::function<void()> m_whileOpen;
     QTimer m_poll;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -24,6 +25,8 @@ private slots:
     void choiceFromListIsReported();
     void typingIsNotReported_data();
     void typingIsNotReported();
+    void wheelActsOnlyWithTheFocus_data();
+    void wheelActsOnlyWithTheFocus();
 
 private:
     QAbstractItemView* openList();
@@ -137,6 +140,39 @@ void TestComboBox::typingIsNotReported()
 
     QCOMPARE(itemChosen.count(), 0);
     QCOMPARE(combo->currentText(), typed.isEmpty() ? QStringLiteral("max") : typed);
+}
+
+void TestComboBox::wheelActsOnlyWithTheFocus_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("notch");
+    QTest::addColumn<QString>("shown");
+
+    // One notch up moves to the item above, down to the one below, as the arrow keys do.
+    QTest::addRow("focused, up") << true << 120 << "min";
+    QTest::addRow("focused, down from the last item") << true << -120 << "max";
+    QTest::addRow("not focused, up") << false << 120 << "max";
+    QTest::addRow("not focused, down") << false << -120 << "max";
+}
+
+void TestComboBox::wheelActsOnlyWithTheFocus()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, notch);
+    QFETCH(QString, shown);
+
+    if (!focused)
+        next->setFocus();
+    QSignalSpy itemChosen(combo, &ComboBox::itemChosen);
+    const QPointF at = QRectF(combo->rect()).center();
+    QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+
+    QCOMPARE(combo->currentText(), shown);
+    // A wheel choice is a choice from the list.
+    QCOMPARE(itemChosen.count(), shown == QLatin1String("max") ? 0 : 1);
+    QCOMPARE(QApplication::focusWidget(), focused ? static_cast<QWidget*>(combo) : next);
 }
 
 QTEST_MAIN(TestComboBox)

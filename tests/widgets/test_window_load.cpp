@@ -13,7 +13,9 @@
 #include "text_box.h"
 #include "zavrelo.h"
 
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +44,7 @@ private slots:
     void axisLabelsInCorners();
     void drawingSettings();
     void resizingMovesOnlyStatusBar();
+    void statusBarClockUnderC();
 
 private:
     QList<QWidget*> tabChain() const;
@@ -244,6 +247,16 @@ void TestWindowLoad::resizingMovesOnlyStatusBar()
     for (qsizetype i = 0; i < fixed.size(); ++i)
         QCOMPARE(fixed[i]->geometry(), places[i]);
     QCOMPARE(w->pbox->surface(), drawn);
+}
+
+// The tests run under the C locale, as a plain Debian machine does.
+void TestWindowLoad::statusBarClockUnderC()
+{
+    QCOMPARE(QLocale::system().language(), QLocale::C);
+    const QRegularExpression figures(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d$"));
+    const QRegularExpression hoursAndMinutes(QStringLiteral("^\\d\\d:\\d\\d$"));
+    QVERIFY2(figures.match(w->statusBar->dateText()).hasMatch(), qPrintable(w->statusBar->dateText()));
+    QVERIFY2(hoursAndMinutes.match(w->statusBar->timeText()).hasMatch(), qPrintable(w->statusBar->timeText()));
 }
 
 QTEST_MAIN(TestWindowLoad)

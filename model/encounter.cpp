@@ -1,0 +1,93 @@
+#include "encounter.h"
+
+#include "design_size.h"
+#include "free_drift.h"
+
+namespace zavrelo {
+namespace {
+
+double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
+
+// How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
+constexpr int stopCheckTicks = 1024;
+
+} // namespace
+
+std::string_view outcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Crash:
+        return "crash";
+    case Outcome::Miss:
+        return "miss";
+    case Outcome::Captured:
+        return "captured";
+    case Outcome::Flyby:
+        return "flyby";
+    case Outcome::Ended:
+        return "ended";
+    }
+    return "?";
+}
+
+bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState& after)
+{
+    e_.ticksRun = tick;
+    if (physics.inSphere) {
+        if (e_.enterTick == 0) {
+            e_.enterTick = tick;
+            e_.relSpeedEnter = finiteOrNone(relativeSpeed(after));
+        }
+        e_.exitTick = 0;
+        e_.relSpeedExit = noValue;
+    }
+    if (physics.crashed) {
+        e_.crashTick = tick;
+        return false;
+    }
+    if (!physics.inSphere && inside_) {
+        e_.exitTick = tick;
+        e_.relSpeedExit = finiteOrNone(relativeSpeed(after));
+    }
+    inside_ = physics.inSphere;
+    e_.gain = finiteOrNone(physics.speedGain);
+    ended_ = !physics.stateFinite;
+    return !ended_;
+}
+
+Encounter EncounterTracker::result() const
+{
+    Encounter e = e_;
+    e.outcome = e.crashTick != 0 ? Outcome::Crash
+        : ended_                 ? Outcome::Ended
+        : inside_                ? Outcome::Captured
+        : e.enterTick != 0       ? Outcome::Flyby
+                                 : Outcome::Miss;
+    return e;
+}
+
+RunState armedRun(const ParameterTexts& texts)
+{
+    RunState state;
+    setFrame(state, designedPlanetRadius());
+    armRun(state, "max", texts);
+    return state;
+}
+
+Encounter runEncounter(RunState state, const EncounterOptions& options)
+{
+    EncounterTracker tracker;
+    FreeDrift drift;
+    for (int tick = 1; tick <= options.ticks; ++tick) {
+        const PhysicsTick physics = advancePhysics(state);
+        if (!tracker.take(tick, physics, state))
+            break;
+        if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, options.ticks - tick))
+            break;
+        if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
+            break;
+    }
+    return tracker.result();
+}
+
+} // namespace zavrelo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "axis.h"
+#include "encounter.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zavrelo {
+
+// A map: one encounter for each pair of values of two parameters of a scenario.
+struct MapSpec {
+    std::string title;    // the preset's title; empty for a scenario typed by hand
+    ParameterTexts texts; // the scenario, read as the window reads its boxes
+    Axis x;
+    Axis y;
+    int ticks = defaultEncounterTicks; // at most this many ticks for each cell
+};
+
+// What is wrong with a spec, in one line; empty when it makes a map.
+std::string mapProblem(const MapSpec& spec);
+
+// The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are
+// filled in with setRow as they are computed.
+class EncounterMap {
+public:
+    // The spec must have no mapProblem (std::invalid_argument otherwise).
+    explicit EncounterMap(MapSpec spec);
+
+    const MapSpec& spec() const { return spec_; }
+    int columns() const { return spec_.x.steps; }
+    int rows() const { return spec_.y.steps; }
+    std::size_t cellCount() const { return cells_.size(); }
+
+    // The values the cells' runs used: the axis values, rounded to single for a single parameter.
+    double xValue(int column) const { return xs_[static_cast<std::size_t>(column)]; }
+    double yValue(int row) const { return ys_[static_cast<std::size_t>(row)]; }
+
+    // The scenario armed, before its first tick: its own values of the two parameters are those
+    // of its point in the map.
+    const RunState& scenarioState() const { return armed_; }
+    // The armed state of one cell, before its first tick.
+    RunState cellState(int column, int row) const;
+    // Eight texts that arm exactly that state when typed into the window's boxes.
+    ParameterTexts cellTexts(int column, int row) const;
+
+    const Encounter& cell(int column, int row) const { return cells_[index(column, row)]; }
+    bool rowComputed(int row) const { return computed_[static_cast<std::size_t>(row)] != 0; }
+    bool complete() const;
+    // Stores a computed row: `cells` holds one encounter for each column.
+    void setRow(int row, std::span<const Encounter> cells);
+
+private:
+    std::size_t index(int column, int row) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column);
+    }
+
+    MapSpec spec_;
+    RunState armed_;
+    std::vector<double> xs_;
+    std::vector<double> ys_;
+    std::vector<Encounter> cells_;
+    std::vector<unsigned char> computed_;
+};
+
+} // namespace zavrelo

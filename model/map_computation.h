@@ -1,0 +1,74 @@
+#pragma once
+
+#include "encounter_map.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+namespace zavrelo {
+
+// The number of threads a map uses by default: one per core.
+int defaultMapThreads();
+
+// Computes a map in the background on several threads; the results are the same whatever their
+// number. Rows are handed out in order, one at a time; a cancel takes effect between two cells,
+// or within a few thousand ticks of a long cell. Destroying the computation cancels it and waits.
+class MapComputation {
+public:
+    struct Callbacks {
+        // After each row is computed, on the thread that computed it, possibly on several threads
+        // at once: the row and its cells (valid during the call only).
+        std::function<void(int row, std::span<const Encounter> cells)> rowDone;
+        // Once, on the last thread to end, when the computation has finished or been cancelled:
+        // finished() and result() already hold, while wait() may return before this has run.
+        // Neither callback may destroy the computation.
+        std::function<void()> finished;
+    };
+
+    // Starts at once on `threads` threads (at least 1, at most one per row).
+    MapComputation(MapSpec spec, int threads, Callbacks callbacks = {});
+    ~MapComputation();
+    MapComputation(const MapComputation&) = delete;
+    MapComputation& operator=(const MapComputation&) = delete;
+
+    void cancel();
+    bool cancelled() const;
+    bool finished() const;
+    void wait() const;
+    // Waits at most `timeout`; true when the computation has finished.
+    bool waitFor(std::chrono::milliseconds timeout) const;
+
+    std::uint64_t cellCount() const { return map_.cellCount(); }
+    std::uint64_t cellsDone() const { return cellsDone_.load(std::memory_order_relaxed); }
+    std::uint64_t ticksRun() const { return ticksRun_.load(std::memory_order_relaxed); }
+
+    // After finished(): the map, every row computed unless the computation was cancelled.
+    const EncounterMap& result() const;
+
+private:
+    void work();
+
+    EncounterMap map_;
+    Callbacks callbacks_;
+    std::stop_source stop_;
+    std::atomic<int> nextRow_{0};
+    std::atomic<std::uint64_t> cellsDone_{0};
+    std::atomic<std::uint64_t> ticksRun_{0};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable ended_;
+    int running_ = 0;                   // threads still working, under mutex_
+    std::vector<std::jthread> threads_; // last, so that they are joined before the rest goes
+};
+
+// Computes a whole map on `threads` threads and returns it.
+EncounterMap computeMap(const MapSpec& spec, int threads = defaultMapThreads());
+
+} // namespace zavrelo

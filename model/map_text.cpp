@@ -1,0 +1,127 @@
+#include "map_text.h"
+
+#include "number_text.h"
+#include "parameters.h"
+
+#include <array>
+
+namespace zavrelo {
+namespace {
+
+void appendTick(std::string& out, int tick)
+{
+    if (tick != 0)
+        out += std::to_string(tick);
+}
+
+void appendValue(std::string& out, double value)
+{
+    if (hasValue(value))
+        out += roundTripText(value);
+}
+
+void appendRow(std::string& out, double x, double y, const Encounter& e)
+{
+    out += roundTripText(x);
+    out += ',';
+    out += roundTripText(y);
+    out += ',';
+    out += outcomeName(e.outcome);
+    out += ',';
+    appendTick(out, e.enterTick);
+    out += ',';
+    appendTick(out, e.exitTick);
+    out += ',';
+    appendTick(out, e.crashTick);
+    out += ',';
+    appendValue(out, e.gain);
+    out += ',';
+    appendValue(out, e.relSpeedEnter);
+    out += ',';
+    appendValue(out, e.relSpeedExit);
+    out += '\n';
+}
+
+std::string cellName(const EncounterMap& map, int column, int row)
+{
+    return std::string(parameterInfo(map.spec().x.parameter).name) + "=" + roundTripText(map.xValue(column)) + ", "
+        + std::string(parameterInfo(map.spec().y.parameter).name) + "=" + roundTripText(map.yValue(row));
+}
+
+} // namespace
+
+bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write)
+{
+    constexpr std::size_t pieceSize = 1 << 16;
+    std::string out(mapCsvHeader);
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns(); ++column) {
+            appendRow(out, map.xValue(column), map.yValue(row), map.cell(column, row));
+            if (out.size() >= pieceSize) {
+                if (!write(out))
+                    return false;
+                out.clear();
+            }
+        }
+    }
+    return write(out);
+}
+
+std::string mapCsv(const EncounterMap& map)
+{
+    std::string text;
+    writeMapCsv(map, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
+    return text;
+}
+
+std::optional<BestCell> bestFlyby(const EncounterMap& map)
+{
+    std::optional<BestCell> best;
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns(); ++column) {
+            const Encounter& e = map.cell(column, row);
+            if (e.outcome == Outcome::Flyby && hasValue(e.gain) && (!best || e.gain > best->gain))
+                best = BestCell{column, row, e.gain};
+        }
+    }
+    return best;
+}
+
+std::string mapSummary(const EncounterMap& map)
+{
+    std::array<std::size_t, outcomeCount> counts{};
+    std::size_t computed = 0;
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns(); ++column)
+            ++counts[static_cast<std::size_t>(map.cell(column, row).outcome)];
+        computed += static_cast<std::size_t>(map.columns());
+    }
+
+    std::string out = "cells: " + std::to_string(computed);
+    if (computed != map.cellCount())
+        out += " of " + std::to_string(map.cellCount());
+    out += " (" + std::to_string(map.columns()) + " x " + std::to_string(map.rows()) + ", at most "
+        + std::to_string(map.spec().ticks) + " ticks each)\n";
+    for (int i = 0; i < outcomeCount; ++i)
+        out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
+            + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
+    const std::optional<BestCell> best = bestFlyby(map);
+    if (best)
+        out += "best gain: " + roundTripText(best->gain) + " ("
+            + formatReadout(best->gain, ReadoutPattern::Percent, ".") + ") at " + cellName(map, best->column, best->row)
+            + "\n";
+    else
+        out += "best gain: none, no fly-by\n";
+    return out;
+}
+
+} // namespace zavrelo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "encounter_map.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zavrelo {
+
+// The first line of a map's CSV table.
+inline constexpr std::string_view mapCsvHeader
+    = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit\n";
+
+// The map as a CSV table, one row per computed cell, y outer and x inner, handed to `write` in
+// pieces; stops and returns false as soon as `write` does. Numbers read back exactly and use "."
+// in every locale; a value that does not exist is empty.
+bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write);
+std::string mapCsv(const EncounterMap& map);
+
+// The fly-by with the largest gain, the first in the table's order among equals.
+struct BestCell {
+    int column = 0;
+    int row = 0;
+    double gain = 0.0;
+};
+std::optional<BestCell> bestFlyby(const EncounterMap& map);
+
+// A few lines for a terminal: the cells of each outcome and the best fly-by.
+std::string mapSummary(const EncounterMap& map);
+
+} // namespace zavrelo

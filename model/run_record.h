@@ -1,0 +1,30 @@
+#pragma once
+
+#include "encounter.h"
+
+#include <vector>
+
+namespace zavrelo {
+
+// One tick of a run, as a chart shows it.
+struct RunSample {
+    int tick = 0;
+    double mod_vel = 0.0;  // the speed the monitor shows (after a crash, the previous tick's)
+    double relSpeed = 0.0; // the speed relative to the planet
+    double d = 0.0;        // the distance to the planet
+    bool inside = false;   // inside the sphere of influence
+    bool crash = false;    // the tick of the crash, the run's last
+};
+
+// A whole run, tick by tick, and what it adds up to.
+struct RunRecord {
+    std::vector<RunSample> samples; // ticks 1.., up to the crash or the end of the numbers
+    Encounter encounter;            // its outcome, as a map cell reports it (every tick run)
+    double sfera_influenza = 0.0;
+    double raggio_planet = 0.0;
+};
+
+// Runs an armed state for at most `ticks` ticks through the window's physics and records each.
+RunRecord recordRun(RunState state, int ticks);
+
+} // namespace zavrelo

@@ -1,0 +1,262 @@
+#include "exact.h"
+#include "italian_c_locale.h"
+#include "map_computation.h"
+#include "map_text.h"
+#include "number_text.h"
+#include "presets.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <set>
+
+using namespace zavrelo;
+using zavrelo::test::exact;
+
+namespace {
+
+MapSpec startUpMap(const char* x, const char* y, int ticks = defaultEncounterTicks)
+{
+    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+}
+
+QList<QByteArray> lines(const std::string& csv)
+{
+    QList<QByteArray> out = QByteArray::fromStdString(csv).split('\n');
+    if (!out.isEmpty() && out.back().isEmpty())
+        out.pop_back();
+    return out;
+}
+
+// A CSV field as the number it spells, NaN when empty.
+double number(const QByteArray& field)
+{
+    if (field.isEmpty())
+        return noValue;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return ec == std::errc() && end == field.data() + field.size() ? value : -12345.0;
+}
+
+int tick(const QByteArray& field) { return field.isEmpty() ? 0 : field.toInt(); }
+
+} // namespace
+
+class EncounterMapTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ItalianCLocale> locale_;
+
+private slots:
+    // Every text is built under a decimal-comma C locale, as a program with a Qt application has.
+    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { locale_.reset(); }
+
+    void cellsAreFullRunsOfTheirValues()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:1000:17", "sonda_vel_y=0.2:3:13"), 3);
+        QVERIFY(map.complete());
+        std::set<Outcome> seen;
+        for (int row = 0; row < map.rows(); ++row) {
+            for (int column = 0; column < map.columns(); ++column) {
+                RunState expected = armedRun(map.spec().texts);
+                setParameter(expected, Parameter::SondaX, map.spec().x.value(column));
+                setParameter(expected, Parameter::SondaVelY, map.spec().y.value(row));
+                const Encounter full = runEncounter(expected, {defaultEncounterTicks, false, {}});
+                const Encounter& cell = map.cell(column, row);
+                QCOMPARE(outcomeName(cell.outcome), outcomeName(full.outcome));
+                QCOMPARE(cell.enterTick, full.enterTick);
+                QCOMPARE(cell.exitTick, full.exitTick);
+                QCOMPARE(cell.crashTick, full.crashTick);
+                QCOMPARE(exact(cell.gain), exact(full.gain));
+                QCOMPARE(exact(cell.relSpeedEnter), exact(full.relSpeedEnter));
+                QCOMPARE(exact(cell.relSpeedExit), exact(full.relSpeedExit));
+                seen.insert(cell.outcome);
+            }
+        }
+        QCOMPARE(int(seen.size()), 3); // crash, miss, flyby
+    }
+
+    // Single-precision parameters run with their values rounded to single, and the table says so.
+    void valuesTheRunsUsed()
+    {
+        const EncounterMap map(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0.2:3:200"));
+        int rounded = 0;
+        for (int i = 0; i < 200; ++i) {
+            QCOMPARE(exact(map.xValue(i)), exact(map.spec().x.value(i)));
+            QCOMPARE(exact(map.yValue(i)), exact(double(float(map.spec().y.value(i)))));
+            rounded += map.yValue(i) != map.spec().y.value(i);
+            QCOMPARE(exact(map.cellState(i, 199 - i).sonda_vel_y), exact(float(map.spec().y.value(199 - i))));
+        }
+        QVERIFY(rounded > 150);
+        QCOMPARE(exact(map.scenarioState().sonda_x), exact(400.0));
+    }
+
+    // The eight texts of a cell arm exactly the cell's state, with short texts where they do.
+    void cellTextsArmTheCell()
+    {
+        const EncounterMap map(startUpMap("sonda_vel_y=0.2:3:200", "planet_x=0.1:999.3:7"));
+        for (int column : {0, 1, 57, 199}) {
+            for (int row : {0, 3, 6}) {
+                const ParameterTexts texts = map.cellTexts(column, row);
+                RunState fromTexts = armedRun(texts);
+                const RunState cell = map.cellState(column, row);
+                for (std::size_t p = 0; p < parameterCount; ++p)
+                    QCOMPARE(exact(parameterValue(fromTexts, Parameter(p))), exact(parameterValue(cell, Parameter(p))));
+                QCOMPARE(QByteArray::fromStdString(texts[std::size_t(Parameter::PlanetX)]),
+                    QByteArray::fromStdString(roundTripText(map.yValue(row))));
+                QCOMPARE(QByteArray::fromStdString(texts[std::size_t(Parameter::SondaX)]), QByteArray("400"));
+            }
+        }
+        QCOMPARE(QByteArray::fromStdString(map.cellTexts(0, 0)[std::size_t(Parameter::SondaVelY)]), QByteArray("0.2"));
+        QCOMPARE(QByteArray::fromStdString(map.cellTexts(0, 0)[std::size_t(Parameter::PlanetX)]), QByteArray("0.1"));
+    }
+
+    void csvTable()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:800:3", "sonda_vel_y=0:2:3"), 2);
+        const QList<QByteArray> rows = lines(mapCsv(map));
+        QCOMPARE(rows.size(), 1 + 9);
+        QCOMPARE(
+            rows[0], QByteArray("x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit"));
+        // The scenario's own cell: the start-up run.
+        QCOMPARE(
+            rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4181665650032294,1.413548900433527"));
+        // y outer, x inner; every field read back as the cell holds it.
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QList<QByteArray> f = rows[1 + row * 3 + column].split(',');
+                QCOMPARE(f.size(), 9);
+                const Encounter& e = map.cell(column, row);
+                QCOMPARE(exact(number(f[0])), exact(map.xValue(column)));
+                QCOMPARE(exact(number(f[1])), exact(map.yValue(row)));
+                QCOMPARE(f[2], QByteArray(outcomeName(e.outcome).data()));
+                QCOMPARE(tick(f[3]), e.enterTick);
+                QCOMPARE(tick(f[4]), e.exitTick);
+                QCOMPARE(tick(f[5]), e.crashTick);
+                QCOMPARE(exact(number(f[6])), exact(e.gain));
+                QCOMPARE(exact(number(f[7])), exact(e.relSpeedEnter));
+                QCOMPARE(exact(number(f[8])), exact(e.relSpeedExit));
+            }
+        }
+        QCOMPARE(rows[1], QByteArray("0,0,miss,,,,0,,"));
+    }
+
+    void csvStopsWhenTheWriteFails()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:1000:300", "sonda_vel_y=0.2:3:20"), 4);
+        int calls = 0;
+        QVERIFY(!writeMapCsv(map, [&calls](std::string_view) { return ++calls < 2; }));
+        QCOMPARE(calls, 2);
+        std::string joined;
+        QVERIFY(writeMapCsv(map, [&joined](std::string_view piece) {
+            joined += piece;
+            return true;
+        }));
+        QCOMPARE(QByteArray::fromStdString(joined), QByteArray::fromStdString(mapCsv(map)));
+        QCOMPARE(lines(joined).size(), 1 + 300 * 20);
+    }
+
+    // The same bytes whatever the number of threads.
+    void threadCountIndependence()
+    {
+        const MapSpec spec = startUpMap("sonda_x=0:1000:64", "sonda_vel_y=0.2:3:48");
+        const std::string one = mapCsv(computeMap(spec, 1));
+        for (int threads : {2, 5, defaultMapThreads(), 200})
+            QVERIFY2(mapCsv(computeMap(spec, threads)) == one, qPrintable(QString::number(threads)));
+    }
+
+    void rowsAreHandedOnAsTheyComplete()
+    {
+        const MapSpec spec = startUpMap("sonda_x=0:1000:30", "sonda_vel_y=0.2:3:25");
+        std::mutex mutex;
+        std::vector<std::vector<Encounter>> rows(25);
+        int calls = 0;
+        std::atomic<int> finished{0};
+        MapComputation::Callbacks callbacks;
+        callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
+            std::lock_guard lock(mutex);
+            ++calls;
+            rows.at(std::size_t(row)).assign(cells.begin(), cells.end());
+        };
+        callbacks.finished = [&finished] { ++finished; };
+        auto computation = std::make_unique<MapComputation>(spec, 4, callbacks);
+        computation->wait();
+        QVERIFY(computation->finished());
+        QVERIFY(!computation->cancelled());
+        QCOMPARE(calls, 25);
+        QCOMPARE(computation->cellsDone(), computation->cellCount());
+        EncounterMap copy(spec);
+        for (int row = 0; row < 25; ++row) {
+            QVERIFY(!copy.rowComputed(row));
+            copy.setRow(row, rows[std::size_t(row)]);
+        }
+        QCOMPARE(QByteArray::fromStdString(mapCsv(copy)), QByteArray::fromStdString(mapCsv(computation->result())));
+        computation.reset(); // the finished callback may still run until the threads are joined
+        QCOMPARE(finished.load(), 1);
+    }
+
+    // A map that would take hours stops when asked, keeps only whole rows, and says so.
+    void cancel()
+    {
+        MapSpec spec = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
+        spec.title = "Orbita";
+        spec.texts = presetTexts(presetFor("Orbita")); // captured: every tick runs
+        std::atomic<int> rowsDone{0};
+        MapComputation::Callbacks callbacks;
+        callbacks.rowDone = [&rowsDone](int, std::span<const Encounter>) { ++rowsDone; };
+        MapComputation computation(spec, 4, callbacks);
+        QVERIFY(!computation.waitFor(std::chrono::milliseconds(20)));
+        computation.cancel();
+        computation.wait();
+        QVERIFY(computation.cancelled());
+        QCOMPARE(rowsDone.load(), 0);
+        QVERIFY(!computation.result().complete());
+        QVERIFY(computation.cellsDone() < 100);
+        QCOMPARE(QByteArray::fromStdString(mapCsv(computation.result())), QByteArray(mapCsvHeader.data()));
+        QVERIFY(QByteArray::fromStdString(mapSummary(computation.result())).startsWith("cells: 0 of 262144 "));
+    }
+
+    // Destroying a computation under way stops it.
+    void destroyWhileComputing()
+    {
+        MapSpec spec = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
+        spec.texts = presetTexts(presetFor("Orbita"));
+        auto computation = std::make_unique<MapComputation>(spec, 3);
+        computation.reset();
+        QVERIFY(!computation);
+    }
+
+    void summary()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:800:5", "sonda_vel_y=0:2:5"), 2);
+        QCOMPARE(QByteArray::fromStdString(mapSummary(map)),
+            QByteArray("cells: 25 (5 x 5, at most 2000 ticks each)\n"
+                       "crash: 2\nmiss: 18\ncaptured: 0\nflyby: 5\nended: 0\n"
+                       "best gain: 2.98570779511321 (299%) at sonda_x=200, sonda_vel_y=0.5\n"));
+        const EncounterMap none = computeMap(startUpMap("sonda_x=0:100:2", "sonda_vel_y=0:0.1:2"), 2);
+        QVERIFY(QByteArray::fromStdString(mapSummary(none)).endsWith("best gain: none, no fly-by\n"));
+    }
+
+    void badSpec()
+    {
+        MapSpec spec = startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2");
+        spec.ticks = 0;
+        QCOMPARE(QString::fromStdString(mapProblem(spec)), QString("the number of ticks must be at least 1"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncounterMap{spec});
+        spec.ticks = 1;
+        spec.y.parameter = Parameter::SondaX;
+        QCOMPARE(QString::fromStdString(mapProblem(spec)), QString("sonda_x is on both axes"));
+        EncounterMap map(startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2"));
+        const std::vector<Encounter> wrongSize(3);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, map.setRow(0, wrongSize));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, map.setRow(2, std::vector<Encounter>(2)));
+    }
+};
+
+QTEST_APPLESS_MAIN(EncounterMapTest)
+#include "test_encounter_map.moc"

@@ -1,0 +1,87 @@
+#include "chart_axis.h"
+#include "map_texts.h"
+
+#include <QTest>
+
+using namespace zavrelo;
+
+class ChartAxisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ticks_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addRow("0 to 1000") << 0.0 << 1000.0 << 5 << QList<double>{0, 200, 400, 600, 800, 1000};
+        QTest::addRow("0.2 to 3") << 0.2 << 3.0 << 6 << QList<double>{0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+        QTest::addRow("descending") << 1.0 << -1.0 << 4 << QList<double>{-1.0, -0.5, 0.0, 0.5, 1.0};
+        QTest::addRow("negative") << -0.75 << 0.0 << 3 << QList<double>{-0.5, 0.0};
+        QTest::addRow("no span") << 5.0 << 5.0 << 4 << QList<double>{5.0};
+        QTest::addRow("ticks of a run") << 0.0 << 2000.0 << 4 << QList<double>{0, 500, 1000, 1500, 2000};
+    }
+
+    void ticks()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(int, count);
+        QFETCH(QList<double>, values);
+        const AxisTicks ticks = axisTicks(lo, hi, count);
+        QCOMPARE(QList<double>(ticks.values.begin(), ticks.values.end()), values);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("c");
+        QTest::addRow("whole") << 1000.0 << 200.0 << "1000"
+                               << "1000";
+        QTest::addRow("half") << 1.5 << 0.5 << "1,5"
+                              << "1.5";
+        QTest::addRow("one decimal even when whole") << 2.0 << 0.5 << "2,0"
+                                                     << "2.0";
+        QTest::addRow("hundredths") << -0.25 << 0.05 << "-0,25"
+                                    << "-0.25";
+        QTest::addRow("no minus zero") << -1e-17 << 0.2 << "0,0"
+                                       << "0.0";
+    }
+
+    void texts()
+    {
+        QFETCH(double, value);
+        QFETCH(double, step);
+        QFETCH(QString, italian);
+        QFETCH(QString, c);
+        QCOMPARE(tickText(value, step, QLocale(QLocale::Italian, QLocale::Italy)), italian);
+        QCOMPARE(tickText(value, step, QLocale::c()), c);
+    }
+
+    void roundUps()
+    {
+        QCOMPARE(roundUp(4.268), 5.0);
+        QCOMPARE(roundUp(0.652), 0.8);
+        QCOMPARE(roundUp(1.0), 1.0);
+        QCOMPARE(roundUp(1.01), 1.5);
+        QCOMPARE(roundUp(0.0021), 0.0025);
+        QCOMPARE(roundUp(630.0), 800.0);
+    }
+
+    void italianTexts()
+    {
+        QCOMPARE(parameterTitle(Parameter::SondaX), QString("Sonda: X iniziale"));
+        QCOMPARE(parameterTitle(Parameter::PlanetX), QString("Pianeta: X iniziale"));
+        QCOMPARE(parameterTitle(Parameter::PlanetVel), QString::fromUtf8("Pianeta: velocità"));
+        QCOMPARE(parameterTitle(Parameter::SondaVelY), QString("Sonda: vel. Y"));
+        QCOMPARE(outcomeWord(Outcome::Flyby), QString("fly-by"));
+        QCOMPARE(scenarioTitle("Mappa", "Zavrelo 1"), QString::fromUtf8("Mappa – «Zavrelo 1»"));
+        QCOMPARE(scenarioTitle("Mappa", ""), QString::fromUtf8("Mappa – scenario personalizzato"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ChartAxisTest)
+#include "test_chart_axis.moc"

@@ -1,0 +1,248 @@
+#include "map_computation.h"
+#include "map_picture.h"
+#include "pixels.h"
+#include "presets.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+namespace {
+
+MapSpec startUpMap(const char* x, const char* y)
+{
+    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
+        defaultEncounterTicks};
+}
+
+Encounter flyby(double gain)
+{
+    Encounter e;
+    e.outcome = Outcome::Flyby;
+    e.enterTick = 10;
+    e.exitTick = 20;
+    e.gain = gain;
+    return e;
+}
+
+Encounter other(Outcome outcome)
+{
+    Encounter e;
+    e.outcome = outcome;
+    return e;
+}
+
+// Five columns by four rows, one kind of cell in each place; row 3 is left to compute.
+EncounterMap handMade()
+{
+    EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
+    map.setRow(0, std::vector<Encounter>{flyby(-0.5), flyby(-0.25), flyby(0.0), flyby(1.0), flyby(2.0)});
+    map.setRow(1,
+        std::vector<Encounter>{
+            other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Captured), other(Outcome::Ended), flyby(40.0)});
+    map.setRow(2, std::vector<Encounter>(5, other(Outcome::Miss)));
+    return map;
+}
+
+MapPictureOptions unmarked()
+{
+    MapPictureOptions options;
+    options.markScenario = false;
+    return options;
+}
+
+QByteArray name(QColor c) { return c.name().toLatin1(); }
+
+} // namespace
+
+class MapPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A painter used wrongly only warns: make that a failure.
+    void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
+    // One block per cell in the cell's colour, row 0 at the bottom, at any device pixel ratio.
+    void cellsAtTheirPlaces_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addRow("1") << 1.0;
+        QTest::addRow("1.5") << 1.5;
+        QTest::addRow("2") << 2.0;
+    }
+
+    void cellsAtTheirPlaces()
+    {
+        QFETCH(double, ratio);
+        const EncounterMap map = handMade();
+        const QSize size(800, 560);
+        const QImage image = mapImage(map, size, ratio, unmarked());
+        QCOMPARE(image.size(), size * ratio);
+        const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map, unmarked());
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(layout.plot));
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                const QPointF centre = cellRect(layout, map, {column, row}).center();
+                QCOMPARE(name(logicalPixel(image, centre.x(), centre.y())),
+                    name(cellColour(layout.scale, map.cell(column, row))));
+                QCOMPARE(cellAt(layout, map, centre), std::optional<MapCell>(MapCell{column, row}));
+            }
+        }
+        // Row 0 lies at the bottom, column 0 on the left.
+        QVERIFY(std::fabs(cellRect(layout, map, {0, 0}).bottom() - layout.plot.bottom()) < 1e-9);
+        QVERIFY(std::fabs(cellRect(layout, map, {0, 0}).left() - layout.plot.left()) < 1e-9);
+        QCOMPARE(
+            cellAt(layout, map, layout.plot.topRight() + QPointF(-0.1, 0.1)), std::optional<MapCell>(MapCell{4, 3}));
+        QCOMPARE(cellAt(layout, map, layout.plot.topLeft() - QPointF(0.1, 0)), std::nullopt);
+        QCOMPARE(cellAt(layout, map, layout.plot.bottomLeft() + QPointF(0, 0.1)), std::nullopt);
+    }
+
+    // Loss is blue, none white, gain orange; the other outcomes are colours of their own.
+    void colours()
+    {
+        const EncounterMap map = handMade();
+        const GainScale scale = gainScaleFor(map);
+        QCOMPARE(scale.low, -0.5);
+        QCOMPARE(scale.high, 40.0);
+        const QColor loss = gainColour(scale, -0.5), none = gainColour(scale, 0.0), gain = gainColour(scale, 40.0);
+        QVERIFY(loss.blue() > loss.red() + 100);
+        QCOMPARE(name(none), QByteArray("#ffffff"));
+        QVERIFY(gain.red() > gain.blue() + 100);
+        QList<QColor> all{loss, none, gain};
+        for (Outcome o : {Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended})
+            all << outcomeColour(o);
+        for (int i = 0; i < all.size(); ++i)
+            for (int j = i + 1; j < all.size(); ++j)
+                QVERIFY2(!near(all[i], all[j], 30), name(all[i]) + " " + name(all[j]));
+        // A gain past the top of the scale shows as the top.
+        GainScale clipped = scale;
+        clipped.high = 2.0;
+        QCOMPARE(name(gainColour(clipped, 40.0)), name(gainColour(clipped, 2.0)));
+    }
+
+    // A few extreme cells do not set the scale, and the legend says so.
+    void scaleLeavesOutliersOut()
+    {
+        EncounterMap map(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0:3:2"));
+        std::vector<Encounter> row(200, flyby(0.9));
+        row[7] = flyby(300.0);
+        map.setRow(0, row);
+        const GainScale scale = gainScaleFor(map);
+        QCOMPARE(scale.high, 1.0);
+        QVERIFY(scale.clipped);
+        QCOMPARE(scale.low, 0.0);
+    }
+
+    void rowsNotComputedAreHatched()
+    {
+        const EncounterMap map = handMade();
+        const QImage image = mapImage(map, QSize(800, 560), 1.0, unmarked());
+        const MapLayout layout = layoutMap(QRectF(0, 0, 800, 560), map, unmarked());
+        const QRect rect = cellRect(layout, map, {2, 3}).toAlignedRect().adjusted(2, 2, -2, -2);
+        int white = 0, hatch = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                white += c == Qt::white;
+                hatch += near(c, QColor(0xc8, 0xc8, 0xc8), 8);
+            }
+        }
+        QVERIFY(white > 0 && hatch > 0 && white + hatch == rect.width() * rect.height());
+    }
+
+    // The colour bar: right of the cells, each gain at its height in its colour, its numbers beside it.
+    void legend()
+    {
+        const EncounterMap map = handMade();
+        const QImage image = mapImage(map, QSize(900, 600), 1.0, unmarked());
+        const MapLayout l = layoutMap(QRectF(0, 0, 900, 600), map, unmarked());
+        QVERIFY(l.colourBar.left() > l.plot.right());
+        QVERIFY(QRectF(0, 0, 900, 600).contains(l.legend));
+        QVERIFY(l.legend.contains(l.colourBar));
+        QCOMPARE(barY(l, l.scale.high), l.colourBar.top());
+        QCOMPARE(barY(l, l.scale.low), l.colourBar.bottom());
+        QVERIFY(barY(l, 0.0) > l.colourBar.center().y()); // gains get the longer part here
+        for (double gain : {-0.45, -0.25, 0.0, 1.0, 20.0, 39.0}) {
+            const QColor shown = logicalPixel(image, l.colourBar.center().x(), barY(l, gain));
+            QVERIFY2(near(shown, gainColour(l.scale, gain), 12), name(shown) + " for " + QByteArray::number(gain));
+        }
+        // The numbers: ink right of the bar at 0 and at the top, none in a gap between two ticks.
+        const auto inkAt = [&](double y) {
+            for (double x = l.colourBar.right() + 0.6 * l.fontPixels; x < l.legend.right(); x += 0.5)
+                if (logicalPixel(image, x, y).lightness() < 100)
+                    return true;
+            return false;
+        };
+        QVERIFY(inkAt(barY(l, 0.0)));
+        QVERIFY(inkAt(barY(l, l.scale.high)));
+        QVERIFY(!inkAt((barY(l, 0.0) + barY(l, 10.0)) / 2));
+    }
+
+    // The scenario's own point: the ring drawn over the cell of the start-up run and in the legend.
+    void scenarioPointMarked()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:1000:51", "sonda_vel_y=0.2:3:29"), 4);
+        MapPictureOptions marked;
+        const QImage with = mapImage(map, QSize(900, 600), 1.0, marked);
+        const QImage without = mapImage(map, QSize(900, 600), 1.0, unmarked());
+        const MapLayout l = layoutMap(QRectF(0, 0, 900, 600), map, marked);
+        QVERIFY(l.hasScenarioPoint);
+        const QRect inPlot = difference(with, without, l.plot.toAlignedRect());
+        QVERIFY(!inPlot.isEmpty());
+        QVERIFY(inPlot.width() < 2 * l.fontPixels && inPlot.height() < 2 * l.fontPixels);
+        // sonda_x 400 is value 20 of 0:1000:51, sonda_vel_y 1 value 8 of 0.2:3:29.
+        QCOMPARE(cellAt(l, map, QRectF(inPlot).center()), std::optional<MapCell>(MapCell{20, 8}));
+        QVERIFY(!difference(with, without, l.legend.toAlignedRect()).isEmpty());
+        const QRect elsewhere = difference(with, without, QRect(0, 0, 900, 600));
+        QVERIFY(l.plot.toAlignedRect().united(l.legend.toAlignedRect()).contains(elsewhere));
+    }
+
+    void scenarioOutsideTheRangesIsNotMarked()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=500:1000:20", "sonda_vel_y=0.2:3:10"), 4);
+        QVERIFY(!layoutMap(QRectF(0, 0, 900, 600), map).hasScenarioPoint);
+        QCOMPARE(mapImage(map, QSize(900, 600)), mapImage(map, QSize(900, 600), 1.0, unmarked()));
+    }
+
+    // The axes run the way their values do: FROM on the left or at the bottom, whichever is larger.
+    void descendingAxis()
+    {
+        EncounterMap map(startUpMap("sonda_x=1000:0:5", "sonda_vel_y=0:3:2"));
+        map.setRow(0,
+            std::vector<Encounter>{other(Outcome::Crash), other(Outcome::Miss), other(Outcome::Miss),
+                other(Outcome::Miss), other(Outcome::Miss)});
+        const MapLayout l = layoutMap(QRectF(0, 0, 800, 560), map);
+        QCOMPARE(valuePoint(l, map, 1000, 0).x(), cellRect(l, map, {0, 0}).center().x());
+        QVERIFY(valuePoint(l, map, 0, 0).x() > valuePoint(l, map, 1000, 0).x());
+    }
+
+    // A picture fits any area, also a small one, and the hit test follows it.
+    void anySize()
+    {
+        const EncounterMap map = handMade();
+        for (QSize size : {QSize(320, 240), QSize(1920, 1080), QSize(600, 900)}) {
+            const MapLayout l = layoutMap(QRectF(QPointF(10, 20), QSizeF(size)), map);
+            QVERIFY(QRectF(QPointF(10, 20), QSizeF(size)).contains(l.plot.united(l.legend)));
+            QVERIFY(l.plot.width() > size.width() / 3.0 && l.plot.height() > size.height() / 3.0);
+            QCOMPARE(cellAt(l, map, cellRect(l, map, {3, 1}).center()), std::optional<MapCell>(MapCell{3, 1}));
+        }
+        // Too small to show anything: drawn all the same, without a fault.
+        QCOMPARE(mapImage(map, QSize(40, 30)).size(), QSize(40, 30));
+        QVERIFY(mapImage(map, QSize(0, 0)).isNull());
+    }
+
+    // Only a map with an "ended" cell lists it.
+    void endedInTheLegendOnlyWhenThere()
+    {
+        EncounterMap map = handMade();
+        QVERIFY(layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
+        map.setRow(1, std::vector<Encounter>(5, other(Outcome::Miss)));
+        QVERIFY(!layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
+    }
+};
+
+QTEST_MAIN(MapPictureTest)
+#include "test_map_picture.moc"

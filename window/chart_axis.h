@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <vector>
+
+namespace zavrelo {
+
+// Round numbers along an axis: the multiples of 1, 2 or 5 × 10^k inside [lo, hi], at most about
+// `count` of them.
+struct AxisTicks {
+    std::vector<double> values;
+    double step = 1.0;
+};
+AxisTicks axisTicks(double lo, double hi, int count);
+
+// A tick's text with the decimals its step needs, in the locale's notation.
+QString tickText(double value, double step, const QLocale& locale);
+
+// The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 × 10^k that is at least `value` (> 0).
+double roundUp(double value);
+
+} // namespace zavrelo

@@ -1,0 +1,369 @@
+#include "encounter_chart.h"
+
+#include "chart_axis.h"
+#include "map_texts.h"
+#include "number_text.h"
+#include "picture_style.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace zavrelo {
+namespace {
+
+const QColor grid(0xe4, 0xe4, 0xe4);
+const QColor event(0x60, 0x60, 0x60);
+
+QString decimalSeparator(const QLocale& locale) { return locale.decimalPoint(); }
+
+// The monitor's own formats, with the locale's separator.
+QString speedText(double v, const QLocale& locale)
+{
+    return QString::fromStdString(
+        formatReadout(v, ReadoutPattern::TwoDecimals, decimalSeparator(locale).toStdString()));
+}
+QString gainText(double g, const QLocale& locale)
+{
+    return QString::fromStdString(formatReadout(g, ReadoutPattern::Percent, decimalSeparator(locale).toStdString()));
+}
+
+QString sentence(const RunRecord& run, const QLocale& locale)
+{
+    const Encounter& e = run.encounter;
+    const int last = run.samples.empty() ? 0 : run.samples.back().tick;
+    switch (e.outcome) {
+    case Outcome::Flyby: {
+        const double first = run.samples.front().mod_vel;
+        const double final = run.samples.back().mod_vel;
+        return QStringLiteral(
+            "Fly-by: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con un guadagno del %3: "
+            "la velocità passa da %4 a %5, quella relativa al pianeta è %6 all'ingresso e %7 all'uscita.")
+            .arg(e.enterTick)
+            .arg(e.exitTick)
+            .arg(hasValue(e.gain) ? gainText(e.gain, locale) : QStringLiteral("?"))
+            .arg(speedText(first, locale), speedText(final, locale), speedText(e.relSpeedEnter, locale),
+                speedText(e.relSpeedExit, locale));
+    }
+    case Outcome::Crash:
+        if (e.enterTick != 0)
+            return QStringLiteral("Crash: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
+                .arg(e.enterTick)
+                .arg(e.crashTick);
+        return QStringLiteral("Crash: la sonda precipita sul pianeta al tick %1.").arg(e.crashTick);
+    case Outcome::Captured:
+        return QStringLiteral(
+            "Catturata: la sonda entra nella sfera al tick %1 e vi resta fino all'ultimo tick, il %2.")
+            .arg(e.enterTick)
+            .arg(last);
+    case Outcome::Miss:
+        return QStringLiteral("Mancata: la sonda non entra mai nella sfera e la sua velocità non cambia.");
+    case Outcome::Ended:
+        return QStringLiteral("Fuori scala: al tick %1 i numeri escono dall'intervallo che il calcolo sa trattare "
+                              "e la corsa si ferma.")
+            .arg(last);
+    }
+    return {};
+}
+
+double finiteMax(const RunRecord& run, const std::function<double(const RunSample&)>& value)
+{
+    double top = 0;
+    for (const RunSample& s : run.samples)
+        if (std::isfinite(value(s)))
+            top = std::max(top, value(s));
+    return top;
+}
+
+int tickCount(double length, double f, double spacing)
+{
+    return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
+}
+
+// The line of one value over the ticks; where many ticks share a pixel, their least and greatest.
+QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::function<double(const RunSample&)>& value,
+    const std::function<double(double)>& y)
+{
+    QPolygonF points;
+    const double columns = std::max(1.0, std::ceil(l.speedPanel.width()));
+    const bool thin = run.samples.size() > 4 * columns;
+    for (std::size_t i = 0; i < run.samples.size();) {
+        const RunSample& s = run.samples[i];
+        if (!thin) {
+            points << QPointF(l.tickX(s.tick), y(value(s)));
+            ++i;
+            continue;
+        }
+        const int column = static_cast<int>(l.tickX(s.tick));
+        double lo = value(s), hi = value(s);
+        std::size_t j = i;
+        for (; j < run.samples.size() && static_cast<int>(l.tickX(run.samples[j].tick)) == column; ++j) {
+            lo = std::min(lo, value(run.samples[j]));
+            hi = std::max(hi, value(run.samples[j]));
+        }
+        points << QPointF(column + 0.25, y(lo)) << QPointF(column + 0.75, y(hi));
+        i = j;
+    }
+    return points;
+}
+
+void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, const AxisTicks& ticks,
+    const std::function<double(double)>& y, const QLocale& locale, const PictureStyle& style)
+{
+    const double f = style.f;
+    const double line = 1.3 * f;
+    for (double v : ticks.values) {
+        p.setPen(QPen(grid, 0.06 * f));
+        p.drawLine(QPointF(panel.left(), y(v)), QPointF(panel.right(), y(v)));
+        p.setPen(QPen(style.frame, 0.08 * f));
+        p.drawLine(QPointF(panel.left() - 0.4 * f, y(v)), QPointF(panel.left(), y(v)));
+        p.setPen(style.ink);
+        p.drawText(QRectF(l.area.left(), y(v) - line / 2, panel.left() - 0.5 * f - l.area.left(), line),
+            Qt::AlignRight | Qt::AlignVCenter, tickText(v, ticks.step, locale));
+    }
+}
+
+void drawSideTitle(QPainter& p, const ChartLayout& l, const QRectF& panel, const QString& text, double f)
+{
+    p.save();
+    p.translate(l.area.left() + 0.8 * f, panel.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-panel.height() / 2, 0, panel.height(), 1.3 * f), Qt::AlignHCenter | Qt::AlignTop, text);
+    p.restore();
+}
+
+// A dashed line across both panels at an event's tick, its label at the top on the side asked
+// (the other when there is no room), lower down where an earlier label would be in the way.
+void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left,
+    const PictureStyle& style, QList<QRectF>& taken)
+{
+    const double f = style.f;
+    const double x = l.tickX(tick);
+    p.setPen(QPen(event, 0.1 * f, Qt::DashLine));
+    p.drawLine(QPointF(x, l.speedPanel.top()), QPointF(x, l.distancePanel.bottom()));
+    const double w = QFontMetricsF(p.font()).horizontalAdvance(label) + 0.2 * f;
+    if (left ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
+        left = !left;
+    QRectF box(left ? x - 0.3 * f - w : x + 0.3 * f, l.speedPanel.top() + 0.2 * f, w, 1.3 * f);
+    while (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); }))
+        box.translate(0, 1.3 * f);
+    taken << box;
+    p.setPen(style.ink);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label);
+}
+
+} // namespace
+
+QColor speedColour() { return QColor(0xd5, 0x5e, 0x00); }         // Okabe and Ito's vermillion
+QColor relativeSpeedColour() { return QColor(0x00, 0x72, 0xb2); } // and their blue
+QColor distanceColour() { return QColor(0x20, 0x20, 0x20); }
+QColor insideColour() { return QColor(0xe8, 0xe8, 0xe8); }
+
+double ChartLayout::tickX(double tick) const
+{
+    return speedPanel.left() + (tick - firstTick) / (lastTick - firstTick) * speedPanel.width();
+}
+
+double ChartLayout::speedY(double speed) const { return speedPanel.bottom() - speed / speedTop * speedPanel.height(); }
+
+double ChartLayout::distanceY(double distance) const
+{
+    return distancePanel.bottom() - distance / distanceTop * distancePanel.height();
+}
+
+ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOptions& options)
+{
+    ChartLayout l;
+    l.area = area;
+    const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
+    l.fontPixels = f;
+    const double line = 1.3 * f;
+    const double pad = 0.8 * f;
+    l.firstTick = 0; // the armed state, before the first tick
+    l.lastTick = run.samples.empty() ? 1 : run.samples.back().tick;
+    l.speedTop = roundUp(std::max(1e-9,
+        1.05
+            * std::max(finiteMax(run, [](const RunSample& s) { return s.mod_vel; }),
+                finiteMax(run, [](const RunSample& s) { return s.relSpeed; }))));
+    // Up to a few sphere radii: the encounter matters, not how far the probe flies off afterwards.
+    const double around = 4 * std::max(run.sfera_influenza, run.raggio_planet);
+    l.distanceTop
+        = roundUp(std::max(1e-9, 1.05 * std::min(finiteMax(run, [](const RunSample& s) { return s.d; }), around)));
+
+    l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
+    l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), 2 * line);
+    l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), line);
+
+    const PictureStyle style(f);
+    const QFontMetricsF metrics(style.text);
+    const double top = l.key.bottom() + 0.8 * f;
+    const double bottom = area.bottom() - pad - 2 * line - 0.4 * f;
+    const double gap = 1.2 * f;
+    const double speedHeight = std::max(1.0, (bottom - top - gap) * 0.6);
+    double labels = 0;
+    for (double topValue : {l.speedTop, l.distanceTop}) {
+        const AxisTicks ticks = axisTicks(0, topValue, tickCount(speedHeight, f, 2.5));
+        for (double v : ticks.values)
+            labels = std::max(labels, metrics.horizontalAdvance(tickText(v, ticks.step, options.locale)));
+    }
+    const double left = area.left() + pad + line + 0.4 * f + labels + 0.5 * f;
+    const double right = std::max(left + 1, area.right() - pad - 0.5 * f);
+    l.speedPanel = QRectF(QPointF(left, top), QPointF(right, top + speedHeight));
+    l.distancePanel = QRectF(
+        QPointF(left, l.speedPanel.bottom() + gap), QPointF(right, std::max(l.speedPanel.bottom() + gap + 1, bottom)));
+    return l;
+}
+
+void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, const ChartOptions& options)
+{
+    const ChartLayout l = layoutChart(area, run, options);
+    const double f = l.fontPixels;
+    const double line = 1.3 * f;
+    const PictureStyle style(f);
+    const QLocale& locale = options.locale;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    p.setPen(style.ink);
+    p.setFont(style.title);
+    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
+        scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle));
+    p.setFont(style.text);
+    p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(run, locale));
+
+    // The key: a short stroke or patch, then its text.
+    double x = l.key.left();
+    const auto keyItem = [&](const QString& text, const QColor& colour, bool patch) {
+        const QRectF mark(x, l.key.top() + 0.2 * f, 1.8 * f, line - 0.4 * f);
+        if (patch) {
+            p.fillRect(mark, colour);
+        } else {
+            p.setPen(QPen(colour, 0.25 * f));
+            p.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
+        }
+        p.setPen(style.ink);
+        const double w = QFontMetricsF(style.text).horizontalAdvance(text);
+        p.drawText(QRectF(mark.right() + 0.4 * f, l.key.top(), w + f, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x = mark.right() + 0.4 * f + w + 1.5 * f;
+    };
+    keyItem(QStringLiteral("velocità (come nel monitor)"), speedColour(), false);
+    keyItem(QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour(), false);
+    keyItem(QStringLiteral("nella sfera di influenza"), insideColour(), true);
+
+    // Time inside the sphere, shaded across both panels.
+    for (std::size_t i = 0; i < run.samples.size(); ++i) {
+        if (!run.samples[i].inside)
+            continue;
+        std::size_t j = i;
+        while (j + 1 < run.samples.size() && run.samples[j + 1].inside)
+            ++j;
+        const double x0 = l.tickX(run.samples[i].tick - 0.5), x1 = l.tickX(run.samples[j].tick + 0.5);
+        for (const QRectF& panel : {l.speedPanel, l.distancePanel})
+            p.fillRect(QRectF(QPointF(std::max(x0, panel.left()), panel.top()),
+                           QPointF(std::min(x1, panel.right()), panel.bottom())),
+                insideColour());
+        i = j;
+    }
+
+    const auto speedY = [&l](double v) { return l.speedY(v); };
+    const auto distanceY = [&l](double v) { return l.distanceY(v); };
+    drawPanelFrame(
+        p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)), speedY, locale, style);
+    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, tickCount(l.distancePanel.height(), f, 2.5)),
+        distanceY, locale, style);
+
+    // The tick axis, under the distance panel.
+    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, tickCount(l.distancePanel.width(), f, 6));
+    for (double t : ticks.values) {
+        p.setPen(QPen(style.frame, 0.08 * f));
+        p.drawLine(
+            QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
+        p.setPen(style.ink);
+        p.drawText(QRectF(l.tickX(t) - 4 * f, l.distancePanel.bottom() + 0.5 * f, 8 * f, line),
+            Qt::AlignHCenter | Qt::AlignTop, tickText(t, ticks.step, locale));
+    }
+    p.setFont(style.bold);
+    p.drawText(QRectF(l.distancePanel.left(), l.distancePanel.bottom() + 0.5 * f + line, l.distancePanel.width(), line),
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("tick"));
+    drawSideTitle(p, l, l.speedPanel, QStringLiteral("velocità (unità/tick)"), f);
+    drawSideTitle(p, l, l.distancePanel, QStringLiteral("distanza dal pianeta"), f);
+    p.setFont(style.text);
+
+    // The sphere's and the planet's radius, for the distance, labelled at the right end above
+    // their lines, the second one further left where the first is in the way.
+    QList<QRectF> referenceLabels;
+    const auto reference = [&](double d, const QString& text) {
+        if (!(d > 0 && d <= l.distanceTop))
+            return;
+        p.setPen(QPen(event, 0.1 * f, Qt::DashLine));
+        p.drawLine(QPointF(l.distancePanel.left(), l.distanceY(d)), QPointF(l.distancePanel.right(), l.distanceY(d)));
+        const double w = QFontMetricsF(p.font()).horizontalAdvance(text) + 0.2 * f;
+        QRectF box(l.distancePanel.right() - 0.3 * f - w, l.distanceY(d) - line, w, line);
+        for (const QRectF& r : referenceLabels)
+            if (r.intersects(box))
+                box.moveRight(r.left() - f);
+        referenceLabels << box;
+        p.setPen(style.ink);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignBottom, text);
+    };
+    reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
+    reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
+
+    // Their ticks are in the sentence above.
+    const Encounter& e = run.encounter;
+    QList<QRectF> taken;
+    if (e.enterTick != 0)
+        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken);
+    if (e.exitTick != 0)
+        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken);
+    if (e.crashTick != 0)
+        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
+
+    p.save();
+    p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(relativeSpeedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(linePoints(
+        l, run, [](const RunSample& s) { return s.relSpeed; }, speedY));
+    p.setPen(QPen(speedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(linePoints(
+        l, run, [](const RunSample& s) { return s.mod_vel; }, speedY));
+    p.restore();
+    p.save();
+    p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
+    p.setPen(QPen(distanceColour(), 0.18 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(linePoints(
+        l, run, [](const RunSample& s) { return s.d; }, distanceY));
+    p.restore();
+
+    // The final gain, said where the speed line ends.
+    if (!run.samples.empty() && hasValue(e.gain) && e.outcome != Outcome::Crash) {
+        const RunSample& last = run.samples.back();
+        const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
+        p.setFont(style.bold);
+        p.setPen(speedColour().darker(130));
+        const double y = l.speedY(last.mod_vel);
+        const bool above = y - line - 0.3 * f > l.speedPanel.top();
+        p.drawText(
+            QRectF(l.speedPanel.right() - 20 * f, above ? y - line - 0.3 * f : y + 0.3 * f, 20 * f - 0.3 * f, line),
+            Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+
+    p.setPen(QPen(style.frame, 0.08 * f));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.speedPanel);
+    p.drawRect(l.distancePanel);
+    p.restore();
+}
+
+QImage encounterChartImage(const RunRecord& run, QSize size, qreal devicePixelRatio, const ChartOptions& options)
+{
+    return pictureImage(size, devicePixelRatio,
+        [&](QPainter& painter, const QRectF& area) { drawEncounterChart(painter, area, run, options); });
+}
+
+} // namespace zavrelo

@@ -1,0 +1,92 @@
+#include "gain_scale.h"
+
+#include "chart_axis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace zavrelo {
+namespace {
+
+// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white.
+constexpr std::array<QRgb, 4> blues{0xffffffff, 0xff92c5de, 0xff4393c3, 0xff2166ac};
+constexpr std::array<QRgb, 4> oranges{0xffffffff, 0xfffdb863, 0xffe08214, 0xffb35806};
+
+QColor along(const std::array<QRgb, 4>& stops, double t)
+{
+    t = std::clamp(t, 0.0, 1.0) * (stops.size() - 1);
+    const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(t), stops.size() - 2);
+    const double f = t - i;
+    const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+    return QColor(mix(qRed(stops[i]), qRed(stops[i + 1])), mix(qGreen(stops[i]), qGreen(stops[i + 1])),
+        mix(qBlue(stops[i]), qBlue(stops[i + 1])));
+}
+
+} // namespace
+
+GainScale gainScaleFor(const EncounterMap& map)
+{
+    std::vector<double> gains;
+    double lowest = 0.0;
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns(); ++column) {
+            const Encounter& e = map.cell(column, row);
+            if (e.outcome != Outcome::Flyby || !hasValue(e.gain))
+                continue;
+            if (e.gain > 0)
+                gains.push_back(e.gain);
+            lowest = std::min(lowest, e.gain);
+        }
+    }
+    GainScale scale{0.0, 0.0, false};
+    if (!gains.empty()) {
+        // The 99th percentile, rounded up, so that a handful of cells keeps its largest.
+        const auto top = gains.begin() + static_cast<std::ptrdiff_t>(((gains.size() - 1) * 99 + 99) / 100);
+        std::nth_element(gains.begin(), top, gains.end());
+        scale.high = roundUp(*top);
+        scale.clipped = *std::max_element(gains.begin(), gains.end()) > scale.high;
+    }
+    if (lowest < 0)
+        scale.low = -roundUp(-lowest);
+    if (scale.low == 0.0 && scale.high == 0.0)
+        return GainScale{};
+    return scale;
+}
+
+QColor gainColour(const GainScale& scale, double gain)
+{
+    if (gain >= 0)
+        return scale.high > 0 ? along(oranges, gain / scale.high) : along(oranges, 0);
+    return scale.low < 0 ? along(blues, gain / scale.low) : along(blues, 0);
+}
+
+QColor outcomeColour(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Crash:
+        return QColor(0x1a, 0x1a, 0x1a);
+    case Outcome::Miss:
+        return QColor(0xbd, 0xbd, 0xbd);
+    case Outcome::Captured:
+        return QColor(0x00, 0x9e, 0x73); // Okabe and Ito's bluish green
+    case Outcome::Ended:
+        return QColor(0xcc, 0x79, 0xa7); // and their reddish purple
+    case Outcome::Flyby:
+        break;
+    }
+    return QColor(Qt::white); // a fly-by's colour is its gain's
+}
+
+QColor cellColour(const GainScale& scale, const Encounter& cell)
+{
+    // A fly-by's gain is missing only when it overflowed: it is beyond any scale.
+    if (cell.outcome == Outcome::Flyby)
+        return gainColour(scale, hasValue(cell.gain) ? cell.gain : HUGE_VAL);
+    return outcomeColour(cell.outcome);
+}
+
+} // namespace zavrelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "encounter_map.h"
+
+#include <QColor>
+
+namespace zavrelo {
+
+// The colours of a map. A fly-by is coloured by its gain on a diverging scale readable by
+// colour-blind viewers: blue for a loss, white for none, orange for a gain. The other outcomes
+// have colours of their own, off the scale.
+struct GainScale {
+    double low = -0.1;    // the deepest blue, <= 0
+    double high = 0.1;    // the deepest orange, >= 0
+    bool clipped = false; // some gains lie beyond high and show as high
+};
+
+// Round limits that hold the map's fly-by gains; the top 1 % of the gains may lie above `high`,
+// so that a few extreme cells do not pale the rest.
+GainScale gainScaleFor(const EncounterMap& map);
+
+QColor gainColour(const GainScale& scale, double gain);
+// The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.
+QColor outcomeColour(Outcome outcome);
+// A cell's colour: its gain for a fly-by, its outcome's colour otherwise.
+QColor cellColour(const GainScale& scale, const Encounter& cell);
+
+} // namespace zavrelo

@@ -1,0 +1,352 @@
+#include "map_picture.h"
+
+#include "chart_axis.h"
+#include "map_texts.h"
+#include "picture_style.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zavrelo {
+namespace {
+
+// The outcomes with a swatch in the legend, in its order; "ended" only on maps that have one.
+constexpr std::array<Outcome, 4> swatchOutcomes{Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended};
+
+bool hasOutcome(const EncounterMap& map, Outcome outcome)
+{
+    for (int row = 0; row < map.rows(); ++row)
+        if (map.rowComputed(row))
+            for (int column = 0; column < map.columns(); ++column)
+                if (map.cell(column, row).outcome == outcome)
+                    return true;
+    return false;
+}
+
+// An axis's cell index, fractional, of a value: value i of the axis stands at index i.
+double indexOf(const Axis& axis, double value)
+{
+    return (value - axis.from) / (axis.to - axis.from) * (axis.steps - 1);
+}
+
+QString percentText(double gain, double step, const QLocale& locale)
+{
+    const QString number = tickText(gain * 100.0, step * 100.0, locale);
+    return (gain > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("%");
+}
+
+QString scenarioLegend(const EncounterMap& map)
+{
+    return map.spec().title.empty() ? QStringLiteral("punto dello scenario")
+                                    : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.spec().title));
+}
+
+QString subtitleText(const EncounterMap& map)
+{
+    return QStringLiteral("Ogni quadratino è un incontro di al più %1 tick: il colore dice come finisce "
+                          "e quanto guadagna la sonda in velocità.")
+        .arg(map.spec().ticks);
+}
+
+struct AxisPlan {
+    AxisTicks ticks;
+    QStringList texts;
+};
+
+AxisPlan planAxis(const Axis& axis, int count, const QLocale& locale)
+{
+    AxisPlan plan{axisTicks(axis.from, axis.to, count), {}};
+    for (double v : plan.ticks.values)
+        plan.texts << tickText(v, plan.ticks.step, locale);
+    return plan;
+}
+
+double widest(const QFontMetricsF& metrics, const QStringList& texts)
+{
+    double w = 0;
+    for (const QString& t : texts)
+        w = std::max(w, metrics.horizontalAdvance(t));
+    return w;
+}
+
+} // namespace
+
+MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
+{
+    MapLayout l;
+    l.area = area;
+    const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
+    l.fontPixels = f;
+    l.scale = options.scale ? *options.scale : gainScaleFor(map);
+    const PictureStyle style(f);
+    const QFontMetricsF text(style.text);
+    const double line = 1.3 * f;
+    const double pad = 0.8 * f;
+
+    l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
+    l.subtitle = QRectF(l.title.left(), l.title.bottom(), l.title.width(), line);
+
+    // The legend is as wide as its longest text, whatever the map holds, so that it never moves.
+    QStringList legendTexts{scenarioLegend(map)};
+    for (Outcome o : swatchOutcomes)
+        legendTexts << outcomeLegend(o);
+    const double swatch = 1.1 * f;
+    double legendWidth = swatch + 0.6 * f + widest(text, legendTexts) + 0.5 * f;
+    legendWidth
+        = std::max(legendWidth, QFontMetricsF(style.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
+
+    const double top = l.subtitle.bottom() + 1.2 * f;
+    const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
+    const AxisPlan yPlan
+        = planAxis(map.spec().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
+    const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
+    const double right = area.right() - pad - legendWidth - 1.6 * f;
+    l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+
+    l.legend = QRectF(l.plot.right() + 1.6 * f, l.plot.top(), legendWidth, l.plot.height());
+    const double barTop = l.legend.top() + 1.6 * f;
+    const double swatches = (static_cast<double>(swatchOutcomes.size()) + 1) * 1.5 * f + 1.2 * f;
+    l.colourBar = QRectF(l.legend.left(), barTop, 1.2 * f, std::max(2 * f, l.legend.bottom() - barTop - swatches));
+
+    const RunState& s = map.scenarioState();
+    const double sx = parameterValue(s, map.spec().x.parameter);
+    const double sy = parameterValue(s, map.spec().y.parameter);
+    const double ix = indexOf(map.spec().x, sx);
+    const double iy = indexOf(map.spec().y, sy);
+    l.showsEnded = hasOutcome(map, Outcome::Ended);
+    l.hasScenarioPoint
+        = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
+    if (l.hasScenarioPoint)
+        l.scenarioPoint = valuePoint(l, map, sx, sy);
+    return l;
+}
+
+QPointF valuePoint(const MapLayout& l, const EncounterMap& map, double x, double y)
+{
+    const double cw = l.plot.width() / map.columns();
+    const double ch = l.plot.height() / map.rows();
+    return {
+        l.plot.left() + (indexOf(map.spec().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.spec().y, y) + 0.5) * ch};
+}
+
+std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPointF p)
+{
+    const double cx = (p.x() - l.plot.left()) / l.plot.width() * map.columns();
+    const double cy = (l.plot.bottom() - p.y()) / l.plot.height() * map.rows();
+    if (!(cx >= 0 && cx < map.columns() && cy >= 0 && cy < map.rows()))
+        return std::nullopt;
+    return MapCell{static_cast<int>(cx), static_cast<int>(cy)};
+}
+
+QRectF cellRect(const MapLayout& l, const EncounterMap& map, MapCell cell)
+{
+    const double cw = l.plot.width() / map.columns();
+    const double ch = l.plot.height() / map.rows();
+    return QRectF(l.plot.left() + cell.column * cw, l.plot.bottom() - (cell.row + 1) * ch, cw, ch);
+}
+
+namespace {
+
+// The bar gives losses and gains each their own length, zero between them, so that a few losses
+// stay readable beside large gains; each side is linear.
+double lossShare(const GainScale& scale)
+{
+    if (scale.low >= 0)
+        return 0.0;
+    if (scale.high <= 0)
+        return 1.0;
+    return std::clamp(-scale.low / (scale.high - scale.low), 0.3, 0.5);
+}
+
+} // namespace
+
+double barY(const MapLayout& l, double gain)
+{
+    const double zero = l.colourBar.bottom() - lossShare(l.scale) * l.colourBar.height();
+    if (gain >= 0)
+        return l.scale.high > 0 ? zero - std::min(gain / l.scale.high, 1.0) * (zero - l.colourBar.top()) : zero;
+    return l.scale.low < 0 ? zero + std::min(gain / l.scale.low, 1.0) * (l.colourBar.bottom() - zero) : zero;
+}
+
+namespace {
+
+void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
+{
+    const PictureStyle style(l.fontPixels);
+    // Rows still to come show a hatch behind the cells.
+    p.fillRect(l.plot, Qt::white);
+    p.fillRect(l.plot, QBrush(QColor(0xc8, 0xc8, 0xc8), Qt::BDiagPattern));
+    QImage cells(map.columns(), map.rows(), QImage::Format_ARGB32_Premultiplied);
+    cells.fill(Qt::transparent);
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(cells.scanLine(map.rows() - 1 - row));
+        for (int column = 0; column < map.columns(); ++column)
+            line[column] = cellColour(l.scale, map.cell(column, row)).rgba();
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(l.plot, cells);
+    p.restore();
+    p.setPen(QPen(style.frame, 0.08 * l.fontPixels));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.plot);
+}
+
+void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+{
+    const double f = l.fontPixels;
+    const PictureStyle style(f);
+    const QFontMetricsF metrics(style.text);
+    const double line = 1.3 * f;
+    p.setFont(style.text);
+    p.setPen(QPen(style.frame, 0.08 * f));
+
+    const AxisPlan xPlan
+        = planAxis(map.spec().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
+    for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
+        const double x = valuePoint(l, map, xPlan.ticks.values[i], map.spec().y.from).x();
+        p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + 0.4 * f));
+        const double w = metrics.horizontalAdvance(xPlan.texts[int(i)]);
+        p.drawText(QRectF(x - w / 2 - f, l.plot.bottom() + 0.5 * f, w + 2 * f, line), Qt::AlignHCenter | Qt::AlignTop,
+            xPlan.texts[int(i)]);
+    }
+    const AxisPlan yPlan
+        = planAxis(map.spec().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
+    for (std::size_t i = 0; i < yPlan.ticks.values.size(); ++i) {
+        const double y = valuePoint(l, map, map.spec().x.from, yPlan.ticks.values[i]).y();
+        p.drawLine(QPointF(l.plot.left() - 0.4 * f, y), QPointF(l.plot.left(), y));
+        p.drawText(QRectF(l.area.left(), y - line / 2, l.plot.left() - 0.5 * f - l.area.left(), line),
+            Qt::AlignRight | Qt::AlignVCenter, yPlan.texts[int(i)]);
+    }
+
+    p.setPen(style.ink);
+    p.setFont(style.bold);
+    p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 0.5 * f + line, l.plot.width(), line),
+        Qt::AlignHCenter | Qt::AlignTop, parameterTitle(map.spec().x.parameter));
+    p.save();
+    p.translate(l.area.left() + 0.8 * f, l.plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), line), Qt::AlignHCenter | Qt::AlignTop,
+        parameterTitle(map.spec().y.parameter));
+    p.restore();
+}
+
+void drawRing(QPainter& p, QPointF centre, double f)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 0.45 * f));
+    p.drawEllipse(centre, 0.6 * f, 0.6 * f);
+    p.setPen(QPen(Qt::black, 0.2 * f));
+    p.drawEllipse(centre, 0.6 * f, 0.6 * f);
+}
+
+void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+{
+    const double f = l.fontPixels;
+    const PictureStyle style(f);
+    const double line = 1.3 * f;
+    p.setPen(style.ink);
+    p.setFont(style.bold);
+    p.drawText(QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
+        QStringLiteral("guadagno di velocità"));
+
+    // The bar in thin slices, each in the colour of the gain at its middle.
+    const double zero = barY(l, 0.0);
+    const auto slices = [&](double from, double to, double limit) {
+        const int count = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) * 2)));
+        for (int i = 0; i < count; ++i) {
+            const double a = from + (to - from) * i / count, b = from + (to - from) * (i + 1) / count;
+            p.fillRect(
+                QRectF(QPointF(l.colourBar.left(), std::min(a, b)), QPointF(l.colourBar.right(), std::max(a, b) + 0.5)),
+                gainColour(l.scale, limit * (i + 0.5) / count));
+        }
+    };
+    if (l.scale.high > 0)
+        slices(zero, l.colourBar.top(), l.scale.high);
+    if (l.scale.low < 0)
+        slices(zero, l.colourBar.bottom(), l.scale.low);
+    p.setPen(QPen(style.frame, 0.08 * f));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.colourBar);
+
+    p.setFont(style.text);
+    const auto labels = [&](double from, double to, double length) {
+        const AxisTicks ticks = axisTicks(from, to, std::clamp(static_cast<int>(length / (2.2 * f)), 1, 8));
+        for (double gain : ticks.values) {
+            if (gain == 0.0 && from < 0)
+                continue; // the gains' side labels zero
+            const double y = barY(l, gain);
+            p.setPen(QPen(style.frame, 0.08 * f));
+            p.drawLine(QPointF(l.colourBar.right(), y), QPointF(l.colourBar.right() + 0.4 * f, y));
+            QString text = percentText(gain, ticks.step, locale);
+            if (l.scale.clipped && gain >= l.scale.high * (1 - 1e-9))
+                text = QStringLiteral("≥ ") + text;
+            p.setPen(style.ink);
+            p.drawText(
+                QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
+                Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+    };
+    if (l.scale.low < 0)
+        labels(l.scale.low, 0.0, l.colourBar.bottom() - zero);
+    labels(0.0, std::max(0.0, l.scale.high), zero - l.colourBar.top());
+
+    double y = l.colourBar.bottom() + 1.2 * f;
+    const double swatch = 1.1 * f;
+    const QRectF textColumn(l.legend.left() + swatch + 0.6 * f, 0, l.legend.width() - swatch - 0.6 * f, line);
+    for (Outcome o : swatchOutcomes) {
+        if (o == Outcome::Ended && !l.showsEnded)
+            continue;
+        p.setPen(QPen(style.frame, 0.06 * f));
+        p.setBrush(outcomeColour(o));
+        p.drawRect(QRectF(l.legend.left(), y + (line - swatch) / 2, swatch, swatch));
+        p.setPen(style.ink);
+        p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, outcomeLegend(o));
+        y += 1.5 * f;
+    }
+    if (l.hasScenarioPoint) {
+        drawRing(p, QPointF(l.legend.left() + swatch / 2, y + line / 2), f);
+        p.setPen(style.ink);
+        p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, scenarioLegend(map));
+    }
+}
+
+} // namespace
+
+void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
+{
+    const MapLayout l = layoutMap(area, map, options);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const PictureStyle style(l.fontPixels);
+
+    p.setPen(style.ink);
+    p.setFont(style.title);
+    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
+        scenarioTitle(QStringLiteral("Mappa degli incontri"), map.spec().title));
+    p.setFont(style.text);
+    p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(style.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));
+
+    drawCells(p, l, map);
+    drawAxes(p, l, map, options.locale);
+    if (l.hasScenarioPoint)
+        drawRing(p, l.scenarioPoint, l.fontPixels);
+    drawLegend(p, l, map, options.locale);
+    p.restore();
+}
+
+QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
+{
+    return pictureImage(
+        size, devicePixelRatio, [&](QPainter& painter, const QRectF& area) { drawMap(painter, area, map, options); });
+}
+
+} // namespace zavrelo

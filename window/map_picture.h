@@ -1,0 +1,64 @@
+#pragma once
+
+#include "encounter_map.h"
+#include "gain_scale.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+class QPainter;
+
+namespace zavrelo {
+
+struct MapPictureOptions {
+    QLocale locale;                 // numbers on the axes and the legend
+    bool markScenario = true;       // ring the scenario's own point where it lies in the ranges
+    std::optional<GainScale> scale; // the map's own when empty; give one to keep it fixed while rows arrive
+};
+
+// Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
+// units. One block per cell, row 0 at the bottom, column 0 on the left; rows not computed yet are
+// hatched.
+struct MapLayout {
+    QRectF area;
+    double fontPixels = 12.0;
+    QRectF title;
+    QRectF subtitle;
+    QRectF plot;      // the cells
+    QRectF legend;    // the column on the right: the colour bar, the outcomes, the scenario's point
+    QRectF colourBar; // the gain scale, scale.high at the top edge, scale.low at the bottom one
+    GainScale scale;
+    QPointF scenarioPoint; // valid when hasScenarioPoint
+    bool hasScenarioPoint = false;
+    bool showsEnded = false; // the legend lists "ended", which only maps that have one need
+};
+
+// Looks at every cell (for the scale, unless the options give one): a window keeps the layout
+// for its hit tests until the map or its size changes.
+MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
+
+void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
+
+// The picture on its own, `size` in logical pixels, on a white ground.
+QImage mapImage(
+    const EncounterMap& map, QSize size, qreal devicePixelRatio = 1.0, const MapPictureOptions& options = {});
+
+struct MapCell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(MapCell, MapCell) = default;
+};
+
+// The cell under a point of the picture, none outside the plot.
+std::optional<MapCell> cellAt(const MapLayout& layout, const EncounterMap& map, QPointF point);
+QRectF cellRect(const MapLayout& layout, const EncounterMap& map, MapCell cell);
+// Where a pair of parameter values lies: the cells' centres stand at their axis values.
+QPointF valuePoint(const MapLayout& layout, const EncounterMap& map, double x, double y);
+// The height of a gain on the colour bar.
+double barY(const MapLayout& layout, double gain);
+
+} // namespace zavrelo

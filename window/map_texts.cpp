@@ -1,0 +1,55 @@
+#include "map_texts.h"
+
+#include "parameters.h"
+
+namespace zavrelo {
+
+QString parameterTitle(Parameter parameter)
+{
+    const ParameterInfo& info = parameterInfo(parameter);
+    return QString::fromUtf8(info.group.data(), qsizetype(info.group.size())) + QStringLiteral(": ")
+        + QString::fromUtf8(info.label.data(), qsizetype(info.label.size()));
+}
+
+QString outcomeWord(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Crash:
+        return QStringLiteral("crash");
+    case Outcome::Miss:
+        return QStringLiteral("mancata");
+    case Outcome::Captured:
+        return QStringLiteral("catturata");
+    case Outcome::Flyby:
+        return QStringLiteral("fly-by");
+    case Outcome::Ended:
+        return QStringLiteral("fuori scala");
+    }
+    return {};
+}
+
+QString outcomeLegend(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Crash:
+        return QStringLiteral("crash sul pianeta");
+    case Outcome::Miss:
+        return QStringLiteral("mancata: mai nella sfera");
+    case Outcome::Captured:
+        return QStringLiteral("catturata: nella sfera alla fine");
+    case Outcome::Flyby:
+        return QStringLiteral("fly-by: entra ed esce dalla sfera");
+    case Outcome::Ended:
+        return QStringLiteral("numeri fuori scala");
+    }
+    return {};
+}
+
+QString scenarioTitle(const QString& what, const std::string& presetTitle)
+{
+    const QString scenario = presetTitle.empty() ? QStringLiteral("scenario personalizzato")
+                                                 : QStringLiteral("«%1»").arg(QString::fromStdString(presetTitle));
+    return what + QStringLiteral(" – ") + scenario;
+}
+
+} // namespace zavrelo

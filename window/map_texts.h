@@ -1,0 +1,24 @@
+#pragma once
+
+#include "encounter.h"
+#include "run_state.h"
+
+#include <QString>
+
+namespace zavrelo {
+
+// The Italian texts of the encounter pictures.
+
+// A parameter as the window names it: its box's label under its heading, "Sonda: X iniziale".
+QString parameterTitle(Parameter parameter);
+
+// An outcome in a word: "crash", "mancata", "catturata", "fly-by", "fuori scala".
+QString outcomeWord(Outcome outcome);
+
+// An outcome explained, for a legend: "mancata: mai nella sfera".
+QString outcomeLegend(Outcome outcome);
+
+// A picture's title line: "Mappa degli incontri – «Zavrelo 1»", or with "scenario personalizzato".
+QString scenarioTitle(const QString& what, const std::string& presetTitle);
+
+} // namespace zavrelo

@@ -1,0 +1,37 @@
+#include "picture_style.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zavrelo {
+
+double PictureStyle::fontPixelsFor(double width, double height)
+{
+    return std::clamp(std::min(width / 55.0, height / 38.0), 8.0, 48.0);
+}
+
+PictureStyle::PictureStyle(double fontPixels)
+    : title(pictureFont(1.45 * fontPixels, true))
+    , text(pictureFont(fontPixels))
+    , bold(pictureFont(fontPixels, true))
+    , f(fontPixels)
+    , line(1.3 * fontPixels)
+{
+}
+
+QImage pictureImage(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+} // namespace zavrelo
