@@ -19,8 +19,8 @@ public:
     // The chart on its own, for a file.
     QImage image(QSize size) const;
 
-    QSize sizeHint() const override { return {420, 480}; }
-    QSize minimumSizeHint() const override { return {240, 240}; }
+    QSize sizeHint() const override { return {400, 480}; }
+    QSize minimumSizeHint() const override { return {280, 240}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -103,6 +103,7 @@ QLineEdit* MapForm::makeBox(const QString& name)
     box->setObjectName(name);
     box->setFont(sansSerifFont(true));
     box->setAlignment(Qt::AlignRight);
+    box->setMinimumWidth(40);
     connect(box, &QLineEdit::textChanged, this, &MapForm::changed);
     connect(box, &QLineEdit::returnPressed, this, &MapForm::submitted);
     return box;
@@ -164,39 +165,38 @@ QWidget* MapForm::makeAxes()
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    grid->addWidget(makeHeading(QStringLiteral("Assi della mappa"), panel), 0, 0, 1, 5);
-    const QStringList headers{QStringLiteral("parametro"), QStringLiteral("da"), QStringLiteral("a"), QStringLiteral("passi")};
-    for (int i = 0; i < headers.size(); ++i)
-        grid->addWidget(makeLabel(headers[i], sansSerifFont(), panel), 1, i + 1);
+    grid->addWidget(makeHeading(QStringLiteral("Assi della mappa"), panel), 0, 0, 1, 7);
 
+    // Each axis: its parameter on one line, its range and steps on the next, its message below.
     asseX = makeAxis(QStringLiteral("x"));
     asseY = makeAxis(QStringLiteral("y"));
-    int row = 2;
+    int row = 1;
     for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &asseX}, std::pair{QStringLiteral("y"), &asseY}}) {
         grid->addWidget(makeLabel(letter, sansSerifFont(true), panel), row, 0);
-        grid->addWidget(axis->parameter, row, 1);
-        grid->addWidget(axis->from, row, 2);
-        grid->addWidget(axis->to, row, 3);
-        grid->addWidget(axis->steps, row, 4);
-        grid->addWidget(axis->message, row + 1, 1, 1, 4);
-        row += 2;
+        grid->addWidget(axis->parameter, row, 1, 1, 6);
+        const std::array<std::pair<QString, QLineEdit*>, 3> fields{
+            {{QStringLiteral("da"), axis->from}, {QStringLiteral("a"), axis->to}, {QStringLiteral("passi"), axis->steps}}};
+        for (int i = 0; i < 3; ++i) {
+            QLabel* label = makeLabel(fields[i].first, sansSerifFont(), panel);
+            label->setBuddy(fields[i].second);
+            grid->addWidget(label, row + 1, 1 + 2 * i, Qt::AlignRight);
+            grid->addWidget(fields[i].second, row + 1, 2 + 2 * i);
+        }
+        grid->addWidget(axis->message, row + 2, 1, 1, 6);
+        row += 3;
     }
 
     txtTick = makeBox(QStringLiteral("txtTick"));
     QLabel* ticks = makeLabel(QStringLiteral("tick al più, per incontro"), sansSerifFont(), panel);
     ticks->setBuddy(txtTick);
-    grid->addWidget(ticks, row, 1, 1, 3, Qt::AlignRight);
-    grid->addWidget(txtTick, row, 4);
+    grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
+    grid->addWidget(txtTick, row, 6);
     lblTick = makeMessage(QStringLiteral("lblTick"), this);
-    grid->addWidget(lblTick, row + 1, 1, 1, 4);
-
-    grid->setColumnStretch(1, 3);
-    for (int column = 2; column <= 4; ++column) {
+    grid->addWidget(lblTick, row + 1, 1, 1, 6);
+    for (int column : {2, 4, 6})
         grid->setColumnStretch(column, 1);
-        grid->setColumnMinimumWidth(column, 44);
-    }
     return panel;
 }
 

@@ -30,7 +30,7 @@ public:
     // Where the picture's parts lie in the widget, in its logical pixels.
     const MapLayout& pictureLayout();
 
-    QSize sizeHint() const override { return {560, 480}; }
+    QSize sizeHint() const override { return {520, 480}; }
     QSize minimumSizeHint() const override { return {300, 240}; }
 
 signals:

@@ -78,8 +78,8 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), settings_(openMapSe
     mapView = new MapView(splitter);
     splitter->addWidget(mapView);
     splitter->addWidget(makeChartColumn());
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
@@ -114,7 +114,7 @@ MapWindow::~MapWindow()
 QWidget* MapWindow::makeLeftColumn()
 {
     auto* column = new QWidget(this);
-    column->setFixedWidth(340); // the map and the chart take the room
+    column->setFixedWidth(270); // the map and the chart take the room
     column->setAutoFillBackground(true);
     QPalette palette = column->palette();
     palette.setColor(QPalette::Window, teal);

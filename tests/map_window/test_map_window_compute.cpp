@@ -1,0 +1,148 @@
+// The map window computes in the background: its default map is the model's, "Annulla" stops a
+// large map at once, a second "Calcola" replaces the map being computed, closing ends it cleanly.
+
+#include "map_window_fixture.h"
+
+#include "map_computation.h"
+#include "map_form.h"
+#include "map_text.h"
+#include "map_view.h"
+#include "presets.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+class TestMapWindowCompute : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { forgetSettings(); }
+
+    // The window opens on the start-up scenario over the probe's start x and its y velocity, and
+    // computes that map at once, cell for cell the model's.
+    void defaultsComputeTheModelsMap()
+    {
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
+
+        const MapSpec expected{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 200},
+                               Axis{Parameter::SondaVelY, 0.2, 3, 200}, 2000};
+        QVERIFY(w.map());
+        QVERIFY(w.map()->complete());
+        QCOMPARE(w.map()->spec().title, expected.title);
+        const std::string shown = mapCsv(*w.map());
+        const std::string model = mapCsv(computeMap(expected));
+        QCOMPARE(shown.size(), model.size());
+        QVERIFY(shown == model);
+        QCOMPARE(w.barProgresso->value(), 200 * 200);
+        QVERIFY(w.btnCalcola->isEnabled());
+        QVERIFY(!w.btnAnnulla->isEnabled());
+    }
+
+    // While the map is computed the window answers, the rows fill in from the computation, and
+    // "Annulla" ends it within a second, the window ready for the next map.
+    void cancelStopsALargeMapAtOnce()
+    {
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
+
+        w.form->setEntries(largeMap());
+        QVERIFY(w.btnCalcola->isEnabled());
+        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        QVERIFY(w.computing());
+        QVERIFY(w.btnAnnulla->isEnabled());
+        QCOMPARE(w.map()->columns(), 512);
+        // The progress bar moves while the event loop runs.
+        QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
+        QVERIFY(w.computing());
+
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
+        QTest::mouseClick(w.btnAnnulla, Qt::LeftButton);
+        QVERIFY(!w.computing());
+        QVERIFY(!w.btnAnnulla->isEnabled());
+        QVERIFY(w.btnCalcola->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+        QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString("ended %1 ms after the cancel").arg(sinceCancel.elapsed())));
+        QVERIFY(!w.map()->complete());
+        QVERIFY(w.lblRiepilogo->text().startsWith("Calcolo annullato"));
+
+        w.form->setEntries(roundGrid());
+        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, smallMapTimeout);
+        QVERIFY(w.map()->complete());
+        QCOMPARE(w.map()->columns(), 11);
+    }
+
+    // A second "Calcola" cancels the map being computed and starts the new one; only the new one
+    // reports its end.
+    void secondCalculationReplacesTheFirst()
+    {
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
+
+        w.form->setEntries(largeMap());
+        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
+        QVERIFY(w.computing());
+
+        w.form->setEntries(roundGrid());
+        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, smallMapTimeout);
+        QVERIFY(w.map()->complete());
+        QCOMPARE(w.map()->columns(), 11);
+        QCOMPARE(w.map()->rows(), 6);
+        QTest::qWait(200);
+        QCOMPARE(done.count(), 2);
+    }
+
+    // Closing the window during a computation cancels it; the window goes without waiting for
+    // the map's end.
+    void closingDuringAComputationEndsIt()
+    {
+        auto w = std::make_unique<MapWindow>();
+        w->show();
+        w->form->setEntries(largeMap());
+        QTest::mouseClick(w->btnCalcola, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w->barProgresso->value() > 0, smallMapTimeout);
+
+        QElapsedTimer closing;
+        closing.start();
+        QVERIFY(w->close());
+        QVERIFY(!w->computing());
+        w.reset();
+        QVERIFY2(closing.elapsed() < 1000, qPrintable(QString("closing took %1 ms").arg(closing.elapsed())));
+    }
+
+    // Nothing is computed from bad entries, not even at start-up.
+    void badSettingsComputeNothingAtStartUp()
+    {
+        MapWindowSettings saved;
+        saved.entries.x.steps = "1";
+        saveMapSettings(*openMapSettings(), saved);
+
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QTest::qWait(100);
+        QVERIFY(!w.map());
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!w.btnCalcola->isEnabled());
+        QVERIFY(w.form->asseX.message->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMapWindowCompute)
+#include "test_map_window_compute.moc"
