@@ -103,8 +103,9 @@ bool isRadixDigit(QChar c, int radix)
 MapEntries defaultEntries()
 {
     MapEntries e = withPreset({}, fromStd(presets().front().title));
-    e.x = {Parameter::SondaX, QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("200")};
-    e.y = {Parameter::SondaVelY, QStringLiteral("0.2"), QStringLiteral("3"), QStringLiteral("200")};
+    // 201 steps give the cells short texts (x 0, 5, 10 ...; vel. Y 0.2, 0.214 ...) for the animation's boxes.
+    e.x = {Parameter::SondaX, QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("201")};
+    e.y = {Parameter::SondaVelY, QStringLiteral("0.2"), QStringLiteral("3"), QStringLiteral("201")};
     e.ticks = QString::number(defaultEncounterTicks);
     return e;
 }

@@ -19,7 +19,7 @@ struct MapWindowSettings {
     QString folder;      // where the last picture or table was saved
 };
 
-// The map window's settings file, $XDG_CONFIG_HOME/Trelvin/zavrelo-mappa.conf; the animation keeps none.
+// The map window's settings file, $XDG_CONFIG_HOME/Trelvin/zavrelo-mappa.ini; the animation keeps none.
 std::unique_ptr<QSettings> openMapSettings();
 
 void saveMapSettings(QSettings& settings, const MapWindowSettings& values);

@@ -65,9 +65,11 @@ QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& lo
 
 QString durationText(std::chrono::milliseconds duration, const QLocale& locale)
 {
+    if (duration < std::chrono::seconds(1))
+        return QStringLiteral("%1 ms").arg(duration.count());
     const double seconds = double(duration.count()) / 1000.0;
     if (seconds < 10)
-        return locale.toString(seconds, 'f', seconds < 1 ? 2 : 1) + QStringLiteral(" s");
+        return locale.toString(seconds, 'f', 1) + QStringLiteral(" s");
     const long long whole = std::llround(seconds);
     if (whole < 60)
         return QStringLiteral("%1 s").arg(whole);

@@ -22,7 +22,7 @@ QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale);
 // A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: fly-by, guadagno 87%".
 QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale);
 
-// "12 s", "3 min 05 s".
+// "240 ms", "2,5 s", "12 s", "3 min 05 s".
 QString durationText(std::chrono::milliseconds duration, const QLocale& locale);
 
 // The progress bar's text while a map is computed: "1.234 di 40.000 incontri · ancora 12 s".

@@ -65,11 +65,11 @@ private slots:
         QCOMPARE(spec.x.parameter, Parameter::SondaX);
         QCOMPARE(spec.x.from, 0.0);
         QCOMPARE(spec.x.to, 1000.0);
-        QCOMPARE(spec.x.steps, 200);
+        QCOMPARE(spec.x.steps, 201);
         QCOMPARE(spec.y.parameter, Parameter::SondaVelY);
         QCOMPARE(spec.y.from, 0.2);
         QCOMPARE(spec.y.to, 3.0);
-        QCOMPARE(spec.y.steps, 200);
+        QCOMPARE(spec.y.steps, 201);
         QCOMPARE(spec.ticks, defaultEncounterTicks);
     }
 

@@ -33,8 +33,8 @@ private slots:
         w.show();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
 
-        const MapSpec expected{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 200},
-                               Axis{Parameter::SondaVelY, 0.2, 3, 200}, 2000};
+        const MapSpec expected{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 201},
+                               Axis{Parameter::SondaVelY, 0.2, 3, 201}, 2000};
         QVERIFY(w.map());
         QVERIFY(w.map()->complete());
         QCOMPARE(w.map()->spec().title, expected.title);
@@ -42,7 +42,14 @@ private slots:
         const std::string model = mapCsv(computeMap(expected));
         QCOMPARE(shown.size(), model.size());
         QVERIFY(shown == model);
-        QCOMPARE(w.barProgresso->value(), 200 * 200);
+        // Each cell opens in the animation with texts that fit its boxes: "415", "1.432".
+        for (int row = 0; row < w.map()->rows(); ++row)
+            for (int column = 0; column < w.map()->columns(); ++column) {
+                const ParameterTexts texts = w.map()->cellTexts(column, row);
+                QVERIFY2(textOf(texts, Parameter::SondaX).size() <= 4 && textOf(texts, Parameter::SondaVelY).size() <= 5,
+                         (textOf(texts, Parameter::SondaX) + " " + textOf(texts, Parameter::SondaVelY)).c_str());
+            }
+        QCOMPARE(w.barProgresso->value(), 201 * 201);
         QVERIFY(w.btnCalcola->isEnabled());
         QVERIFY(!w.btnAnnulla->isEnabled());
     }
