@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "map_texts.h"
+#include "map_window_colours.h"
 #include "parameters.h"
 #include "presets.h"
 
@@ -15,12 +16,6 @@
 
 namespace zavrelo {
 namespace {
-
-// The colours of the animation's parameter panel, and of its monitor for the messages.
-const QColor teal(0, 128, 128);
-const QColor lightYellow(255, 255, 128);
-const QColor problemText(128, 0, 0);
-const QColor badField(255, 208, 208);
 
 QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -40,6 +35,15 @@ QLabel* makeHeading(const QString& text, QWidget* parent)
     return label;
 }
 
+QGridLayout* makeGrid(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
 QLabel* makeMessage(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -48,7 +52,7 @@ QLabel* makeMessage(const QString& name, QWidget* parent)
     label->setAutoFillBackground(true);
     label->setMargin(2);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, lightYellow);
+    palette.setColor(QPalette::Window, messageBackground);
     label->setPalette(palette);
     label->hide();
     return label;
@@ -85,10 +89,6 @@ static_assert(allFields.size() == entryFieldCount);
 
 MapForm::MapForm(QWidget* parent) : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, teal);
-    setPalette(palette);
     setFont(sansSerifFont());
 
     auto* layout = new QVBoxLayout(this);
@@ -112,10 +112,7 @@ QLineEdit* MapForm::makeBox(const QString& name)
 QWidget* MapForm::makeScenario()
 {
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    auto* grid = makeGrid(panel);
 
     grid->addWidget(makeLabel(QStringLiteral("Dati predefiniti"), sansSerifFont(true), panel), 0, 0, 1, 4);
     cmbDataset = new QComboBox(panel);
@@ -163,10 +160,7 @@ MapForm::AxisControls MapForm::makeAxis(const QString& letter)
 QWidget* MapForm::makeAxes()
 {
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
+    auto* grid = makeGrid(panel);
     grid->addWidget(makeHeading(QStringLiteral("Assi della mappa"), panel), 0, 0, 1, 7);
 
     // Each axis: its parameter on one line, its range and steps on the next, its message below.
@@ -305,8 +299,8 @@ void MapForm::showReading(const EntriesReading& reading)
         widget->setProperty("bad", bad);
         QPalette palette;
         if (bad) {
-            palette.setColor(QPalette::Base, badField);
-            palette.setColor(QPalette::Button, badField);
+            palette.setColor(QPalette::Base, badFieldBackground);
+            palette.setColor(QPalette::Button, badFieldBackground);
         }
         widget->setPalette(palette);
     }

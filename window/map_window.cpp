@@ -9,6 +9,7 @@
 #include "map_text.h"
 #include "map_settings.h"
 #include "map_view.h"
+#include "map_window_colours.h"
 #include "map_window_texts.h"
 #include "presets.h"
 #include "run_record.h"
@@ -31,8 +32,6 @@
 
 namespace zavrelo {
 namespace {
-
-const QColor teal(0, 128, 128);
 
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent)
 {
@@ -117,7 +116,7 @@ QWidget* MapWindow::makeLeftColumn()
     column->setFixedWidth(270); // the map and the chart take the room
     column->setAutoFillBackground(true);
     QPalette palette = column->palette();
-    palette.setColor(QPalette::Window, teal);
+    palette.setColor(QPalette::Window, formBackground);
     column->setPalette(palette);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 6);

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace zavrelo::test {
 
 // The tests' settings live under XDG_CONFIG_HOME, which CTest points into the build folder; each
@@ -54,5 +56,27 @@ inline MapEntries largeMap()
 
 // How long a small map may take on a loaded machine: generous, never a measure of speed.
 inline constexpr int smallMapTimeout = 30000;
+
+// A window opened on the saved settings, shown, its first map computed.
+struct OpenWindow {
+    std::unique_ptr<MapWindow> window;
+    std::unique_ptr<QSignalSpy> done; // the ends of computations since it opened
+
+    void open()
+    {
+        window = std::make_unique<MapWindow>();
+        done = std::make_unique<QSignalSpy>(window.get(), &MapWindow::computationDone);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, smallMapTimeout);
+        QVERIFY(window->map()->complete());
+    }
+
+    void close()
+    {
+        done.reset();
+        window.reset();
+    }
+};
 
 } // namespace zavrelo::test

@@ -75,11 +75,7 @@ private slots:
         qputenv("PATH", savedPath);
     }
 
-    void cleanup()
-    {
-        done.reset();
-        w.reset();
-    }
+    void cleanup() { opened.close(); }
 
     void hoverAndClickShowTheCell_data()
     {
@@ -242,17 +238,13 @@ private:
         MapWindowSettings saved;
         saved.entries = grid;
         saveMapSettings(*openMapSettings(), saved);
-        w = std::make_unique<MapWindow>();
-        done = std::make_unique<QSignalSpy>(w.get(), &MapWindow::computationDone);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, smallMapTimeout);
-        QVERIFY(w->map()->complete());
+        opened.open();
+        w = opened.window.get();
     }
 
     QByteArray savedPath;
-    std::unique_ptr<MapWindow> w;
-    std::unique_ptr<QSignalSpy> done;
+    OpenWindow opened;
+    MapWindow* w = nullptr;
 };
 
 QTEST_MAIN(TestMapWindowCells)

@@ -18,6 +18,24 @@
 using namespace zavrelo;
 using namespace zavrelo::test;
 
+namespace {
+
+// Starts a map that takes minutes and waits until its progress shows.
+void startLargeMap(MapWindow& w)
+{
+    w.form->setEntries(largeMap());
+    QVERIFY(w.btnCalcola->isEnabled());
+    QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+    QVERIFY(w.computing());
+    QVERIFY(w.btnAnnulla->isEnabled());
+    QCOMPARE(w.map()->columns(), 512);
+    // The progress bar moves while the event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
+    QVERIFY(w.computing());
+}
+
+} // namespace
+
 class TestMapWindowCompute : public QObject {
     Q_OBJECT
 
@@ -58,20 +76,11 @@ private slots:
     // "Annulla" ends it within a second, the window ready for the next map.
     void cancelStopsALargeMapAtOnce()
     {
-        MapWindow w;
-        QSignalSpy done(&w, &MapWindow::computationDone);
-        w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
-
-        w.form->setEntries(largeMap());
-        QVERIFY(w.btnCalcola->isEnabled());
-        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
-        QVERIFY(w.computing());
-        QVERIFY(w.btnAnnulla->isEnabled());
-        QCOMPARE(w.map()->columns(), 512);
-        // The progress bar moves while the event loop runs.
-        QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
-        QVERIFY(w.computing());
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        QSignalSpy& done = *opened.done;
+        startLargeMap(w);
 
         QElapsedTimer sinceCancel;
         sinceCancel.start();
@@ -79,7 +88,7 @@ private slots:
         QVERIFY(!w.computing());
         QVERIFY(!w.btnAnnulla->isEnabled());
         QVERIFY(w.btnCalcola->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+        QVERIFY(done.count() == 2 || done.wait(5000));
         QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString("ended %1 ms after the cancel").arg(sinceCancel.elapsed())));
         QVERIFY(!w.map()->complete());
         QVERIFY(w.lblRiepilogo->text().startsWith("Calcolo annullato"));
@@ -95,15 +104,11 @@ private slots:
     // reports its end.
     void secondCalculationReplacesTheFirst()
     {
-        MapWindow w;
-        QSignalSpy done(&w, &MapWindow::computationDone);
-        w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
-
-        w.form->setEntries(largeMap());
-        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
-        QVERIFY(w.computing());
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        const QSignalSpy& done = *opened.done;
+        startLargeMap(w);
 
         w.form->setEntries(roundGrid());
         QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
@@ -121,9 +126,7 @@ private slots:
     {
         auto w = std::make_unique<MapWindow>();
         w->show();
-        w->form->setEntries(largeMap());
-        QTest::mouseClick(w->btnCalcola, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w->barProgresso->value() > 0, smallMapTimeout);
+        startLargeMap(*w);
 
         QElapsedTimer closing;
         closing.start();

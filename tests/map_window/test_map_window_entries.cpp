@@ -41,18 +41,12 @@ private slots:
     void init()
     {
         forgetSettings();
-        w = std::make_unique<MapWindow>();
-        done = std::make_unique<QSignalSpy>(w.get(), &MapWindow::computationDone);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 1, smallMapTimeout);
+        opened.open();
+        w = opened.window.get();
+        done = opened.done.get();
     }
 
-    void cleanup()
-    {
-        done.reset();
-        w.reset();
-    }
+    void cleanup() { opened.close(); }
 
     void badEntryDisablesCalcola_data()
     {
@@ -157,8 +151,9 @@ private:
             QCOMPARE(w->form->fieldWidget(other)->property("bad").toBool(), other == field);
     }
 
-    std::unique_ptr<MapWindow> w;
-    std::unique_ptr<QSignalSpy> done;
+    OpenWindow opened;
+    MapWindow* w = nullptr;
+    QSignalSpy* done = nullptr;
 };
 
 QTEST_MAIN(TestMapWindowEntries)
