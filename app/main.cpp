@@ -1,16 +1,34 @@
+#include "display_check.h"
+#include "program_command_line.h"
 #include "program_setup.h"
 #include "zavrelo.h"
 
 #include <QApplication>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // --help, --version and bad usage are answered before Qt looks for a display.
+    const zavrelo::ProgramStart start = zavrelo::readProgramCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    if (const std::string missing = zavrelo::missingDisplay(); !missing.empty()) {
+        std::fprintf(stderr, "zavrelo: %s\n", missing.c_str());
+        return 1;
+    }
+
+    // Qt sees only the program's name: a parameter text might read as one of its own options.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QTranslator qtTexts;
     zavrelo::setUpApplication(qtTexts);
 
     zavrelo::Zavrelo window;
+    if (start.scenario)
+        window.writeParameterTexts(*start.scenario);
     window.show();
     return QApplication::exec();
 }

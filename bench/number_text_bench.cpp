@@ -41,8 +41,8 @@ LENIENT_PARSE_CASE(fraction, "-1.5", "-1.5");
 LENIENT_PARSE_CASE(spaced_exponent, " 1 2 3 . 4 5 e - 6 ", "123.45e-6");
 LENIENT_PARSE_CASE(hexadecimal, "&HFFFF", "-1");
 
-// The baseline is the 15-digit std::to_chars that formatReadout starts from; the rest of its time
-// is rounding and assembling the text.
+// The baseline is the 15-digit std::to_chars that formatReadout falls back on near a half and
+// beyond 1e14 (huge_distance); elsewhere it rounds in integers.
 void formatReadoutValue(benchmark::State& state, double value, ReadoutPattern pattern)
 {
     for (auto _ : state) {

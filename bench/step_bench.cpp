@@ -11,14 +11,7 @@ namespace {
 // white, red and yellow dots. Longer runs would only add the straight drift out of the view.
 constexpr int ticksPerRun = 400;
 
-// The run as Start arms it, with the window at its designed size and the fastest timer.
-RunState armedZavreloOne()
-{
-    RunState state;
-    setFrame(state, designedPlanetRadius());
-    armRun(state, "max", presetTexts(presetFor("Zavrelo 1")));
-    return state;
-}
+RunState armedZavreloOne() { return designedArmedRun(presetTexts(presetFor("Zavrelo 1"))); }
 
 // Each iteration is one whole run from a copy of the armed state, so the re-arm is paid once per
 // ticksPerRun ticks; stepAnimationRearm reports that share on its own.

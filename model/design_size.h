@@ -41,4 +41,14 @@ inline float designedPlanetRadius()
     return planetRadius(pixelsFromTwips(planetMarkerTwips), designedViewInnerWidth());
 }
 
+// The run that the window at its designed size arms from these texts at the speed "max": the run
+// of the tools and benchmarks.
+inline RunState designedArmedRun(const ParameterTexts& texts)
+{
+    RunState state;
+    setFrame(state, designedPlanetRadius());
+    armRun(state, "max", texts);
+    return state;
+}
+
 } // namespace zavrelo

@@ -149,22 +149,32 @@ std::string roundTripText(double value) { return shortestText(value); }
 
 std::string roundTripSingleText(float value) { return shortestText(value); }
 
-std::string formatReadout(double value, ReadoutPattern pattern, std::string_view decimalSeparator)
-{
-    const int decimals = pattern == ReadoutPattern::TwoDecimals ? 2 : 0;
-    const std::string_view suffix = pattern == ReadoutPattern::Percent ? "%" : "";
-    if (pattern == ReadoutPattern::Percent)
-        value *= 100.0;
+namespace {
 
-    if (std::isnan(value))
-        return "?";
-    if (std::isinf(value))
-        return std::string(value < 0 ? "-∞" : "∞") + std::string(suffix);
+// The readout rounded to its last shown digit, as the digits of a whole number of that digit's
+// unit: halves away from zero, on the value's 15-significant-digit form.
+std::string roundedDigits(double magnitude, int decimals)
+{
+    // The quick way, in integers, wherever the 15-digit form cannot round differently from the
+    // value: it moves the value by at most half a unit of its 15th digit (5e-15 of it), and the
+    // scaling by 100 by one rounding (1.1e-16 of it), so a fraction farther than 1e-14 of the
+    // value from a half lies on the same side of it either way.
+    const double scaled = decimals == 0 ? magnitude : magnitude * 100.0;
+    if (scaled < 1e14) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > scaled * 1e-14) {
+            std::array<char, 24> buf{};
+            const auto end = std::to_chars(buf.data(), buf.data() + buf.size(),
+                                           static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0))
+                                 .ptr;
+            return std::string(buf.data(), end);
+        }
+    }
 
     // 15 significant digits, "d.dddddddddddddde±x".
     std::array<char, 32> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                      std::chars_format::scientific, 14);
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, 14);
     const std::string_view sci(buf.data(), result.ptr);
     const std::size_t ePos = sci.find('e');
     std::string digits;
@@ -194,7 +204,25 @@ std::string formatReadout(double value, ReadoutPattern pattern, std::string_view
                 kept.insert(kept.begin(), '1');
         }
     }
-    // kept now holds the rounded value times 10^decimals; give it its leading zeros.
+    return kept;
+}
+
+} // namespace
+
+std::string formatReadout(double value, ReadoutPattern pattern, std::string_view decimalSeparator)
+{
+    const int decimals = pattern == ReadoutPattern::TwoDecimals ? 2 : 0;
+    const std::string_view suffix = pattern == ReadoutPattern::Percent ? "%" : "";
+    if (pattern == ReadoutPattern::Percent)
+        value *= 100.0;
+
+    if (std::isnan(value))
+        return "?";
+    if (std::isinf(value))
+        return std::string(value < 0 ? "-∞" : "∞") + std::string(suffix);
+
+    std::string kept = roundedDigits(std::fabs(value), decimals);
+    // kept holds the rounded value times 10^decimals; give it its leading zeros.
     if (kept.size() < static_cast<std::size_t>(decimals) + 1)
         kept.insert(0, decimals + 1 - kept.size(), '0');
     const std::size_t intLength = kept.size() - decimals;

@@ -1,17 +1,22 @@
 #include "step.h"
 
-#include "number_text.h"
-
 namespace zavrelo {
+
+std::array<Readout, 3> readoutsOf(const PhysicsTick& tick, const RunState& s)
+{
+    return {{{tick.d, ReadoutPattern::Integer}, {s.mod_vel, ReadoutPattern::TwoDecimals},
+             {tick.speedGain, ReadoutPattern::Percent}}};
+}
 
 TickOutcome stepAnimation(RunState& s, std::string_view decimalSeparator)
 {
     TickOutcome out{advancePhysics(s), {}, {}, {}};
     if (out.crashed)
         return out;
-    out.dist = formatReadout(out.d, ReadoutPattern::Integer, decimalSeparator);
-    out.speed = formatReadout(s.mod_vel, ReadoutPattern::TwoDecimals, decimalSeparator);
-    out.gain = formatReadout(out.speedGain, ReadoutPattern::Percent, decimalSeparator);
+    const std::array<Readout, 3> readouts = readoutsOf(out, s);
+    std::string* const texts[] = {&out.dist, &out.speed, &out.gain};
+    for (std::size_t i = 0; i < readouts.size(); ++i)
+        *texts[i] = formatReadout(readouts[i].value, readouts[i].pattern, decimalSeparator);
     return out;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "number_text.h"
 #include "physics.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,16 @@ struct TickOutcome : PhysicsTick {
     std::string speed;
     std::string gain;
 };
+
+// A readout of the monitor panel: the number it shows and the pattern it shows it in.
+struct Readout {
+    double value;
+    ReadoutPattern pattern;
+};
+
+// The distance, speed and gain readouts of a tick that passed the crash test, from its physics and
+// the state it left.
+std::array<Readout, 3> readoutsOf(const PhysicsTick& tick, const RunState& state);
 
 // The dot radius in world units, measured along x.
 inline constexpr float dotRadius = 3.0f;

@@ -1,10 +1,12 @@
 #include "plot_picture.h"
 
+#include "picture_file.h"
 #include "plot_view.h"
 #include "text_box.h"
 #include "zavrelo.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -31,10 +33,7 @@ std::string savePlotPicture(const TraceOptions& options, int& argc, char** argv)
     }
     window.clock->stop();
 
-    const QString file = QString::fromLocal8Bit(options.pngFile.c_str());
-    if (!window.pbox->grab().save(file, "PNG"))
-        return "cannot write '" + options.pngFile + "'";
-    return {};
+    return writePng(window.pbox->grab().toImage(), options.pngFile);
 }
 
 } // namespace zavrelo

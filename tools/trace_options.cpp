@@ -1,71 +1,63 @@
 #include "trace_options.h"
 
-#include "presets.h"
+#include "command_line.h"
+#include "scenario_arguments.h"
 
 #include <charconv>
 
 namespace zavrelo {
 namespace {
 
-TraceUsage failure(std::string message) { return {std::nullopt, std::move(message)}; }
+const QString ticksName = QStringLiteral("ticks");
+const QString armedName = QStringLiteral("armed");
+const QString pngName = QStringLiteral("png");
+
+class TraceCommandLine : public CommandLine {
+public:
+    TraceCommandLine()
+        : CommandLine("zavrelo-trace",
+                      QStringLiteral("Runs a Zavrelo encounter without a window and prints one CSV row per tick."))
+    {
+        addScenario(*this);
+        addOption(QCommandLineOption(ticksName, QStringLiteral("Runs N ticks at most (1000)."), QStringLiteral("N")));
+        addOption(QCommandLineOption(armedName, QStringLiteral("Prints the armed run state instead.")));
+        addOption(QCommandLineOption(
+            pngName, QStringLiteral("Plays the run in the window, offscreen, and saves its plot view as a PNG instead."),
+            QStringLiteral("FILE")));
+    }
+};
 
 } // namespace
 
-TraceUsage parseTraceArguments(const std::vector<std::string>& args)
+TraceStart readTraceCommandLine(int argc, const char* const* argv)
 {
+    TraceCommandLine commandLine;
+    if (const std::optional<int> answered = commandLine.read(argc, argv))
+        return {answered, {}};
+
     TraceOptions options;
-    std::optional<std::string> presetTitle;
-    std::vector<std::string> texts;
-    bool optionsEnded = false;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            texts.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--armed") {
-            options.armedOnly = true;
-        } else if (arg == "--preset" || arg == "--ticks" || arg == "--png") {
-            if (i + 1 >= args.size())
-                return failure(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "--preset") {
-                presetTitle = value;
-            } else if (arg == "--png") {
-                if (value.empty())
-                    return failure("--png needs a file name");
-                options.pngFile = value;
-            } else {
-                long n = 0;
-                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-                if (ec != std::errc() || end != value.data() + value.size() || n < 0)
-                    return failure("--ticks wants a whole number of ticks, not '" + value + "'");
-                options.ticks = n;
-            }
-        } else {
-            return failure("unknown option '" + arg + "'");
-        }
+    if (commandLine.isSet(ticksName)) {
+        const std::string value = commandLine.value(ticksName);
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.ticks);
+        if (ec != std::errc() || end != value.data() + value.size() || options.ticks < 0)
+            return {commandLine.badUsage("--ticks wants a whole number of ticks, not '" + value + "'"), {}};
     }
-
+    options.armedOnly = commandLine.isSet(armedName);
+    if (commandLine.isSet(pngName)) {
+        options.pngFile = commandLine.value(pngName);
+        if (options.pngFile.empty())
+            return {commandLine.badUsage("--png needs a file name"), {}};
+    }
     if (options.armedOnly && !options.pngFile.empty())
-        return failure("give either --armed or --png, not both");
-    if (presetTitle) {
-        if (!texts.empty())
-            return failure("give either --preset or the eight parameter texts, not both");
-        bool known = false;
-        for (const Preset& p : presets())
-            known = known || p.title == *presetTitle;
-        if (!known)
-            return failure("unknown preset '" + *presetTitle + "'");
-        options.texts = presetTexts(presetFor(*presetTitle));
-    } else if (texts.size() != parameterCount) {
-        return failure("expected 8 parameter texts, got " + std::to_string(texts.size()));
-    } else {
-        for (std::size_t i = 0; i < parameterCount; ++i)
-            options.texts[i] = texts[i];
-    }
-    return {options, {}};
+        return {commandLine.badUsage("give either --armed or --png, not both"), {}};
+
+    const ScenarioArguments scenario = scenarioArguments(commandLine, true);
+    if (!scenario.texts)
+        return {commandLine.badUsage(scenario.error), {}};
+    options.texts = *scenario.texts;
+    return {std::nullopt, options};
 }
+
+std::string traceUsage() { return TraceCommandLine().usage(); }
 
 } // namespace zavrelo

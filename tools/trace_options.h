@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zavrelo {
 
@@ -15,16 +14,15 @@ struct TraceOptions {
     std::string pngFile; // when set, the plot view after the run is drawn into this file instead
 };
 
-struct TraceUsage {
-    std::optional<TraceOptions> options; // empty on bad usage
-    std::string error;                   // what was wrong, when options is empty
+struct TraceStart {
+    std::optional<int> exitStatus; // set: the command line has been answered, exit with this
+    TraceOptions options;
 };
 
-// Reads "[--preset TITLE] [--ticks N] [--armed] [--png FILE] [TEXT×8]"; "--" ends the options, so that a
-// parameter text may itself begin with "--".
-TraceUsage parseTraceArguments(const std::vector<std::string>& args);
+// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [TEXT×8]".
+TraceStart readTraceCommandLine(int argc, const char* const* argv);
 
-inline constexpr const char* traceUsageText =
-    "usage: zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
+// The usage line that bad usage prints after its error.
+std::string traceUsage();
 
 } // namespace zavrelo

@@ -1,12 +1,18 @@
-// Runs the simulation headless and prints one CSV row per tick, or the armed run state.
+// Runs the simulation headless and prints one CSV row per tick, or the armed run state; --png
+// hands the run to zavrelo-trace-picture.
 
 #include "design_size.h"
-#include "plot_picture.h"
-#include "step.h"
+#include "standard_output.h"
+#include "trace_csv.h"
 #include "trace_options.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,20 +20,18 @@ namespace {
 
 using namespace zavrelo;
 
-void appendNumber(std::string& out, double value)
-{
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
-    out.append(buf, result.ptr);
-}
+const char* const program = "zavrelo-trace";
 
-void printArmed(const RunState& s)
+// Every number with 17 significant digits, which read back exactly.
+std::string armedText(const RunState& s)
 {
     std::string out;
     const auto line = [&out](const char* name, double value) {
+        char buf[32];
+        const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
         out += name;
         out += '=';
-        appendNumber(out, value);
+        out.append(buf, result.ptr);
         out += '\n';
     };
     line("planet_massa", s.planet_massa);
@@ -40,82 +44,61 @@ void printArmed(const RunState& s)
     line("sonda_vel_y", s.sonda_vel_y);
     line("msec", s.msec);
     line("raggio_planet", s.raggio_planet);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    return out;
 }
 
-void appendRow(std::string& out, long tick, const RunState& s, const TickOutcome& t)
+int printTrace(RunState& state, long ticks)
 {
-    const auto num = [&out](double v) {
-        appendNumber(out, v);
-        out += ',';
-    };
-    const auto text = [&out](const std::string& v) {
-        out += v;
-        out += ',';
-    };
-    num(tick);
-    num(t.planet.left);
-    num(t.planet.top);
-    num(s.planet_x);
-    num(t.d);
-    text(t.inSphere ? "1" : "0");
-    text(t.crashed ? "1" : "0");
-    text(t.dist);
-    text(t.speed);
-    text(t.gain);
-    if (t.crashed) {
-        out += ",,,";
-    } else {
-        num(paletteNumber(t.dotColour));
-        num(t.dotX);
-        num(t.dotY);
+    StandardOutput out(program);
+    TraceCsv csv;
+    for (long tick = 1; tick <= ticks; ++tick) {
+        const PhysicsTick physics = advancePhysics(state);
+        csv.add(tick, physics, state);
+        if (csv.full()) {
+            if (!out.write(csv.text()))
+                break;
+            csv.clear();
+        }
+        if (physics.crashed || !physics.stateFinite)
+            break;
     }
-    num(s.sonda_vel_x);
-    num(s.sonda_vel_y);
-    num(s.mod_vel);
-    num(s.mod_vel_iniz);
-    appendNumber(out, relativeSpeed(s));
-    out += '\n';
+    out.write(csv.text());
+    return out.finish();
+}
+
+// zavrelo-trace-picture sits where the install puts it relative to this program, in the build
+// tree as in an installed one.
+int runPictureHelper(const TraceOptions& options)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string helper = (self.parent_path() / ZAVRELO_PICTURE_HELPER).lexically_normal().string();
+    const std::string ticks = std::to_string(options.ticks);
+    std::vector<const char*> args{helper.c_str(), options.pngFile.c_str(), ticks.c_str()};
+    for (const std::string& text : options.texts)
+        args.push_back(text.c_str());
+    args.push_back(nullptr);
+    ::execv(helper.c_str(), const_cast<char* const*>(args.data()));
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", program, helper.c_str(), std::strerror(errno));
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const TraceUsage usage = parseTraceArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!usage.options) {
-        std::fprintf(stderr, "zavrelo-trace: %s\n%s\n", usage.error.c_str(), traceUsageText);
-        return 2;
-    }
-    const TraceOptions& options = *usage.options;
-    if (!options.pngFile.empty()) {
-        const std::string error = savePlotPicture(options, argc, argv);
-        if (error.empty())
-            return 0;
-        std::fprintf(stderr, "zavrelo-trace: %s\n", error.c_str());
-        return 1;
-    }
+    const TraceStart start = readTraceCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    const TraceOptions& options = start.options;
+    if (!options.pngFile.empty())
+        return runPictureHelper(options);
 
-    RunState state;
-    setFrame(state, designedPlanetRadius());
-    armRun(state, "max", options.texts);
+    RunState state = designedArmedRun(options.texts);
     if (options.armedOnly) {
-        printArmed(state);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        StandardOutput out(program);
+        out.write(armedText(state));
+        return out.finish();
     }
-
-    std::string out = "tick,planet_left,planet_top,planet_x,d,inside,crash,dist,speed,gain,colour,"
-                      "dot_x,dot_y,sonda_vel_x,sonda_vel_y,mod_vel,mod_vel_iniz,rel_speed\n";
-    for (long tick = 1; tick <= options.ticks; ++tick) {
-        const TickOutcome outcome = stepAnimation(state, ".");
-        appendRow(out, tick, state, outcome);
-        if (out.size() > 1 << 16) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
-        }
-        if (outcome.crashed || !outcome.stateFinite)
-            break;
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return printTrace(state, options.ticks);
 }

@@ -41,6 +41,10 @@ public:
     // The parameter box that holds a run parameter.
     TextBox* parameterBox(Parameter p) const;
 
+    // Writes the eight texts into the boxes as a preset choice does: Pausa off, Avvia on, and each
+    // box whose text changes reset in turn.
+    void writeParameterTexts(const ParameterTexts& texts);
+
     // The controls, by the names the rest of the program uses.
     Panel* picParam;
     Panel* picMonitor;

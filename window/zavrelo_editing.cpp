@@ -55,9 +55,13 @@ void Zavrelo::txtSferaInfluenza_LostFocus()
 
 void Zavrelo::cmbDataset_Click()
 {
+    writeParameterTexts(presetTexts(presetFor(cmbDataset->currentText().toStdString())));
+}
+
+void Zavrelo::writeParameterTexts(const ParameterTexts& texts)
+{
     enableControl(btnPausa, false);
     enableControl(btnAvvia, true);
-    const ParameterTexts texts = presetTexts(presetFor(cmbDataset->currentText().toStdString()));
     for (std::size_t i = 0; i < parameterCount; ++i)
         parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(texts[i]));
 }

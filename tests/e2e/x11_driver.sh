@@ -6,7 +6,6 @@
 # `xwd -root` is not used: under Xvfb it returns black for top-level windows mapped after the first
 # one (the combo box's list, the message boxes), while the framebuffer holds them.
 
-WINDOW_TITLE="Zavrelo vers 1.4"
 # Where the pointer rests between clicks: off the window, so the software cursor (which the
 # framebuffer contains) covers nothing that is checked.
 REST_X=1000
@@ -95,10 +94,12 @@ server_answers() {
     xdotool getmouselocation >/dev/null 2>&1
 }
 
-# Starts the program and waits for its window; with no window manager it must sit at (0,0). The
-# program's output goes to the artefacts.
+# Starts the program with the given arguments and waits for its window, whose caption carries the
+# program's version; with no window manager it must sit at (0,0). The program's output goes to the
+# artefacts.
 launch() {
-    timeout "$LIFETIME" "$ZAVRELO" >"$ARTEFACTS/$SCENARIO-zavrelo.log" 2>&1 &
+    WINDOW_TITLE="Zavrelo vers $("$ZAVRELO" --version | sed -n 's/^zavrelo //p')"
+    timeout "$LIFETIME" "$ZAVRELO" "$@" >"$ARTEFACTS/$SCENARIO-zavrelo.log" 2>&1 &
     APP_PID=$!
     APP_WINDOW=$(timeout 15 xdotool search --sync --name "^$WINDOW_TITLE\$" | head -n 1)
     [ -n "$APP_WINDOW" ] || fail "no window named \"$WINDOW_TITLE\" appeared"
@@ -204,6 +205,13 @@ differing_pixels() {
 
 same_region() {
     [ "$(differing_pixels "$@")" = "0" ]
+}
+
+# Ends the program from outside, for a scenario that launches it again.
+stop_app() {
+    kill "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
 }
 
 # Waits for the program to end by itself and checks its exit status.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace zavrelo;
 using zavrelo::test::exact;
@@ -27,6 +28,44 @@ double fromChars(std::string_view text)
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() ? value : std::nan("");
+}
+
+// A readout by its definition, in integers: the value's 15 significant digits M × 10^e, scaled to
+// the pattern's last digit and rounded half away from zero there. For magnitudes below 1e17.
+QByteArray readoutByDefinition(double value, ReadoutPattern pattern)
+{
+    const int decimals = pattern == ReadoutPattern::TwoDecimals ? 2 : 0;
+    if (pattern == ReadoutPattern::Percent)
+        value *= 100.0;
+    char sci[32];
+    const char* end = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    const std::string_view text(sci, std::size_t(end - sci)); // d.dddddddddddddde±xx
+    std::uint64_t m = 0;
+    for (const char c : text.substr(0, text.find('e')))
+        if (c != '.')
+            m = m * 10 + std::uint64_t(c - '0');
+    std::string_view exponent = text.substr(text.find('e') + 1);
+    if (exponent.front() == '+')
+        exponent.remove_prefix(1);
+    const int shift = int(fromChars(exponent)) - 14 + decimals;
+    std::uint64_t n = m;
+    if (shift >= 0) {
+        for (int i = 0; i < shift; ++i)
+            n *= 10;
+    } else if (shift >= -18) {
+        std::uint64_t unit = 1;
+        for (int i = 0; i < -shift; ++i)
+            unit *= 10;
+        n = (m + unit / 2) / unit;
+    } else {
+        n = 0;
+    }
+    const std::uint64_t scale = decimals == 2 ? 100 : 1;
+    QByteArray out = value < 0 && n != 0 ? "-" : "";
+    out += QByteArray::number(qulonglong(n / scale));
+    if (decimals == 2)
+        out += "." + QByteArray::number(qulonglong(n % scale)).rightJustified(2, '0');
+    return pattern == ReadoutPattern::Percent ? out + "%" : out;
 }
 
 } // namespace
@@ -297,6 +336,45 @@ private slots:
                 QByteArray text = row.text;
                 QTest::addRow("%s [%s]", row.name, separator.constData())
                     << row.pattern << row.value << separator << text.replace('.', separator);
+            }
+        }
+    }
+
+    // Around every kind of half, and at random over the magnitudes a run shows, the readouts are
+    // what their definition gives.
+    void readoutAgreesWithDefinition()
+    {
+        std::vector<double> values;
+        const double halves[] = {0.5,     1.5,    2.5,   9.5,    123.5,  999999.5, 12345678.5, 1099511627776.5,
+                                 0.125,   0.005,  1.005, 2.675,  12.345, 999.995,  0.295,      1.2015,
+                                 0.00495, 0.0125, 4.355, 1.0e13, 0.1,    0.29,     1.1985,     360.0014};
+        for (const double half : halves) {
+            for (double scale = 1e-4; scale < 1e12; scale *= 10) {
+                for (const double base : {half, half * scale, half / scale, -half * scale}) {
+                    double v = base;
+                    for (int i = 0; i < 4; ++i)
+                        v = std::nextafter(v, -infinity);
+                    for (int i = 0; i < 9; ++i, v = std::nextafter(v, infinity))
+                        values.push_back(v);
+                }
+            }
+        }
+        std::mt19937_64 random(0x2e4d0u);
+        std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+        std::uniform_int_distribution<int> exponent(-8, 15);
+        for (int i = 0; i < 200'000; ++i)
+            values.push_back((i % 2 ? -1.0 : 1.0) * mantissa(random) * std::pow(10.0, exponent(random)));
+
+        for (const double value : values) {
+            for (const ReadoutPattern pattern : {ReadoutPattern::Integer, ReadoutPattern::TwoDecimals, ReadoutPattern::Percent}) {
+                if (!(std::fabs(value) * 100.0 < 1e17))
+                    continue;
+                const QByteArray got = QByteArray::fromStdString(formatReadout(value, pattern, "."));
+                if (got != readoutByDefinition(value, pattern))
+                    QFAIL(qPrintable(QString("%1, pattern %2: got %3, expected %4")
+                                         .arg(exact(value).constData())
+                                         .arg(int(pattern))
+                                         .arg(got.constData(), readoutByDefinition(value, pattern).constData())));
             }
         }
     }

@@ -21,13 +21,7 @@ namespace {
 
 const ParameterTexts startUpTexts{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"};
 
-RunState armed(const ParameterTexts& texts)
-{
-    RunState s;
-    setFrame(s, designedPlanetRadius());
-    armRun(s, "max", texts);
-    return s;
-}
+RunState armed(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
 ParameterTexts withText(ParameterTexts texts, Parameter p, const char* text)
 {

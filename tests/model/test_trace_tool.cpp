@@ -1,10 +1,11 @@
 #include "design_size.h"
 #include "exact.h"
 #include "italian_c_locale.h"
+#include "program_run.h"
 #include "trace_options.h"
+#include "version.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,23 +17,11 @@ using zavrelo::test::exact;
 
 namespace {
 
-struct TraceRun {
-    int exitCode = -1; // -1: did not start or did not end normally
-    QByteArray out;
-    QByteArray err;
-};
+using TraceRun = test::ProgramRun;
 
 TraceRun trace(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(ZAVRELO_TRACE_PATH), args);
-    TraceRun result;
-    if (process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return test::runProgram(QStringLiteral(ZAVRELO_TRACE_PATH), args, env);
 }
 
 QProcessEnvironment withLocale(const char* locale)
@@ -134,6 +123,11 @@ private slots:
         QTest::addRow("texts, single 0.1")
             << QStringList{"--armed", "100", "600\r\n", "-1", "150", "400", "100", "0.1", "0.1"}
             << lines("0.10000000000000001", "0.10000000149011612");
+        QTest::addRow("preset after =") << QStringList{"--armed", "--preset=Zavrelo 1"} << lines("0", "1");
+        QTest::addRow("texts and options mixed, negative numbers without --")
+            << QStringList{"100", "600", "-1", "--armed", "150", "400", "100", "-.0", "- 1"}
+            << QList<QByteArray>{"planet_massa=100", "planet_x=600", "planet_vel=-1", "sfera_influenza=150",
+                                 "sonda_x=400", "sonda_y=100", "sonda_vel_x=-0", "sonda_vel_y=-1", "msec=1"};
         QTest::addRow("a text after -- may begin with --")
             << QStringList{"--armed", "--", "100", "600", "-1", "150", "400", "100", "--7", "1"} << lines("0", "1");
     }
@@ -179,6 +173,14 @@ private slots:
             << QByteArray("--ticks wants a whole number of ticks, not '-5'");
         QTest::addRow("ticks without value") << QStringList{"--preset", "Crash", "--ticks"} << QByteArray("--ticks needs a value");
         QTest::addRow("unknown option") << QStringList{"--speed", "max"} << QByteArray("unknown option '--speed'");
+        QTest::addRow("unknown option, one dash") << QStringList{"-x", "--preset", "Crash"} << QByteArray("unknown option '-x'");
+        QTest::addRow("unknown option with a value") << QStringList{"--speed=max", "--preset", "Crash"}
+                                                     << QByteArray("unknown option '--speed'");
+        QTest::addRow("a value for a flag") << QStringList{"--armed=1", "--preset", "Crash"}
+                                            << QByteArray("unexpected value after '--armed'");
+        QTest::addRow("preset without value") << QStringList{"--preset"} << QByteArray("--preset needs a value");
+        QTest::addRow("ticks after =, not a number")
+            << QStringList{"--ticks=", "--preset", "Crash"} << QByteArray("--ticks wants a whole number of ticks, not ''");
         QTest::addRow("armed and picture")
             << QStringList{"--armed", "--png", "a.png", "--preset", "Crash"}
             << QByteArray("give either --armed or --png, not both");
@@ -196,7 +198,37 @@ private slots:
         const TraceRun r = trace(args);
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.out, QByteArray());
-        QCOMPARE(r.err, "zavrelo-trace: " + error + "\n" + traceUsageText + "\n");
+        QCOMPARE(r.err, "zavrelo-trace: " + error + "\n" + traceUsage().c_str() + "\n");
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("help");
+        QTest::addRow("--help") << QStringList{"--help"} << true;
+        QTest::addRow("-h, with other options") << QStringList{"-h", "--ticks", "abc"} << true;
+        QTest::addRow("--version") << QStringList{"--version"} << false;
+        QTest::addRow("-v") << QStringList{"-v", "--preset", "Crash"} << false;
+    }
+
+    // On standard output, without a display.
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, help);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        const TraceRun r = trace(args, env);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        if (help) {
+            QVERIFY(r.out.startsWith(traceUsage().c_str() + QByteArray("\n")));
+            for (const char* option : {"--preset <TITLE>", "--ticks <N>", "--armed", "--png <FILE>", "VEL_Y"})
+                QVERIFY2(r.out.contains(option), option);
+        } else {
+            QCOMPARE(r.out, QByteArray("zavrelo-trace ") + programVersion + "\n");
+        }
     }
 
     // The picture is the window's plot view after the run: dots of each phase where the CSV puts them.

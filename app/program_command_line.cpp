@@ -1,0 +1,22 @@
+#include "program_command_line.h"
+
+#include "command_line.h"
+#include "scenario_arguments.h"
+
+namespace zavrelo {
+
+ProgramStart readProgramCommandLine(int argc, const char* const* argv)
+{
+    CommandLine commandLine("zavrelo",
+                            QStringLiteral("Animates a probe's gravity-assist encounter with a planet.\n"
+                                           "The window opens with the scenario's texts in its boxes, ready for Avvia."));
+    addScenario(commandLine);
+    if (const std::optional<int> answered = commandLine.read(argc, argv))
+        return {answered, std::nullopt};
+    ScenarioArguments scenario = scenarioArguments(commandLine, false);
+    if (!scenario.error.empty())
+        return {commandLine.badUsage(scenario.error), std::nullopt};
+    return {std::nullopt, std::move(scenario.texts)};
+}
+
+} // namespace zavrelo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "run_state.h"
+
+#include <optional>
+
+namespace zavrelo {
+
+struct ProgramStart {
+    std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
+    std::optional<ParameterTexts> scenario; // the texts to open the window with, if any
+};
+
+// Reads "zavrelo [--preset TITLE | TEXT×8]", --help and --version; needs no display.
+ProgramStart readProgramCommandLine(int argc, const char* const* argv);
+
+} // namespace zavrelo

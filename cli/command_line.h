@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zavrelo {
+
+// A program's command line, read with Qt's parser the way all our programs read theirs: an option
+// takes its value as "--opt value" or "--opt=value"; -h/--help and -v/--version print on standard
+// output; "--" ends the options; an argument that reads as a negative number ("-1", "-.5", "-2e3")
+// is a text, not an option, so the start-up planet velocity needs no "--". Values and texts keep
+// the bytes they were given, whatever their encoding.
+class CommandLine {
+public:
+    CommandLine(std::string program, const QString& description);
+
+    void addOption(const QCommandLineOption& option);
+    // One of the texts after the options, which come all together or not at all.
+    void addText(const QString& name, const QString& description);
+
+    // Reads argv. Empty when the program goes on; otherwise the status to exit with, what had to
+    // be said said: the help or the version (0, or 1 when it could not be written), bad usage (2).
+    std::optional<int> read(int argc, const char* const* argv);
+
+    bool isSet(const QString& name) const;
+    // The option's last value, as given.
+    std::string value(const QString& name) const;
+    const std::vector<std::string>& texts() const { return m_texts; }
+
+    const std::string& program() const { return m_program; }
+    // "usage: PROGRAM [--opt VALUE]... TEXTS", built from the options.
+    std::string usage() const;
+    // Writes one line naming the problem and the usage line on standard error; returns 2.
+    int badUsage(const std::string& problem) const;
+
+private:
+    const QCommandLineOption* optionNamed(const QString& name) const;
+    std::string help() const;
+
+    std::string m_program;
+    QStringList m_textNames;
+    QCommandLineParser m_parser;
+    QList<QCommandLineOption> m_options;
+    std::vector<std::string> m_texts;
+};
+
+// True for a text such as "-1", "- 5" or "-.5": a minus sign, then (after any blanks the lenient
+// parse drops) a digit, or a point and a digit.
+bool readsAsNegativeNumber(std::string_view argument);
+
+} // namespace zavrelo

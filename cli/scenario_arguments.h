@@ -1,0 +1,25 @@
+#pragma once
+
+#include "run_state.h"
+
+#include <optional>
+#include <string>
+
+namespace zavrelo {
+
+class CommandLine;
+
+// The scenario of a run on a command line: "--preset TITLE" or the eight parameter texts, which
+// are read as the window reads its boxes. zavrelo, zavrelo-trace and the other tools share it.
+void addScenario(CommandLine& commandLine);
+
+struct ScenarioArguments {
+    std::optional<ParameterTexts> texts; // empty when the command line names no scenario
+    std::string error;                   // what is wrong with it, for bad usage
+};
+
+// The scenario the command line gives. A required one must be there; one that is not required
+// may be left out entirely.
+ScenarioArguments scenarioArguments(const CommandLine& commandLine, bool required);
+
+} // namespace zavrelo

@@ -1,0 +1,120 @@
+// What zavrelo does before it opens its window: its command line, answered without a display, and
+// the one line it says when there is no display to open the window on.
+
+#include "program_run.h"
+#include "version.h"
+
+#include <QTest>
+
+using zavrelo::test::ProgramRun;
+
+namespace {
+
+const QByteArray usage = "usage: zavrelo [--preset TITLE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
+
+// The environment of a machine without any display.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(variable));
+    return env;
+}
+
+ProgramRun runZavrelo(const QStringList& args, const QProcessEnvironment& env = withoutDisplay())
+{
+    return zavrelo::test::runProgram(QStringLiteral(ZAVRELO_PATH), args, env);
+}
+
+} // namespace
+
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpWithoutDisplay()
+    {
+        const ProgramRun r = runZavrelo({"--help"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(r.out.startsWith(usage + "\n"));
+        QVERIFY(r.out.contains("--preset <TITLE>"));
+        QVERIFY(r.out.contains("Crash"));
+    }
+
+    void versionWithoutDisplay()
+    {
+        const ProgramRun r = runZavrelo({"--version"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, QByteArray("zavrelo ") + zavrelo::programVersion + "\n");
+    }
+
+    // Bad usage is told before the display is looked for, and no window opens.
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} << QByteArray("unknown preset 'Zavrelo 9'");
+        QTest::addRow("preset without title") << QStringList{"--preset"} << QByteArray("--preset needs a value");
+        QTest::addRow("three texts") << QStringList{"1", "-2", "3"} << QByteArray("expected 8 parameter texts, got 3");
+        QTest::addRow("preset and texts") << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}
+                                          << QByteArray("give either --preset or the eight parameter texts, not both");
+        QTest::addRow("unknown option") << QStringList{"--ticks", "5"} << QByteArray("unknown option '--ticks'");
+        QTest::addRow("Qt's own option") << QStringList{"-platform", "offscreen"} << QByteArray("unknown option '-platform'");
+    }
+
+    void badUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, error);
+        const ProgramRun r = runZavrelo(args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "zavrelo: " + error + "\n" + usage + "\n");
+    }
+
+    // Good command lines get as far as the display; without one the program says what is missing.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, "-" for unset
+        QTest::addColumn<QString>("display");  // DISPLAY, "-" for unset
+        QTest::addColumn<QByteArray>("missing");
+
+        const QStringList startUp{"100", "600", "-1", "150", "400", "100", "0", "1"};
+        const QByteArray neither = "DISPLAY and WAYLAND_DISPLAY are not set";
+        QTest::addRow("nothing set") << QStringList{} << "-" << "-" << neither;
+        QTest::addRow("a preset") << QStringList{"--preset", "Crash"} << "-" << "-" << neither;
+        QTest::addRow("eight texts, -1 among them") << startUp << "-" << "-" << neither;
+        QTest::addRow("empty DISPLAY") << QStringList{} << "-" << "" << neither;
+        QTest::addRow("X11 asked for") << QStringList{} << "xcb" << "-" << QByteArray("QT_QPA_PLATFORM is xcb, and DISPLAY is not set");
+        QTest::addRow("Wayland asked for")
+            << QStringList{} << "wayland" << ":0" << QByteArray("QT_QPA_PLATFORM is wayland, and WAYLAND_DISPLAY is not set");
+        QTest::addRow("either, with plugin arguments")
+            << QStringList{} << "wayland;xcb:nograb" << "-"
+            << QByteArray("QT_QPA_PLATFORM is wayland;xcb:nograb, and WAYLAND_DISPLAY and DISPLAY are not set");
+    }
+
+    void noDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QByteArray, missing);
+        QProcessEnvironment env = withoutDisplay();
+        if (platform != "-")
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (display != "-")
+            env.insert(QStringLiteral("DISPLAY"), display);
+        const ProgramRun r = runZavrelo(args, env);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "zavrelo: no display to open the window on (" + missing
+                     + "): run it on a desktop, or in a virtual display with xvfb-run zavrelo\n");
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramStartTest)
+#include "test_program_start.moc"

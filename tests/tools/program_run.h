@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace zavrelo::test {
+
+// What a run of one of the built programs said and how it ended.
+struct ProgramRun {
+    int exitCode = -1; // -1: did not start or did not end normally
+    QByteArray out;
+    QByteArray err;
+};
+
+inline ProgramRun runProgram(const QString& program, const QStringList& args,
+                             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    ProgramRun result;
+    if (process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// Runs a shell script with the program as $0 and the arguments as $1, $2 ...: for redirections,
+// limits and file names that are not UTF-8, which a QStringList cannot carry.
+inline ProgramRun runInShell(const QString& script, const QString& program, const QStringList& args = {},
+                             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    return runProgram(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, program} + args, env);
+}
+
+} // namespace zavrelo::test

@@ -1,0 +1,199 @@
+// The command-line conventions all our programs share, read in the process: texts that begin with a
+// minus sign, the two forms of an option's value, "--", and arguments that keep their bytes. What
+// the programs print for help, version and bad usage is tested on the programs themselves.
+
+#include "command_line.h"
+#include "presets.h"
+#include "scenario_arguments.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace zavrelo;
+
+namespace {
+
+const QString ticks = QStringLiteral("ticks");
+const QString armed = QStringLiteral("armed");
+
+// A program with a scenario, one option with a value and one without.
+struct DemoCommandLine : CommandLine {
+    DemoCommandLine() : CommandLine("demo", QStringLiteral("A program of the test."))
+    {
+        addScenario(*this);
+        addOption(QCommandLineOption(ticks, QStringLiteral("Ticks."), QStringLiteral("N")));
+        addOption(QCommandLineOption(armed, QStringLiteral("Armed.")));
+    }
+
+    std::optional<int> read(const QList<QByteArray>& args)
+    {
+        std::vector<const char*> argv{"demo"};
+        for (const QByteArray& arg : args)
+            argv.push_back(arg.constData());
+        argv.push_back(nullptr);
+        return CommandLine::read(int(args.size()) + 1, argv.data());
+    }
+};
+
+QList<QByteArray> bytes(const std::vector<std::string>& texts)
+{
+    QList<QByteArray> list;
+    for (const std::string& text : texts)
+        list << QByteArray::fromStdString(text);
+    return list;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void negativeNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<bool>("number");
+
+        QTest::addRow("-1") << QByteArray("-1") << true;
+        QTest::addRow("-1.5") << QByteArray("-1.5") << true;
+        QTest::addRow("-.5") << QByteArray("-.5") << true;
+        QTest::addRow("-2e3") << QByteArray("-2e3") << true;
+        QTest::addRow("blank after the sign") << QByteArray("- 5") << true;
+        QTest::addRow("tab after the sign") << QByteArray("-\t5") << true;
+        QTest::addRow("digit then letters") << QByteArray("-1abc") << true;
+        QTest::addRow("lone minus") << QByteArray("-") << false;
+        QTest::addRow("minus and point") << QByteArray("-.") << false;
+        QTest::addRow("letters") << QByteArray("-x") << false;
+        QTest::addRow("exponent without digits before it") << QByteArray("-e5") << false;
+        QTest::addRow("two minus signs") << QByteArray("--5") << false;
+        QTest::addRow("no sign") << QByteArray("5") << false;
+        QTest::addRow("empty") << QByteArray("") << false;
+    }
+
+    void negativeNumbers()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, number);
+        QCOMPARE(readsAsNegativeNumber(argument.toStdString()), number);
+    }
+
+    void goodCommandLines_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<QList<QByteArray>>("texts");
+        QTest::addColumn<QByteArray>("ticksValue"); // "-" when --ticks is not given
+        QTest::addColumn<bool>("armedSet");
+
+        const QList<QByteArray> startUp{"100", "600", "-1", "150", "400", "100", "0", "1"};
+        QTest::addRow("the start-up texts, -1 among them") << startUp << startUp << QByteArray("-") << false;
+        QTest::addRow("negative numbers of every form")
+            << QList<QByteArray>{"-0.5", "-.5", "-2e3", "- 5"} << QList<QByteArray>{"-0.5", "-.5", "-2e3", "- 5"}
+            << QByteArray("-") << false;
+        QTest::addRow("value after =") << QList<QByteArray>{"--ticks=7"} << QList<QByteArray>{} << QByteArray("7") << false;
+        QTest::addRow("value as the next argument")
+            << QList<QByteArray>{"--ticks", "7"} << QList<QByteArray>{} << QByteArray("7") << false;
+        QTest::addRow("a negative number as a value")
+            << QList<QByteArray>{"--ticks", "-5", "-1"} << QList<QByteArray>{"-1"} << QByteArray("-5") << false;
+        QTest::addRow("an option's name as a value")
+            << QList<QByteArray>{"--ticks", "--armed"} << QList<QByteArray>{} << QByteArray("--armed") << false;
+        QTest::addRow("one dash") << QList<QByteArray>{"-ticks", "7", "-armed"} << QList<QByteArray>{} << QByteArray("7") << true;
+        QTest::addRow("empty value") << QList<QByteArray>{"--ticks="} << QList<QByteArray>{} << QByteArray("") << false;
+        QTest::addRow("the last value counts")
+            << QList<QByteArray>{"--ticks", "1", "--ticks=2"} << QList<QByteArray>{} << QByteArray("2") << false;
+        QTest::addRow("options among the texts")
+            << QList<QByteArray>{"1", "--armed", "-2", "--ticks", "3", "4"} << QList<QByteArray>{"1", "-2", "4"}
+            << QByteArray("3") << true;
+        QTest::addRow("-- ends the options")
+            << QList<QByteArray>{"--armed", "--", "--ticks", "-x", "--"} << QList<QByteArray>{"--ticks", "-x", "--"}
+            << QByteArray("-") << true;
+        QTest::addRow("a lone minus is a text") << QList<QByteArray>{"-"} << QList<QByteArray>{"-"} << QByteArray("-") << false;
+        QTest::addRow("bytes that are not UTF-8")
+            << QList<QByteArray>{"\xff\xe9", "--ticks=\xe9", "sfera \xc3\xa0"} << QList<QByteArray>{"\xff\xe9", "sfera \xc3\xa0"}
+            << QByteArray("\xe9") << false;
+    }
+
+    void goodCommandLines()
+    {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(QList<QByteArray>, texts);
+        QFETCH(QByteArray, ticksValue);
+        QFETCH(bool, armedSet);
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read(args), std::nullopt);
+        QCOMPARE(bytes(commandLine.texts()), texts);
+        QCOMPARE(commandLine.isSet(ticks), ticksValue != "-");
+        if (ticksValue != "-")
+            QCOMPARE(QByteArray::fromStdString(commandLine.value(ticks)), ticksValue);
+        QCOMPARE(commandLine.isSet(armed), armedSet);
+    }
+
+    // What the program is told is bad usage; the programs' own tests check the words.
+    void badCommandLines_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addRow("unknown option") << QList<QByteArray>{"--speed", "max"};
+        QTest::addRow("unknown option with one dash") << QList<QByteArray>{"-x"};
+        QTest::addRow("value missing at the end") << QList<QByteArray>{"1", "--ticks"};
+        QTest::addRow("a value for a flag") << QList<QByteArray>{"--armed=yes"};
+        QTest::addRow("help takes no value") << QList<QByteArray>{"--help=all"};
+    }
+
+    void badCommandLines()
+    {
+        QFETCH(QList<QByteArray>, args);
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read(args), std::optional<int>(2));
+    }
+
+    void usageLineFromTheOptions()
+    {
+        QCOMPARE(DemoCommandLine().usage(),
+                 std::string("usage: demo [--preset TITLE] [--ticks N] [--armed] "
+                             "[MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]"));
+    }
+
+    void scenario_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QList<QByteArray>>("texts"); // empty: no scenario
+        QTest::addColumn<QByteArray>("error");
+
+        const ParameterTexts crashTexts = presetTexts(presetFor("Crash"));
+        const QList<QByteArray> crash = bytes({crashTexts.begin(), crashTexts.end()});
+        const QList<QByteArray> eight{"1", "2", "-3", "4", "5", "6", "7", "8"};
+        QTest::addRow("preset") << QList<QByteArray>{"--preset", "Crash"} << true << crash << QByteArray();
+        QTest::addRow("preset with =") << QList<QByteArray>{"--preset=Crash"} << false << crash << QByteArray();
+        QTest::addRow("eight texts") << eight << true << eight << QByteArray();
+        QTest::addRow("nothing, not required") << QList<QByteArray>{} << false << QList<QByteArray>{} << QByteArray();
+        QTest::addRow("nothing, required")
+            << QList<QByteArray>{} << true << QList<QByteArray>{} << QByteArray("expected 8 parameter texts, got 0");
+        QTest::addRow("seven texts") << eight.mid(1) << false << QList<QByteArray>{}
+                                     << QByteArray("expected 8 parameter texts, got 7");
+        QTest::addRow("preset and texts") << QList<QByteArray>{"--preset", "Crash", "1"} << false << QList<QByteArray>{}
+                                          << QByteArray("give either --preset or the eight parameter texts, not both");
+        QTest::addRow("unknown preset") << QList<QByteArray>{"--preset", "Zavrelo 9"} << false << QList<QByteArray>{}
+                                        << QByteArray("unknown preset 'Zavrelo 9'");
+        QTest::addRow("preset in another case") << QList<QByteArray>{"--preset", "CRASH"} << false << QList<QByteArray>{}
+                                                << QByteArray("unknown preset 'CRASH'");
+    }
+
+    void scenario()
+    {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(bool, required);
+        QFETCH(QList<QByteArray>, texts);
+        QFETCH(QByteArray, error);
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read(args), std::nullopt);
+        const ScenarioArguments scenario = scenarioArguments(commandLine, required);
+        QCOMPARE(QByteArray::fromStdString(scenario.error), error);
+        QCOMPARE(scenario.texts.has_value(), !texts.isEmpty());
+        if (scenario.texts)
+            QCOMPARE(bytes({scenario.texts->begin(), scenario.texts->end()}), texts);
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"

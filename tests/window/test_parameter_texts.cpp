@@ -1,0 +1,116 @@
+// The window opened with a scenario's texts (zavrelo --preset TITLE or the eight texts): they are
+// written into the boxes exactly as choosing the preset writes them.
+
+#include "combo_box.h"
+#include "plot_view.h"
+#include "presets.h"
+#include "run_state_text.h"
+#include "text_box.h"
+#include "zavrelo.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace zavrelo;
+
+namespace {
+
+// The preset chosen from the list, as a user chooses it.
+void choosePreset(Zavrelo& w, const QString& title)
+{
+    const int index = w.cmbDataset->findText(title);
+    QVERIFY(index >= 0);
+    w.cmbDataset->setCurrentIndex(index);
+    emit w.cmbDataset->activated(index);
+}
+
+QStringList boxTexts(const Zavrelo& w)
+{
+    QStringList texts;
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        texts << w.parameterBox(Parameter(i))->text();
+    return texts;
+}
+
+// The boxes whose change reactions ran, in their order.
+QStringList changedBoxes(Zavrelo& w, const std::function<void()>& write)
+{
+    QStringList changed;
+    QObject context;
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        QObject::connect(w.parameterBox(Parameter(i)), &TextBox::changed, &context,
+                         [&changed, i] { changed << QString::number(i); });
+    write();
+    return changed;
+}
+
+void startAndPause(Zavrelo& w)
+{
+    w.btnAvvia->click();
+    w.clock->stop();
+    w.clock_Timer();
+    w.btnPausa->click();
+}
+
+} // namespace
+
+class ParameterTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void likeThePresetChoice_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("fromPause");
+        for (const Preset& preset : presets()) {
+            const QString title = QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size()));
+            QTest::addRow("%s", qPrintable(title)) << title << false;
+            QTest::addRow("%s, written while paused", qPrintable(title)) << title << true;
+        }
+    }
+
+    // Two windows in the same state, one told the texts and one choosing the preset, end alike:
+    // texts, the change reactions in their order, buttons, run state and the plot view's pixels.
+    void likeThePresetChoice()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, fromPause);
+        Zavrelo told;
+        Zavrelo chose;
+        if (fromPause) {
+            startAndPause(told);
+            startAndPause(chose);
+        }
+        const ParameterTexts texts = presetTexts(presetFor(title.toStdString()));
+        const QStringList toldChanges = changedBoxes(told, [&] { told.writeParameterTexts(texts); });
+        const QStringList choseChanges = changedBoxes(chose, [&] { choosePreset(chose, title); });
+
+        QCOMPARE(toldChanges, choseChanges);
+        QCOMPARE(boxTexts(told), boxTexts(chose));
+        QCOMPARE(told.btnAvvia->isEnabled(), true);
+        QCOMPARE(told.btnPausa->isEnabled(), false);
+        QCOMPARE(chose.btnPausa->isEnabled(), false);
+        QCOMPARE(told.runState(), chose.runState());
+        QCOMPARE(told.pbox->grab().toImage(), chose.pbox->grab().toImage());
+    }
+
+    // Texts that no preset has are written as they stand, carriage return and minus signs kept;
+    // only the boxes that change are reset.
+    void textsAsTheyStand()
+    {
+        Zavrelo w;
+        const ParameterTexts texts{"100", "600\r\n", "-1", "150", "- 40", "1e2", "&HFFFF", "0.1"};
+        const QStringList changed = changedBoxes(w, [&] { w.writeParameterTexts(texts); });
+        QCOMPARE(changed, (QStringList{"4", "5", "6", "7"}));
+        QCOMPARE(boxTexts(w), (QStringList{"100", "600\r\n", "-1", "150", "- 40", "1e2", "&HFFFF", "0.1"}));
+        QVERIFY(w.btnAvvia->isEnabled());
+        QVERIFY(!w.btnPausa->isEnabled());
+        QVERIFY(!w.clock->isActive());
+    }
+};
+
+QTEST_MAIN(ParameterTextsTest)
+#include "test_parameter_texts.moc"
