@@ -1,11 +1,10 @@
 // The trace tool's writes fail loudly: a failed write says why in one line and exits 1, and a
 // picture that cannot be written leaves every file as it was.
 
+#include "folder_snapshot.h"
 #include "program_run.h"
 
 #include <QCryptographicHash>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,35 +16,12 @@
 #include <string>
 
 using zavrelo::test::ProgramRun;
+using zavrelo::test::snapshot;
 using zavrelo::test::runInShell;
 
 namespace {
 
 const QString trace = QStringLiteral(ZAVRELO_TRACE_PATH);
-
-// Every entry under a folder with its kind and, for a file, its contents.
-QStringList snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QString entry = info.filePath().mid(folder.size() + 1);
-        if (info.isSymLink())
-            entry += QStringLiteral(" -> ") + info.symLinkTarget();
-        else if (info.isDir())
-            entry += QStringLiteral("/");
-        else if (info.isFile()) {
-            QFile file(info.filePath());
-            entry += QStringLiteral(" ") + (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : QStringLiteral("?"));
-        } else
-            entry += QStringLiteral(" (device)");
-        entries << entry;
-    }
-    entries.sort();
-    return entries;
-}
 
 // The names in a folder as bytes, which Qt's own listing would decode.
 std::set<std::string> namesIn(const QByteArray& folder)
