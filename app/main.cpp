@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     if (start.exitStatus)
         return *start.exitStatus;
     if (const std::string missing = zavrelo::missingDisplay(); !missing.empty()) {
-        std::fprintf(stderr, "zavrelo: %s\n", missing.c_str());
+        std::fprintf(stderr, "%s: %s\n", zavrelo::programName, missing.c_str());
         return 1;
     }
 

@@ -7,7 +7,7 @@ namespace zavrelo {
 
 ProgramStart readProgramCommandLine(int argc, const char* const* argv)
 {
-    CommandLine commandLine("zavrelo",
+    CommandLine commandLine(programName,
                             QStringLiteral("Animates a probe's gravity-assist encounter with a planet.\n"
                                            "The window opens with the scenario's texts in its boxes, ready for Avvia."));
     addScenario(commandLine);

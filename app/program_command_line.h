@@ -6,6 +6,9 @@
 
 namespace zavrelo {
 
+// The name the program gives itself in its messages.
+inline constexpr const char* programName = "zavrelo";
+
 struct ProgramStart {
     std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
     std::optional<ParameterTexts> scenario; // the texts to open the window with, if any

@@ -21,7 +21,7 @@ const QString pngName = QStringLiteral("png");
 class MapCommandLine : public CommandLine {
 public:
     MapCommandLine()
-        : CommandLine("zavrelo-map",
+        : CommandLine(mapProgram,
                       QStringLiteral("Computes a map of encounters over two of a scenario's parameters: one run for "
                                      "each pair of values, with how it ends and what the probe gains."))
     {

@@ -7,6 +7,9 @@
 
 namespace zavrelo {
 
+// The name the tool gives itself in its messages.
+inline constexpr const char* mapProgram = "zavrelo-map";
+
 inline constexpr int maxMapThreads = 1024;
 
 struct MapOptions {

@@ -16,11 +16,12 @@ const QString chartName = QStringLiteral("chart");
 class TraceCommandLine : public CommandLine {
 public:
     TraceCommandLine()
-        : CommandLine("zavrelo-trace",
+        : CommandLine(traceProgram,
                       QStringLiteral("Runs a Zavrelo encounter without a window and prints one CSV row per tick."))
     {
         addScenario(*this);
-        addOption(QCommandLineOption(ticksName, QStringLiteral("Runs N ticks at most (1000)."), QStringLiteral("N")));
+        addOption(QCommandLineOption(ticksName, QStringLiteral("Runs N ticks at most (%1).").arg(TraceOptions().ticks),
+                                     QStringLiteral("N")));
         addOption(QCommandLineOption(armedName, QStringLiteral("Prints the armed run state instead.")));
         addOption(QCommandLineOption(
             pngName, QStringLiteral("Plays the run in the window, offscreen, and saves its plot view as a PNG instead."),

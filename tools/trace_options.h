@@ -7,6 +7,9 @@
 
 namespace zavrelo {
 
+// The name the tool gives itself in its messages.
+inline constexpr const char* traceProgram = "zavrelo-trace";
+
 // A chart draws every tick it holds; more than this would only blur into the same pixels.
 inline constexpr long maxChartTicks = 1'000'000;
 

@@ -21,18 +21,16 @@ namespace {
 
 using namespace zavrelo;
 
-const char* const program = "zavrelo-map";
-
 int failed(const std::string& what, const std::string& reason)
 {
-    std::fprintf(stderr, "%s: %s: %s\n", program, what.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", mapProgram, what.c_str(), reason.c_str());
     return 1;
 }
 
 int writeCsv(const EncounterMap& map, const std::string& fileName)
 {
     if (fileName == "-") {
-        StandardOutput out(program);
+        StandardOutput out(mapProgram);
         writeMapCsv(map, [&out](std::string_view piece) { return out.write(piece); });
         return out.finish();
     }
@@ -44,7 +42,7 @@ int writeCsv(const EncounterMap& map, const std::string& fileName)
 
 int writePicture(const EncounterMap& map, const std::string& fileName)
 {
-    const OffscreenApplication<QGuiApplication> application(const_cast<char*>(program));
+    const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
     const std::string reason = writePng(mapImage(map, toolPictureSize), fileName);
     return reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
 }
@@ -57,7 +55,7 @@ int writeResults(const MapOptions& options)
     const EncounterMap& map = computation.result();
 
     if (options.csvFile.empty() && options.pngFile.empty()) {
-        StandardOutput out(program);
+        StandardOutput out(mapProgram);
         out.write(mapSummary(map));
         return out.finish();
     }

@@ -20,8 +20,6 @@ namespace {
 
 using namespace zavrelo;
 
-const char* const program = "zavrelo-trace";
-
 // Every number with 17 significant digits, which read back exactly.
 std::string armedText(const RunState& s)
 {
@@ -49,7 +47,7 @@ std::string armedText(const RunState& s)
 
 int printTrace(RunState& state, long ticks)
 {
-    StandardOutput out(program);
+    StandardOutput out(traceProgram);
     TraceCsv csv;
     for (long tick = 1; tick <= ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
@@ -74,7 +72,7 @@ int runPictureHelper(char** argv)
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string helper = (self.parent_path() / ZAVRELO_PICTURE_HELPER).lexically_normal().string();
     ::execv(helper.c_str(), argv);
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", program, helper.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", traceProgram, helper.c_str(), std::strerror(errno));
     return 1;
 }
 
@@ -91,7 +89,7 @@ int main(int argc, char** argv)
 
     RunState state = designedArmedRun(options.texts);
     if (options.armedOnly) {
-        StandardOutput out(program);
+        StandardOutput out(traceProgram);
         out.write(armedText(state));
         return out.finish();
     }

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     const auto check = [&status](const std::string& file, const std::string& reason) {
         if (reason.empty())
             return;
-        std::fprintf(stderr, "zavrelo-trace: cannot write '%s': %s\n", file.c_str(), reason.c_str());
+        std::fprintf(stderr, "%s: cannot write '%s': %s\n", traceProgram, file.c_str(), reason.c_str());
         status = 1;
     };
     if (!options.pngFile.empty())

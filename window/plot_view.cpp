@@ -75,10 +75,17 @@ void PlotView::drawCircle(float x, float y, float radius, const QColor& outline)
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || !std::isfinite(r))
         return;
 
+    // Lines are whole device pixels wide, as many as the line width in layout pixels needs; flat
+    // ends keep the dots of a dotted line as long as the line is wide at any device pixel ratio.
+    const qreal ratio = m_surface.devicePixelRatio();
+    QPen pen(outline, std::max(1.0, std::round(m_lineWidth * ratio)),
+             m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+    pen.setCosmetic(true);
+
     // What cannot be seen is not drawn: a circle whose box misses the view, or one so large that
     // the whole view lies inside it, which only a solid fill can show.
-    const QRectF area(0, 0, m_surface.width(), m_surface.height());
-    const double reach = r + m_lineWidth + 1;
+    const QRectF area(QPointF(), m_surface.deviceIndependentSize());
+    const double reach = r + pen.widthF() / ratio + 1;
     if (centre.x() + reach < area.left() || centre.x() - reach > area.right() || centre.y() + reach < area.top()
         || centre.y() - reach > area.bottom())
         return;
@@ -94,10 +101,9 @@ void PlotView::drawCircle(float x, float y, float radius, const QColor& outline)
         return;
     }
 
+    // In layout pixels: the painter draws at the surface's device resolution.
     QPainter painter(&m_surface);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(outline, m_lineWidth, m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(solid ? QBrush(m_fillColour) : Qt::NoBrush);
     painter.drawEllipse(centre, r, r);
@@ -206,12 +212,16 @@ void PlotView::resizeEvent(QResizeEvent*) { fitSurface(); }
 
 void PlotView::fitSurface()
 {
-    // Keep what is drawn where it was; new area is background. A hidden view gets its resize
+    // The surface has the screen's resolution, so that what is drawn is as sharp as the screen.
+    // What is drawn is kept where it was; new area is background. A hidden view gets its resize
     // event only when shown, so drawing calls this too.
-    const QSize size = innerSize();
-    if (size == m_surface.size())
+    const qreal ratio = devicePixelRatioF();
+    const QSize inner = innerSize();
+    const QSize size(int(std::ceil(inner.width() * ratio)), int(std::ceil(inner.height() * ratio)));
+    if (size == m_surface.size() && ratio == m_surface.devicePixelRatio())
         return;
     QImage grown(size, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(m_background);
     if (!m_surface.isNull()) {
         QPainter painter(&grown);
@@ -255,26 +265,30 @@ void PlotView::paintEvent(QPaintEvent* event)
     const QRect inner = outer.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
 
     // Single-line sunken border: a shadow on top and left, a light edge on the bottom and right.
+    // Filled in whole layout pixels, it covers all its device pixels at any device pixel ratio.
     if (!inner.contains(event->rect())) {
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(outer.topLeft(), outer.topRight());
-        painter.drawLine(outer.topLeft(), outer.bottomLeft());
-        painter.setPen(palette().color(QPalette::Shadow));
-        painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.topRight() + QPoint(-1, 1));
-        painter.drawLine(outer.topLeft() + QPoint(1, 1), outer.bottomLeft() + QPoint(1, -1));
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-        painter.drawLine(outer.topRight(), outer.bottomRight());
-        painter.setPen(palette().color(QPalette::Midlight));
-        painter.drawLine(outer.bottomLeft() + QPoint(1, -1), outer.bottomRight() + QPoint(-1, -1));
-        painter.drawLine(outer.topRight() + QPoint(-1, 1), outer.bottomRight() + QPoint(-1, -1));
+        const int w = outer.width();
+        const int h = outer.height();
+        const auto shadow = [&](QPalette::ColorRole role, int inset) {
+            painter.fillRect(inset, inset, w - 2 * inset, 1, palette().color(role));
+            painter.fillRect(inset, inset, 1, h - 2 * inset, palette().color(role));
+        };
+        const auto light = [&](QPalette::ColorRole role, int inset) {
+            painter.fillRect(inset, h - 1 - inset, w - 2 * inset, 1, palette().color(role));
+            painter.fillRect(w - 1 - inset, inset, 1, h - 2 * inset, palette().color(role));
+        };
+        shadow(QPalette::Dark, 0);
+        shadow(QPalette::Shadow, 1);
+        light(QPalette::Light, 0);
+        light(QPalette::Midlight, 1);
     }
 
     const QRect dirty = event->rect() & inner;
     if (dirty.isEmpty())
         return;
     painter.setClipRect(dirty);
-    painter.drawImage(dirty.topLeft(), m_surface, dirty.translated(-borderWidth, -borderWidth));
+    // Whole, so that its pixels meet the screen's one to one at any device pixel ratio.
+    painter.drawImage(QPointF(borderWidth, borderWidth), m_surface);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& line : m_lines) {

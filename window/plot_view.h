@@ -62,7 +62,7 @@ public:
 
     // Where a world point falls, in the view's pixels (border included).
     QPointF toPixel(double x, double y) const;
-    // The drawn surface, without markers, lines or labels.
+    // The drawn surface, without markers, lines or labels, at the screen's device pixel ratio.
     const QImage& surface() const { return m_surface; }
 
 protected:

@@ -1,0 +1,150 @@
+// The plot view at the screen's device pixel ratio (the test runs at QT_SCALE_FACTOR 1, 1.5 and 2):
+// circles drawn crisp at the device's resolution, the sphere preview erased exactly.
+
+#include "test_edit_fixture.h"
+
+#include "design_size.h"
+#include "text_box.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+namespace {
+
+const QColor ringColour = lightMagenta;
+
+// The view as the screen shows it, one image pixel a device pixel.
+QImage shown(PlotView& view)
+{
+    QImage image = view.grab().toImage();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+bool isRing(const QImage& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && rgbAt(image, x, y) == ringColour.rgb();
+}
+
+// How many outline pixels in a row pass through (x, y) along (dx, dy).
+int runThrough(const QImage& image, int x, int y, int dx, int dy)
+{
+    int run = 1;
+    for (int i = 1; isRing(image, x + i * dx, y + i * dy); ++i)
+        ++run;
+    for (int i = 1; isRing(image, x - i * dx, y - i * dy); ++i)
+        ++run;
+    return run;
+}
+
+} // namespace
+
+class TestPlotView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlotView> view;
+    qreal ratio = 1;
+
+    // A world point in device pixels of the shown view.
+    QPointF device(double x, double y) const { return view->toPixel(x, y) * ratio; }
+
+private slots:
+    void init()
+    {
+        view = std::make_unique<PlotView>(viewBackground);
+        view->resize(pixelsFromTwips(viewWidthTwips), pixelsFromTwips(viewHeightTwips));
+        view->setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        ratio = view->devicePixelRatioF();
+        view->clear();
+    }
+    void cleanup() { view.reset(); }
+
+    void scaleOfTheRun() { QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble()); }
+
+    // A one-pixel outline is as thick as a pixel of the layout, in whole device pixels, all round:
+    // a view image kept at the layout's size and stretched would leave it thinner in places.
+    void outlineIsEvenAtDeviceResolution()
+    {
+        view->setFillStyle(PlotView::FillStyle::Transparent);
+        view->drawCircle(600.0f, 400.0f, 144.0f, ringColour);
+        const QImage image = shown(*view);
+        const QPointF centre = device(600, 400);
+        const double radius = 144.0 * view->innerSize().width() / 1000.0 * ratio;
+        const int thickness = std::max(1, int(std::lround(ratio)));
+
+        // Each outline pixel lies in a run of that many across or down the image.
+        int thinnest = 1 << 20;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isRing(image, x, y))
+                    thinnest = std::min(thinnest, std::max(runThrough(image, x, y, 1, 0), runThrough(image, x, y, 0, 1)));
+        QCOMPARE(thinnest, thickness);
+
+        // Every outline pixel lies on the circle, measured in device pixels.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isRing(image, x, y)) {
+                    const double off = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) - radius;
+                    QVERIFY2(std::fabs(off) <= thickness / 2.0 + 1.0, qPrintable(QString::number(off)));
+                }
+
+        // Drawn at the device's resolution, not in blocks of layout pixels.
+        if (ratio == 2.0) {
+            bool finer = false;
+            for (int y = 0; y + 1 < image.height() && !finer; y += 2)
+                for (int x = 0; x + 1 < image.width() && !finer; x += 2) {
+                    const bool a = isRing(image, x, y);
+                    finer = a != isRing(image, x + 1, y) || a != isRing(image, x, y + 1)
+                            || a != isRing(image, x + 1, y + 1);
+                }
+            QVERIFY(finer);
+        }
+    }
+
+    // The preview's erase covers exactly what its draw set, on a trail and on the bare view.
+    void previewEraseCoversItsDraw_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addRow("bare view") << 0;
+        QTest::addRow("over a paused trail") << 425;
+    }
+    void previewEraseCoversItsDraw()
+    {
+        QFETCH(int, ticks);
+
+        view.reset();
+        const std::unique_ptr<Zavrelo> w = openWindow();
+        QVERIFY(w);
+        if (ticks > 0)
+            runAndPause(*w, ticks);
+        const QImage before = shown(*w->pbox);
+
+        w->txtSferaInfluenza->setFocus(Qt::TabFocusReason);
+        const QImage withPreview = shown(*w->pbox);
+        QVERIFY(withPreview != before);
+        w->txtSondaX->setFocus(Qt::TabFocusReason);
+        const QImage after = shown(*w->pbox);
+
+        // Only pixels the preview set have changed, and they show the background.
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                if (rgbAt(after, x, y) == rgbAt(before, x, y))
+                    continue;
+                ++changed;
+                QCOMPARE(rgbAt(after, x, y), viewBackground.rgb());
+                QCOMPARE(rgbAt(withPreview, x, y), lightMagenta.rgb());
+            }
+        QCOMPARE(changed > 0, ticks > 0);
+    }
+};
+
+QTEST_MAIN(TestPlotView)
+#include "test_toolkit_plot_view.moc"
