@@ -3,7 +3,7 @@
 # irreducible work; cells per second on T threads against T times the rate of one, for T = 1, 2,
 # 4, ... and the cores present; zavrelo-map end to end against the same map computed in-process.
 # Medians of five repetitions. Other work on a shared machine lowers the many-thread rows, so the
-# load average at the start is printed as well.
+# cores it kept busy just before are printed as well.
 set -eu
 build=$1
 for binary in "$build/bench/bench_map" "$build/bench/bench_map_run" "$build/tools/zavrelo-map"; do
@@ -22,7 +22,18 @@ rates=$(mktemp)
 run=$(mktemp)
 trap 'stop_qt_env; rm -f "$csv" "$log" "$rates" "$run"' EXIT
 
-load=$(cut -d' ' -f1 /proc/loadavg)
+# The cores other work keeps busy, from the kernel's counts over one second before the section.
+busy_cores() {
+    read -r _ user nice system idle iowait irq softirq steal _ </proc/stat
+    busy1=$((user + nice + system + irq + softirq + steal))
+    total1=$((busy1 + idle + iowait))
+    sleep 1
+    read -r _ user nice system idle iowait irq softirq steal _ </proc/stat
+    busy2=$((user + nice + system + irq + softirq + steal))
+    total2=$((busy2 + idle + iowait))
+    awk -v b=$((busy2 - busy1)) -v t=$((total2 - total1)) -v n="$(nproc)" 'BEGIN { printf "%.1f", (t > 0 ? b / t * n : 0) }'
+}
+busy=$(busy_cores)
 if ! "$build/bench/bench_map" --benchmark_format=csv --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.3 >"$csv" 2>"$log"; then
     cat "$log" >&2
@@ -34,7 +45,7 @@ if ! "$build/bench/bench_map_run" "$build/tools/zavrelo-map" >"$run"; then
     exit 1
 fi
 
-awk -v load="$load" -v cores="$(nproc)" '
+awk -v busy="$busy" -v cores="$(nproc)" '
 FILENAME == ARGV[1] { rate[$1] = $2; next }
 { run[$1] = $2 }
 function need(name) {
@@ -45,7 +56,7 @@ function need(name) {
     return rate[name]
 }
 END {
-    printf "load average when the map section began | %s | %d cores | - | the thread rows suffer from other work\n", load, cores
+    printf "cores busy with other work in the second before | %s | %d cores | %.2f | T threads get at most (cores - busy) / T of T x 1 thread\n", busy, cores, busy / cores
     physics = 1e9 / need("physicsTick")
     floor = 1e9 / need("irreducibleTick")
     printf "advancePhysics per tick, Orbita (inside the sphere every tick) vs 2 roots and 1 division, dependent | %.1f ns | %.1f ns | %.2f | target <= 1.5\n", physics, floor, physics / floor
@@ -54,7 +65,7 @@ END {
         if (t > cores) t = cores
         name = "mapCells/" t "/real_time"
         cells = need(name)
-        printf "map cells/s, start-up map 128x480, %d thread%s vs %d x 1 thread | %.0f k/s | %.0f k/s | %.3f | target >= 0.85\n", t, (t > 1 ? "s" : ""), t, cells / 1e3, t * single / 1e3, cells / (t * single)
+        printf "map cells/s, start-up map 256x480, %d thread%s vs %d x 1 thread | %.0f k/s | %.0f k/s | %.3f | target >= 0.85\n", t, (t > 1 ? "s" : ""), t, cells / 1e3, t * single / 1e3, cells / (t * single)
         if (t == cores) break
     }
     printf "zavrelo-map start-up map 512x512 @ %d ticks, process start to PNG written, vs computed in-process | %.0f ms | %.0f ms | %.2f | -\n", run["ticks_asked"] / run["cells"], run["end_to_end_s"] * 1e3, run["in_process_s"] * 1e3, run["end_to_end_s"] / run["in_process_s"]

@@ -10,6 +10,7 @@
 #include "number_text.h"
 #include "presets.h"
 #include "program_run.h"
+#include "write_failures.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -335,20 +336,15 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QByteArray>("reason");
 
-        // A file system with 512 bytes left, as the shell's file size limit gives it.
-        const QString fullFileSystem = QStringLiteral("trap '' XFSZ; ulimit -f 1;");
-        // A device node of its own, so that a fault could never replace the system's /dev/full.
-        const QString fullDevice
-            = QStringLiteral("mknod full c 1 7 2>/dev/null || { [ \"$(id -u)\" -ne 0 ] && ln -s /dev/full full; } || exit 77");
         for (const QString& option : {QStringLiteral("--csv"), QStringLiteral("--png")}) {
             const char* o = option == QStringLiteral("--csv") ? "table" : "picture";
             QTest::addRow("%s into a folder", o) << option << "mkdir folder" << "" << "folder" << QByteArray("Is a directory");
             QTest::addRow("%s in a missing folder", o)
                 << option << ":" << "" << "missing/map" << QByteArray("No such file or directory");
-            QTest::addRow("%s into a full device", o) << option << fullDevice << "" << "full"
+            QTest::addRow("%s into a full device", o) << option << test::makeFullDevice << "" << "full"
                                                       << QByteArray("No space left on device");
             QTest::addRow("%s over a file, on a full file system", o)
-                << option << "printf 'the old map' >kept" << fullFileSystem << "kept" << QByteArray("File too large");
+                << option << "printf 'the old map' >kept" << test::fullFileSystem << "kept" << QByteArray("File too large");
         }
     }
 

@@ -24,12 +24,6 @@ const QString mapTool = QStringLiteral(ZAVRELO_MAP_PATH);
 const QString trace = QStringLiteral(ZAVRELO_TRACE_PATH);
 const QRectF pictureArea(QPointF(0, 0), QSizeF(toolPictureSize));
 
-QByteArray where(double tick, std::optional<double> found, double expected)
-{
-    return "tick " + QByteArray::number(tick) + ": found " + (found ? QByteArray::number(*found) : "nothing")
-        + ", expected " + QByteArray::number(expected);
-}
-
 } // namespace
 
 class ToolPicturesTest : public QObject {
@@ -79,10 +73,7 @@ private slots:
         }
         // The numbers of the bar: ink right of it at 0 and at the top.
         const auto inkRightOfBar = [&](double y) {
-            for (double x = l.colourBar.right() + 0.6 * l.fontPixels; x < l.legend.right(); x += 0.5)
-                if (logicalPixel(image, x, y).lightness() < 100)
-                    return true;
-            return false;
+            return inkBetween(image, l.colourBar.right() + 0.6 * l.fontPixels, l.legend.right(), y);
         };
         QVERIFY(inkRightOfBar(barY(l, 0.0)));
         QVERIFY(inkRightOfBar(barY(l, l.scale.high)));
@@ -126,9 +117,9 @@ private slots:
         const ChartLayout l = layoutChart(pictureArea, run, options);
         QCOMPARE(l.lastTick, lastTick);
         const auto check = [&](int tick, QColor colour, const QRectF& panel, double expectedY) {
-            const std::optional<double> y
-                = colourHeight(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2, 24);
-            QVERIFY2(y && std::fabs(*y - expectedY) < 2.0, where(tick, y, expectedY));
+            const auto [found, message] = lineAt(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2,
+                                                 expectedY, "tick " + QByteArray::number(tick));
+            QVERIFY2(found, message);
         };
         const Encounter& e = run.encounter;
         const int before = e.enterTick / 2;
