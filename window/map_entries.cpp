@@ -2,6 +2,7 @@
 
 #include "number_text.h"
 #include "presets.h"
+#include "utf8_text.h"
 
 #include <QLocale>
 
@@ -9,8 +10,6 @@
 
 namespace zavrelo {
 namespace {
-
-QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::array<QString, parameterCount> presetEntryTexts(const Preset& preset)
 {
@@ -27,7 +26,7 @@ double readNumber(const QString& text) { return lenientParse(text.toStdString())
 std::string titleOf(const MapEntries& entries)
 {
     const Preset& preset = presetFor(entries.preset.toStdString());
-    if (fromStd(preset.title) != entries.preset || presetEntryTexts(preset) != entries.texts)
+    if (fromUtf8(preset.title) != entries.preset || presetEntryTexts(preset) != entries.texts)
         return {};
     return std::string(preset.title);
 }
@@ -102,7 +101,7 @@ bool isRadixDigit(QChar c, int radix)
 
 MapEntries defaultEntries()
 {
-    MapEntries e = withPreset({}, fromStd(presets().front().title));
+    MapEntries e = withPreset({}, fromUtf8(presets().front().title));
     // 201 steps give the cells short texts (x 0, 5, 10 ...; vel. Y 0.2, 0.214 ...) for the animation's boxes.
     e.x = {Parameter::SondaX, QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("201")};
     e.y = {Parameter::SondaVelY, QStringLiteral("0.2"), QStringLiteral("3"), QStringLiteral("201")};

@@ -5,6 +5,7 @@
 #include "map_window_colours.h"
 #include "parameters.h"
 #include "presets.h"
+#include "utf8_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,8 +17,6 @@
 
 namespace zavrelo {
 namespace {
-
-QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
@@ -118,20 +117,20 @@ QWidget* MapForm::makeScenario()
     cmbDataset = new QComboBox(panel);
     cmbDataset->setObjectName(QStringLiteral("cmbDataset"));
     for (const Preset& preset : presets())
-        cmbDataset->addItem(fromStd(preset.title));
+        cmbDataset->addItem(fromUtf8(preset.title));
     connect(cmbDataset, &QComboBox::activated, this, &MapForm::cmbDataset_Activated);
     grid->addWidget(cmbDataset, 1, 0, 1, 4);
 
     // The planet's boxes on the left, the probe's on the right, each under its body's heading.
     int row[2] = {3, 3};
     for (const ParameterInfo& info : parameterTable()) {
-        const int side = fromStd(info.group) == QStringLiteral("Pianeta") ? 0 : 1;
+        const int side = fromUtf8(info.group) == QStringLiteral("Pianeta") ? 0 : 1;
         if (row[side] == 3)
-            grid->addWidget(makeHeading(fromStd(info.group), panel), 2, 2 * side, 1, 2);
-        QLineEdit* box = makeBox(QStringLiteral("txt_") + fromStd(info.name));
+            grid->addWidget(makeHeading(fromUtf8(info.group), panel), 2, 2 * side, 1, 2);
+        QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
         box->setToolTip(parameterTitle(info.parameter));
         boxes[static_cast<std::size_t>(info.parameter)] = box;
-        QLabel* label = makeLabel(fromStd(info.label), sansSerifFont(), panel);
+        QLabel* label = makeLabel(fromUtf8(info.label), sansSerifFont(), panel);
         label->setBuddy(box);
         grid->addWidget(label, row[side], 2 * side);
         grid->addWidget(box, row[side], 2 * side + 1);

@@ -1,19 +1,18 @@
 #include "map_settings.h"
 
 #include "parameters.h"
+#include "utf8_text.h"
 
 #include <QSettings>
 
 namespace zavrelo {
 namespace {
 
-QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QString textKey(Parameter p) { return QStringLiteral("scenario/") + fromStd(parameterInfo(p).name); }
+QString textKey(Parameter p) { return QStringLiteral("scenario/") + fromUtf8(parameterInfo(p).name); }
 
 void saveAxis(QSettings& s, const QString& group, const AxisEntry& axis)
 {
-    s.setValue(group + QStringLiteral("/parameter"), fromStd(parameterInfo(axis.parameter).name));
+    s.setValue(group + QStringLiteral("/parameter"), fromUtf8(parameterInfo(axis.parameter).name));
     s.setValue(group + QStringLiteral("/from"), axis.from);
     s.setValue(group + QStringLiteral("/to"), axis.to);
     s.setValue(group + QStringLiteral("/steps"), axis.steps);

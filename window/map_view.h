@@ -64,5 +64,3 @@ private:
 };
 
 } // namespace zavrelo
-
-Q_DECLARE_METATYPE(std::optional<zavrelo::MapCell>)

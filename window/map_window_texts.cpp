@@ -5,6 +5,7 @@
 #include "map_texts.h"
 #include "number_text.h"
 #include "parameters.h"
+#include "utf8_text.h"
 
 #include <QStringList>
 
@@ -13,8 +14,6 @@
 
 namespace zavrelo {
 namespace {
-
-QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The monitor's own gain format, "###0%", with the locale's separator.
 QString gainText(double gain, const QLocale& locale)
@@ -37,8 +36,8 @@ QString parameterShortName(Parameter parameter)
     const ParameterInfo& info = parameterInfo(parameter);
     constexpr std::string_view start = " iniziale";
     if (info.label.ends_with(start))
-        return fromStd(info.group).toLower() + QLatin1Char(' ') + fromStd(info.label.substr(0, info.label.size() - start.size()));
-    return fromStd(info.label);
+        return fromUtf8(info.group).toLower() + QLatin1Char(' ') + fromUtf8(info.label.substr(0, info.label.size() - start.size()));
+    return fromUtf8(info.label);
 }
 
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
