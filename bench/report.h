@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 namespace zavrelo::bench {
 
@@ -23,6 +25,14 @@ inline long argument(int argc, char** argv, int index, long fallback)
     long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : fallback;
+}
+
+// The middle of the values, which one slow or one lucky repetition does not move.
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
 } // namespace zavrelo::bench

@@ -10,9 +10,13 @@ if [ ! -x "$binary" ]; then
     exit 1
 fi
 
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/benchmark_csv.sh"
+
 csv=$(mktemp)
 log=$(mktemp)
-trap 'rm -f "$csv" "$log"' EXIT
+rates=$(mktemp)
+trap 'rm -f "$csv" "$log" "$rates"' EXIT
 
 # Medians of five repetitions keep one noisy repetition out of the table.
 if ! "$binary" --benchmark_format=csv --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -35,7 +39,8 @@ formatReadout 1.2015 "###0%"|formatReadoutValue/gain|formatReadoutBaselineToChar
 formatReadout 1e300 "###0"|formatReadoutValue/huge_distance|formatReadoutBaselineToChars/huge_distance|-'
 
 # Every benchmark counts its items (ticks or calls); the figure is nanoseconds per item.
-printf '%s\n' "$rows" | awk -F'|' -v csv="$csv" '
+benchmark_rates "$csv" >"$rates"
+printf '%s\n' "$rows" | awk -F'|' -v rates="$rates" '
 function ns(name) {
     if (!(name in perItem)) {
         print "run-step: no result for " name > "/dev/stderr"
@@ -51,18 +56,9 @@ function shown(v) {
     return sprintf("%.3g", v)
 }
 BEGIN {
-    while ((getline line < csv) > 0) {
-        n = split(line, f, ",")
-        if (f[1] == "name") {
-            for (i = 1; i <= n; i++) column[f[i]] = i
-            continue
-        }
-        name = f[1]
-        gsub(/"/, "", name)
-        if (name !~ /_median$/) continue
-        sub(/_median$/, "", name)
-        rate = f[column["items_per_second"]]
-        if (rate > 0) perItem[name] = 1e9 / rate
+    while ((getline line < rates) > 0) {
+        split(line, f, " ")
+        perItem[f[1]] = 1e9 / f[2]
     }
 }
 {

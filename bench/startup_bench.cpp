@@ -79,13 +79,6 @@ std::optional<Launch> launch(const char* program)
     return Launch{elapsed.count(), double(maxrss)};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
 // Font caches and the page cache are filled by these launches, not by the timed ones.
 constexpr int warmUpLaunches = 2;
 
@@ -120,8 +113,8 @@ int main(int argc, char** argv)
             memory.push_back(l.maxrssKb);
         }
         const std::string name = std::filesystem::path(programs[p]).filename().string();
-        zavrelo::bench::report(name + "_first_frame_us", median(times));
-        zavrelo::bench::report(name + "_maxrss_kb", median(memory));
+        zavrelo::bench::report(name + "_first_frame_us", zavrelo::bench::median(times));
+        zavrelo::bench::report(name + "_maxrss_kb", zavrelo::bench::median(memory));
     }
     return 0;
 }

@@ -8,20 +8,13 @@
 #include "design_size.h"
 #include "physics.h"
 #include "presets.h"
+#include "process_timing.h"
 #include "report.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -32,37 +25,6 @@ constexpr long ticks = 1'000'000;
 constexpr int rounds = 5;
 constexpr int shortRounds = 30;
 const char* const preset = "Zavrelo 1";
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
-}
-
-// Seconds from the spawn to the end of the program, its output sent to /dev/null.
-std::optional<double> run(const std::vector<const char*>& args)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const char* arg : args)
-        argv.push_back(const_cast<char*>(arg));
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return std::nullopt;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return elapsed.count();
-}
 
 // The trace's run with nothing printed: the physics of every tick until the run ends.
 double physicsSeconds()
@@ -98,7 +60,7 @@ int main(int argc, char** argv)
     std::vector<double> physics, trace, single, core;
     for (int round = 0; round < 1 + rounds; ++round) {
         const double alone = physicsSeconds();
-        const std::optional<double> whole = run(longRun);
+        const std::optional<double> whole = bench::timedRun(longRun);
         if (!whole) {
             std::cerr << "bench_trace: " << argv[1] << " failed\n";
             return 1;
@@ -110,8 +72,8 @@ int main(int argc, char** argv)
         }
     }
     for (int round = 0; round < 1 + shortRounds; ++round) {
-        const std::optional<double> one = run(oneTick);
-        const std::optional<double> empty = run(emptyCore);
+        const std::optional<double> one = bench::timedRun(oneTick);
+        const std::optional<double> empty = bench::timedRun(emptyCore);
         if (!one || !empty) {
             std::cerr << "bench_trace: a short run failed\n";
             return 1;
@@ -121,9 +83,9 @@ int main(int argc, char** argv)
             core.push_back(*empty);
         }
     }
-    bench::report("physics_ticks_per_s", double(ticks) / median(physics));
-    bench::report("trace_ticks_per_s", double(ticks) / median(trace));
-    bench::report("one_tick_ms", median(single) * 1e3);
-    bench::report("empty_core_ms", median(core) * 1e3);
+    bench::report("physics_ticks_per_s", double(ticks) / bench::median(physics));
+    bench::report("trace_ticks_per_s", double(ticks) / bench::median(trace));
+    bench::report("one_tick_ms", bench::median(single) * 1e3);
+    bench::report("empty_core_ms", bench::median(core) * 1e3);
     return 0;
 }

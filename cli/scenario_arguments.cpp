@@ -8,7 +8,7 @@ namespace {
 
 const QString presetName = QStringLiteral("preset");
 
-ScenarioArguments failure(std::string error) { return {std::nullopt, std::move(error)}; }
+ScenarioArguments failure(std::string error) { return {std::nullopt, std::move(error), {}}; }
 
 } // namespace
 
@@ -45,7 +45,7 @@ ScenarioArguments scenarioArguments(const CommandLine& commandLine, bool require
         const std::string title = commandLine.value(presetName);
         for (const Preset& preset : presets())
             if (preset.title == title)
-                return {presetTexts(preset), {}};
+                return {presetTexts(preset), {}, title};
         return failure("unknown preset '" + title + "'");
     }
     if (texts.empty() && !required)
@@ -55,7 +55,7 @@ ScenarioArguments scenarioArguments(const CommandLine& commandLine, bool require
     ParameterTexts given;
     for (std::size_t i = 0; i < parameterCount; ++i)
         given[i] = texts[i];
-    return {given, {}};
+    return {given, {}, {}};
 }
 
 } // namespace zavrelo

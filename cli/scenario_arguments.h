@@ -16,6 +16,7 @@ void addScenario(CommandLine& commandLine);
 struct ScenarioArguments {
     std::optional<ParameterTexts> texts; // empty when the command line names no scenario
     std::string error;                   // what is wrong with it, for bad usage
+    std::string presetTitle;             // the preset's title; empty for texts given one by one
 };
 
 // The scenario the command line gives. A required one must be there; one that is not required

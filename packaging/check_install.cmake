@@ -1,14 +1,14 @@
 # Installs the build into an empty prefix and checks that the desktop finds everything there:
-# each icon in the directory of its own size, the desktop entry and metainfo naming each other
-# and the icon by the same application id, and the program the entry starts being one the
-# metainfo provides; the licence and the manual pages in their places, and the trace tool drawing
-# a picture from there.
+# each icon in the directory of its own size; each desktop entry (the animation's and the map's)
+# naming the icon by the application id, listed in the metainfo as a launchable, and starting a
+# program that is installed and that the metainfo provides; the licence and the manual pages in
+# their places, and the tools drawing their pictures from there.
 #
 # cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DDATADIR=share -DBINDIR=bin -DMANDIR=share/man
-#       -DAPP_ID=... "-DICON_SIZES=16;32"
+#       "-DMAN_PAGES=zavrelo.1;..." -DAPP_ID=... "-DDESKTOP_IDS=id1;id2" "-DICON_SIZES=16;32"
 #       -P check_install.cmake
 
-foreach(var BUILD_DIR PREFIX DATADIR BINDIR MANDIR APP_ID ICON_SIZES)
+foreach(var BUILD_DIR PREFIX DATADIR BINDIR MANDIR MAN_PAGES APP_ID DESKTOP_IDS ICON_SIZES)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "check_install: -D${var}=... is required")
     endif()
@@ -78,9 +78,23 @@ if(EXISTS "${svg}")
     endif()
 endif()
 
-set(desktop "${share}/applications/${APP_ID}.desktop")
-require_file("${desktop}")
-if(EXISTS "${desktop}")
+set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
+require_file("${metainfo}")
+set(metainfo_text "")
+if(EXISTS "${metainfo}")
+    file(READ "${metainfo}" metainfo_text)
+    string(FIND "${metainfo_text}" "<id>${APP_ID}</id>" at)
+    if(at EQUAL -1)
+        set(failures "${failures}\n  ${metainfo}: lacks <id>${APP_ID}</id>")
+    endif()
+endif()
+
+foreach(desktop_id IN LISTS DESKTOP_IDS)
+    set(desktop "${share}/applications/${desktop_id}.desktop")
+    require_file("${desktop}")
+    if(NOT EXISTS "${desktop}")
+        continue()
+    endif()
     file(STRINGS "${desktop}" icon_lines REGEX "^Icon=")
     if(NOT icon_lines STREQUAL "Icon=${APP_ID}")
         set(failures "${failures}\n  ${desktop}: '${icon_lines}' does not name the installed icon ${APP_ID}")
@@ -88,18 +102,15 @@ if(EXISTS "${desktop}")
     file(STRINGS "${desktop}" exec_lines REGEX "^Exec=")
     string(REGEX MATCH "^Exec=([^ ]+)" exec_line "${exec_lines}")
     set(exec_program "${CMAKE_MATCH_1}")
+    set(expected_parts "<launchable type=\"desktop-id\">${desktop_id}.desktop</launchable>")
     if(exec_program STREQUAL "")
         set(failures "${failures}\n  ${desktop}: no Exec= program")
-    endif()
-endif()
-
-set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
-require_file("${metainfo}")
-if(EXISTS "${metainfo}")
-    file(READ "${metainfo}" metainfo_text)
-    set(expected_parts "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
-    if(exec_program)
+    else()
         list(APPEND expected_parts "<binary>${exec_program}</binary>")
+        set(program "${PREFIX}/${BINDIR}/${exec_program}")
+        if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
+            set(failures "${failures}\n  ${desktop}: starts ${exec_program}, which is not installed as ${program}")
+        endif()
     endif()
     foreach(expected IN LISTS expected_parts)
         string(FIND "${metainfo_text}" "${expected}" at)
@@ -107,30 +118,36 @@ if(EXISTS "${metainfo}")
             set(failures "${failures}\n  ${metainfo}: lacks ${expected}")
         endif()
     endforeach()
-endif()
+endforeach()
 
 require_file("${share}/doc/zavrelo/LICENSE")
-foreach(page zavrelo.1 zavrelo-trace.1)
+foreach(page IN LISTS MAN_PAGES)
     require_file("${PREFIX}/${MANDIR}/man1/${page}")
 endforeach()
 
-# The installed trace tool finds the helper that draws its pictures where the install put it.
-set(picture "${PREFIX}/check.png")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
-        "${PREFIX}/${BINDIR}/zavrelo-trace" --preset Crash --ticks 10 --png "${picture}"
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    set(failures "${failures}\n  installed zavrelo-trace --png failed (${status}): ${output}")
-else()
+# An installed tool draws a picture from there; the trace tool finds the helper that draws its
+# pictures where the install put it.
+function(check_installed_picture what program)
+    set(picture "${PREFIX}/check.png")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+            "${PREFIX}/${BINDIR}/${program}" ${ARGN} "${picture}"
+        RESULT_VARIABLE status
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        set(failures "${failures}\n  installed ${what} failed (${status}): ${output}" PARENT_SCOPE)
+        return()
+    endif()
     png_size("${picture}" drawn)
     if(drawn STREQUAL "not a PNG")
-        set(failures "${failures}\n  installed zavrelo-trace --png wrote no PNG")
+        set(failures "${failures}\n  installed ${what} wrote no PNG" PARENT_SCOPE)
     endif()
     file(REMOVE "${picture}")
-endif()
+endfunction()
+check_installed_picture("zavrelo-trace --png" zavrelo-trace --preset Crash --ticks 10 --png)
+check_installed_picture("zavrelo-trace --chart" zavrelo-trace --preset Crash --ticks 10 --chart)
+check_installed_picture("zavrelo-map --png" zavrelo-map --preset Crash --x sonda_x=0:1000:4 --y sonda_vel_y=-2:2:4 --png)
 
 if(failures)
     message(FATAL_ERROR "install into ${PREFIX} is incomplete:${failures}")

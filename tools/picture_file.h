@@ -6,9 +6,9 @@ class QImage;
 
 namespace zavrelo {
 
-// Writes the image as a PNG into the file these bytes name (they need not be UTF-8). An existing
-// file is replaced only by a complete new one; a device such as /dev/full is written into, never
-// replaced. Returns an empty text, or the reason it failed ("No space left on device").
+// Writes the image as a PNG into the file these bytes name, as writeOutputFile writes a result:
+// an existing file is replaced only by a complete new one. Returns an empty text, or the reason
+// it failed ("No space left on device").
 std::string writePng(const QImage& image, const std::string& fileName);
 
 } // namespace zavrelo

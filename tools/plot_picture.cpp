@@ -5,7 +5,6 @@
 #include "text_box.h"
 #include "zavrelo.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,11 +12,8 @@
 
 namespace zavrelo {
 
-std::string savePlotPicture(const TraceOptions& options, int& argc, char** argv)
+std::string savePlotPicture(const TraceOptions& options)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
     Zavrelo window;
     window.setFlashPause(std::chrono::milliseconds(0));
     for (std::size_t i = 0; i < parameterCount; ++i)

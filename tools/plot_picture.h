@@ -6,8 +6,8 @@
 
 namespace zavrelo {
 
-// Runs the traced run in the real window, offscreen, and saves its plot view as a PNG.
-// Returns an empty text on success, else the reason it failed.
-std::string savePlotPicture(const TraceOptions& options, int& argc, char** argv);
+// Runs the traced run in the real window and saves its plot view as a PNG; a QApplication must
+// exist. Returns an empty text on success, else the reason it failed.
+std::string savePlotPicture(const TraceOptions& options);
 
 } // namespace zavrelo

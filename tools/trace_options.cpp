@@ -11,6 +11,7 @@ namespace {
 const QString ticksName = QStringLiteral("ticks");
 const QString armedName = QStringLiteral("armed");
 const QString pngName = QStringLiteral("png");
+const QString chartName = QStringLiteral("chart");
 
 class TraceCommandLine : public CommandLine {
 public:
@@ -24,6 +25,12 @@ public:
         addOption(QCommandLineOption(armedName, QStringLiteral("Prints the armed run state instead.")));
         addOption(QCommandLineOption(
             pngName, QStringLiteral("Plays the run in the window, offscreen, and saves its plot view as a PNG instead."),
+            QStringLiteral("FILE")));
+        addOption(QCommandLineOption(
+            chartName,
+            QStringLiteral("Draws the run's speeds and distance to the planet, tick by tick, as a PNG chart instead "
+                           "(1 to %1 ticks).")
+                .arg(maxChartTicks),
             QStringLiteral("FILE")));
     }
 };
@@ -44,18 +51,25 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
             return {commandLine.badUsage("--ticks wants a whole number of ticks, not '" + value + "'"), {}};
     }
     options.armedOnly = commandLine.isSet(armedName);
-    if (commandLine.isSet(pngName)) {
-        options.pngFile = commandLine.value(pngName);
-        if (options.pngFile.empty())
-            return {commandLine.badUsage("--png needs a file name"), {}};
+    for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{chartName, &options.chartFile}}) {
+        if (!commandLine.isSet(name))
+            continue;
+        *file = commandLine.value(name);
+        if (file->empty())
+            return {commandLine.badUsage("--" + name.toStdString() + " needs a file name"), {}};
+        if (options.armedOnly)
+            return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
-    if (options.armedOnly && !options.pngFile.empty())
-        return {commandLine.badUsage("give either --armed or --png, not both"), {}};
+    if (!options.pngFile.empty() && options.pngFile == options.chartFile)
+        return {commandLine.badUsage("--png and --chart name the same file"), {}};
+    if (!options.chartFile.empty() && (options.ticks < 1 || options.ticks > maxChartTicks))
+        return {commandLine.badUsage("--chart draws from 1 to " + std::to_string(maxChartTicks) + " ticks"), {}};
 
     const ScenarioArguments scenario = scenarioArguments(commandLine, true);
     if (!scenario.texts)
         return {commandLine.badUsage(scenario.error), {}};
     options.texts = *scenario.texts;
+    options.presetTitle = scenario.presetTitle;
     return {std::nullopt, options};
 }
 

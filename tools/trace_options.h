@@ -10,11 +10,18 @@ namespace zavrelo {
 // The name the tool gives itself in its messages.
 inline constexpr const char* traceProgram = "zavrelo-trace";
 
+// A chart draws every tick it holds; more than this would only blur into the same pixels.
+inline constexpr long maxChartTicks = 1'000'000;
+
 struct TraceOptions {
     ParameterTexts texts;
+    std::string presetTitle; // the preset the texts are from, empty for texts given one by one
     long ticks = 1000;
     bool armedOnly = false;
-    std::string pngFile; // when set, the plot view after the run is drawn into this file instead
+    // Pictures drawn instead of the CSV, when set: the window's plot view after the run, and the
+    // encounter's chart.
+    std::string pngFile;
+    std::string chartFile;
 };
 
 struct TraceStart {
@@ -22,7 +29,7 @@ struct TraceStart {
     TraceOptions options;
 };
 
-// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [TEXT×8]".
+// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--chart FILE] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 
 // The usage line that bad usage prints after its error.

@@ -1,5 +1,5 @@
 // Runs the simulation headless and prints one CSV row per tick, or the armed run state; --png
-// hands the run to zavrelo-trace-picture.
+// and --chart hand the run to zavrelo-trace-picture.
 
 #include "design_size.h"
 #include "standard_output.h"
@@ -65,18 +65,13 @@ int printTrace(RunState& state, long ticks)
 }
 
 // zavrelo-trace-picture sits where the install puts it relative to this program, in the build
-// tree as in an installed one.
-int runPictureHelper(const TraceOptions& options)
+// tree as in an installed one; it reads the same command line.
+int runPictureHelper(char** argv)
 {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string helper = (self.parent_path() / ZAVRELO_PICTURE_HELPER).lexically_normal().string();
-    const std::string ticks = std::to_string(options.ticks);
-    std::vector<const char*> args{helper.c_str(), options.pngFile.c_str(), ticks.c_str()};
-    for (const std::string& text : options.texts)
-        args.push_back(text.c_str());
-    args.push_back(nullptr);
-    ::execv(helper.c_str(), const_cast<char* const*>(args.data()));
+    ::execv(helper.c_str(), argv);
     std::fprintf(stderr, "%s: cannot start %s: %s\n", traceProgram, helper.c_str(), std::strerror(errno));
     return 1;
 }
@@ -89,8 +84,8 @@ int main(int argc, char** argv)
     if (start.exitStatus)
         return *start.exitStatus;
     const TraceOptions& options = start.options;
-    if (!options.pngFile.empty())
-        return runPictureHelper(options);
+    if (!options.pngFile.empty() || !options.chartFile.empty())
+        return runPictureHelper(argv);
 
     RunState state = designedArmedRun(options.texts);
     if (options.armedOnly) {

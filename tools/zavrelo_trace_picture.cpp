@@ -1,33 +1,34 @@
-// The picture half of zavrelo-trace, which runs it for --png: drawing needs all of Qt's GUI, and
-// leaving it out of zavrelo-trace itself keeps the CSV path's start-up to Qt Core.
-// Usage, from zavrelo-trace only: zavrelo-trace-picture FILE TICKS TEXT×8
+// The picture half of zavrelo-trace, which runs it with its own arguments for --png and --chart:
+// drawing needs Qt's GUI, and leaving it out of zavrelo-trace itself keeps the CSV path's start-up
+// to Qt Core.
 
+#include "chart_picture.h"
+#include "offscreen_application.h"
 #include "plot_picture.h"
 
-#include <charconv>
+#include <QApplication>
+
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
     using namespace zavrelo;
-    TraceOptions options;
-    const char* const ticks = argc > 2 ? argv[2] : "";
-    const auto [end, ec] = std::from_chars(ticks, ticks + std::strlen(ticks), options.ticks);
-    if (argc != 3 + int(parameterCount) || ec != std::errc() || *end != '\0') {
-        std::fprintf(stderr, "zavrelo-trace-picture: run by zavrelo-trace --png (FILE TICKS TEXT×8)\n");
-        return 2;
-    }
-    options.pngFile = argv[1];
-    for (std::size_t i = 0; i < parameterCount; ++i)
-        options.texts[i] = argv[3 + i];
+    const TraceStart start = readTraceCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    const TraceOptions& options = start.options;
 
-    // Qt sees no parameter text, which it might take for one of its own options.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    const std::string error = savePlotPicture(options, qtArgc, qtArgv);
-    if (error.empty())
-        return 0;
-    std::fprintf(stderr, "%s: cannot write '%s': %s\n", traceProgram, options.pngFile.c_str(), error.c_str());
-    return 1;
+    const OffscreenApplication<QApplication> application(argv[0]);
+    int status = 0;
+    const auto check = [&status](const std::string& file, const std::string& reason) {
+        if (reason.empty())
+            return;
+        std::fprintf(stderr, "%s: cannot write '%s': %s\n", traceProgram, file.c_str(), reason.c_str());
+        status = 1;
+    };
+    if (!options.pngFile.empty())
+        check(options.pngFile, savePlotPicture(options));
+    if (!options.chartFile.empty())
+        check(options.chartFile, saveChartPicture(options));
+    return status;
 }

@@ -74,12 +74,12 @@ seconds_since() {
 }
 
 # A private server on the first free display; -displayfd lets the server pick it without races
-# against other servers started at the same time.
+# against other servers started at the same time. The screen is 1024x768 unless XVFB_SCREEN says.
 start_xvfb() {
     WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zavrelo-e2e.XXXXXX")
     mkdir -m 700 "$WORK_DIR/runtime"
     export XDG_RUNTIME_DIR="$WORK_DIR/runtime"
-    timeout "$LIFETIME" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fbdir "$WORK_DIR" \
+    timeout "$LIFETIME" Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768}x24" -nolisten tcp -fbdir "$WORK_DIR" \
         3>"$WORK_DIR/display" >"$WORK_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until 10 test -s "$WORK_DIR/display" || fail "Xvfb did not start: $(cat "$WORK_DIR/xvfb.log")"
@@ -94,11 +94,16 @@ server_answers() {
     xdotool getmouselocation >/dev/null 2>&1
 }
 
+# Sets WINDOW_TITLE to the animation window's caption, which carries the program's version.
+animation_title() {
+    WINDOW_TITLE="Zavrelo vers $("$ZAVRELO" --version | sed -n 's/^zavrelo //p')"
+}
+
 # Starts the program with the given arguments and waits for its window, whose caption carries the
 # program's version; with no window manager it must sit at (0,0). The program's output goes to the
 # artefacts.
 launch() {
-    WINDOW_TITLE="Zavrelo vers $("$ZAVRELO" --version | sed -n 's/^zavrelo //p')"
+    animation_title
     timeout "$LIFETIME" "$ZAVRELO" "$@" >"$ARTEFACTS/$SCENARIO-zavrelo.log" 2>&1 &
     APP_PID=$!
     APP_WINDOW=$(timeout 15 xdotool search --sync --name "^$WINDOW_TITLE\$" | head -n 1)

@@ -186,6 +186,19 @@ private slots:
             << QByteArray("give either --armed or --png, not both");
         QTest::addRow("picture without file") << QStringList{"--preset", "Crash", "--png", ""}
                                               << QByteArray("--png needs a file name");
+        QTest::addRow("armed and chart")
+            << QStringList{"--preset", "Crash", "--armed", "--chart", "a.png"}
+            << QByteArray("give either --armed or --chart, not both");
+        QTest::addRow("chart without file") << QStringList{"--preset", "Crash", "--chart="}
+                                            << QByteArray("--chart needs a file name");
+        QTest::addRow("chart of no tick") << QStringList{"--preset", "Crash", "--ticks", "0", "--chart", "a.png"}
+                                          << QByteArray("--chart draws from 1 to 1000000 ticks");
+        QTest::addRow("chart of too many ticks")
+            << QStringList{"--preset", "Crash", "--ticks", "1000001", "--chart", "a.png"}
+            << QByteArray("--chart draws from 1 to 1000000 ticks");
+        QTest::addRow("plot view and chart into one file")
+            << QStringList{"--preset", "Crash", "--png", "a.png", "--chart", "a.png"}
+            << QByteArray("--png and --chart name the same file");
         QTest::addRow("preset and texts")
             << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}
             << QByteArray("give either --preset or the eight parameter texts, not both");
@@ -224,7 +237,7 @@ private slots:
         QCOMPARE(r.err, QByteArray());
         if (help) {
             QVERIFY(r.out.startsWith(traceUsage().c_str() + QByteArray("\n")));
-            for (const char* option : {"--preset <TITLE>", "--ticks <N>", "--armed", "--png <FILE>", "VEL_Y"})
+            for (const char* option : {"--preset <TITLE>", "--ticks <N>", "--armed", "--png <FILE>", "--chart <FILE>", "VEL_Y"})
                 QVERIFY2(r.out.contains(option), option);
         } else {
             QCOMPARE(r.out, QByteArray("zavrelo-trace ") + programVersion + "\n");

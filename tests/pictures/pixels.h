@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace zavrelo::test {
 
@@ -42,6 +44,26 @@ inline std::optional<double> colourHeight(
     if (count == 0)
         return std::nullopt;
     return sum / count / r;
+}
+
+// Whether a line of this colour crosses the column at x within 2 logical pixels of expectedY,
+// looked for between top and bottom, and a message naming the place (`what`) and what was found.
+inline std::pair<bool, QByteArray> lineAt(const QImage& image, double x, QColor colour, double top, double bottom,
+                                          double expectedY, const QByteArray& what)
+{
+    const std::optional<double> y = colourHeight(image, x, colour, top, bottom, 24);
+    const bool found = y && std::fabs(*y - expectedY) < 2.0;
+    return {found, what + ": found " + (y ? QByteArray::number(*y) : QByteArray("nothing")) + ", expected "
+                       + QByteArray::number(expectedY)};
+}
+
+// Whether there is ink (a dark pixel, as text is) on the row at y between left and right.
+inline bool inkBetween(const QImage& image, double left, double right, double y)
+{
+    for (double x = left; x < right; x += 0.5)
+        if (logicalPixel(image, x, y).lightness() < 100)
+            return true;
+    return false;
 }
 
 // The bounding box, in device pixels, of the pixels that differ between two images of one size.

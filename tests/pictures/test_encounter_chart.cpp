@@ -15,12 +15,6 @@ RunRecord presetRun(const char* title, int ticks) { return recordRun(armedRun(pr
 
 const QSize chartSize(1000, 700);
 
-QByteArray where(double tick, std::optional<double> found, double expected)
-{
-    return "tick " + QByteArray::number(tick) + ": found " + (found ? QByteArray::number(*found) : "nothing")
-        + ", expected " + QByteArray::number(expected);
-}
-
 } // namespace
 
 class EncounterChartTest : public QObject {
@@ -47,9 +41,9 @@ private slots:
         const ChartLayout l = layoutChart(QRectF(QPointF(0, 0), QSizeF(chartSize)), run);
         // Inside the panels' frames, which are nearly as dark as the distance line.
         const auto check = [&](double tick, QColor colour, const QRectF& panel, double expectedY) {
-            const std::optional<double> y
-                = colourHeight(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2, 24);
-            QVERIFY2(y && std::fabs(*y - expectedY) < 2.0, where(tick, y, expectedY));
+            const auto [found, message] = lineAt(image, l.tickX(tick), colour, panel.top() + 2, panel.bottom() - 2,
+                                                 expectedY, "tick " + QByteArray::number(tick));
+            QVERIFY2(found, message);
         };
         const double after = ticks * 0.75;
         check(after, speedColour(), l.speedPanel, l.speedY(2.2));

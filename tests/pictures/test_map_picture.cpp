@@ -170,12 +170,7 @@ private slots:
             QVERIFY2(near(shown, gainColour(l.scale, gain), 12), name(shown) + " for " + QByteArray::number(gain));
         }
         // The numbers: ink right of the bar at 0 and at the top, none in a gap between two ticks.
-        const auto inkAt = [&](double y) {
-            for (double x = l.colourBar.right() + 0.6 * l.fontPixels; x < l.legend.right(); x += 0.5)
-                if (logicalPixel(image, x, y).lightness() < 100)
-                    return true;
-            return false;
-        };
+        const auto inkAt = [&](double y) { return inkBetween(image, l.colourBar.right() + 0.6 * l.fontPixels, l.legend.right(), y); };
         QVERIFY(inkAt(barY(l, 0.0)));
         QVERIFY(inkAt(barY(l, l.scale.high)));
         QVERIFY(!inkAt((barY(l, 0.0) + barY(l, 10.0)) / 2));

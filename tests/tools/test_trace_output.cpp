@@ -1,11 +1,11 @@
 // The trace tool's writes fail loudly: a failed write says why in one line and exits 1, and a
 // picture that cannot be written leaves every file as it was.
 
+#include "folder_snapshot.h"
 #include "program_run.h"
+#include "write_failures.h"
 
 #include <QCryptographicHash>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,36 +16,15 @@
 #include <set>
 #include <string>
 
+using zavrelo::test::fullFileSystem;
+using zavrelo::test::makeFullDevice;
 using zavrelo::test::ProgramRun;
+using zavrelo::test::snapshot;
 using zavrelo::test::runInShell;
 
 namespace {
 
 const QString trace = QStringLiteral(ZAVRELO_TRACE_PATH);
-
-// Every entry under a folder with its kind and, for a file, its contents.
-QStringList snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QString entry = info.filePath().mid(folder.size() + 1);
-        if (info.isSymLink())
-            entry += QStringLiteral(" -> ") + info.symLinkTarget();
-        else if (info.isDir())
-            entry += QStringLiteral("/");
-        else if (info.isFile()) {
-            QFile file(info.filePath());
-            entry += QStringLiteral(" ") + (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : QStringLiteral("?"));
-        } else
-            entry += QStringLiteral(" (device)");
-        entries << entry;
-    }
-    entries.sort();
-    return entries;
-}
 
 // The names in a folder as bytes, which Qt's own listing would decode.
 std::set<std::string> namesIn(const QByteArray& folder)
@@ -143,17 +122,11 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QByteArray>("reason");
 
-        // A file system with 512 bytes left, as the shell's file size limit gives it.
-        const QString fullFileSystem = QStringLiteral("trap '' XFSZ; ulimit -f 1;");
         QTest::addRow("a folder") << "mkdir folder" << "" << "folder" << QByteArray("Is a directory");
         QTest::addRow("the folder itself") << ":" << "" << "." << QByteArray("Is a directory");
         QTest::addRow("under a plain file") << "echo text >plain" << "" << "plain/run.png" << QByteArray("Not a directory");
         QTest::addRow("in a missing folder") << ":" << "" << "missing/run.png" << QByteArray("No such file or directory");
-        // A device node of its own, so that a fault could never replace the system's /dev/full;
-        // without the right to make one, /dev/full itself, which only root could replace.
-        QTest::addRow("a full device")
-            << "mknod full c 1 7 2>/dev/null || { [ \"$(id -u)\" -ne 0 ] && ln -s /dev/full full; } || exit 77" << ""
-            << "full" << QByteArray("No space left on device");
+        QTest::addRow("a full device") << makeFullDevice << "" << "full" << QByteArray("No space left on device");
         QTest::addRow("over a file, on a full file system")
             << "printf 'the old picture' >kept.png" << fullFileSystem << "kept.png" << QByteArray("File too large");
         QTest::addRow("a new file, on a full file system") << ":" << fullFileSystem << "new.png" << QByteArray("File too large");

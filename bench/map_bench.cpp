@@ -1,0 +1,97 @@
+// The encounter map's speed: the physics of one tick against the least a tick can do, and the
+// cells per second of a map on 1, 2, 4, ... threads up to the cores present. Google Benchmark
+// runs every case; bench/run-map.sh turns its CSV into table rows.
+
+#include "encounter.h"
+#include "map_computation.h"
+#include "presets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+
+namespace zavrelo::bench {
+namespace {
+
+// "Orbita" stays inside the sphere of influence for all these ticks, so that each of them does
+// the kick: its division and both square roots.
+constexpr int ticksPerRun = 2000;
+
+RunState orbita() { return armedRun(presetTexts(presetFor("Orbita"))); }
+
+void physicsTick(benchmark::State& state)
+{
+    const RunState armed = orbita();
+    for (auto _ : state) {
+        RunState run = armed;
+        for (int tick = 0; tick < ticksPerRun; ++tick) {
+            PhysicsTick out = advancePhysics(run);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+}
+BENCHMARK(physicsTick);
+
+// The tick's irreducible work on the same numbers: the distance (a square root), the kick
+// mass / d³ (one division), the speed (the second root) and the drift, each step waiting for the
+// one before as it does in advancePhysics.
+void irreducibleTick(benchmark::State& state)
+{
+    const RunState a = orbita();
+    for (auto _ : state) {
+        double planetX = a.planet_x, x = a.sonda_x, y = a.sonda_y, vx = a.sonda_vel_x, vy = a.sonda_vel_y;
+        for (int tick = 0; tick < ticksPerRun; ++tick) {
+            planetX += a.planet_vel;
+            const double dx = planetX - x, dy = a.y0 - y;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            const double kick = a.planet_massa / (d * d * d);
+            vx += kick * dx;
+            vy += kick * dy;
+            double speed = std::sqrt(vx * vx + vy * vy);
+            benchmark::DoNotOptimize(speed);
+            x += vx;
+            y += vy;
+        }
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+}
+BENCHMARK(irreducibleTick);
+
+// A map of the start-up scenario as the tool computes it, threads from the argument; items are cells.
+void mapCells(benchmark::State& state)
+{
+    const MapSpec spec{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:256").axis,
+                       *parseAxis("sonda_vel_y=0.2:3:480").axis, defaultEncounterTicks};
+    const int threads = static_cast<int>(state.range(0));
+    // As the tool computes it: the map is used where it was computed, not copied out.
+    for (auto _ : state) {
+        MapComputation computation(spec, threads);
+        computation.wait();
+        benchmark::DoNotOptimize(computation.result().cell(0, 0));
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(spec.x.steps) * spec.y.steps);
+}
+
+} // namespace
+} // namespace zavrelo::bench
+
+int main(int argc, char** argv)
+{
+    // 1, 2, 4, ... and the number of cores itself.
+    const int cores = zavrelo::defaultMapThreads();
+    auto* cells = benchmark::RegisterBenchmark("mapCells", zavrelo::bench::mapCells);
+    for (int threads = 1; threads < cores; threads *= 2)
+        cells->Arg(threads);
+    cells->Arg(cores)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,153 @@
+// Reading the map window's entries: which texts hold a number, the map they ask for, and the notes.
+
+#include "map_entries.h"
+#include "number_text.h"
+#include "presets.h"
+
+#include <QTest>
+
+using namespace zavrelo;
+
+Q_DECLARE_METATYPE(zavrelo::EntryField)
+
+class TestMapEntries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+        QTest::addRow("digits") << "12" << true;
+        QTest::addRow("zero") << "0" << true;
+        QTest::addRow("blanks first") << " \t\n-3" << true;
+        QTest::addRow("leading point") << ".5" << true;
+        QTest::addRow("sign and point") << "-.5" << true;
+        QTest::addRow("plus") << "+7" << true;
+        QTest::addRow("exponent") << "1e5" << true;
+        QTest::addRow("trailing letters") << "12abc" << true;
+        QTest::addRow("decimal comma") << "0,5" << true;
+        QTest::addRow("hexadecimal") << "&HFF" << true;
+        QTest::addRow("octal, lower case") << "&o17" << true;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("blank") << "  " << false;
+        QTest::addRow("letters") << "abc" << false;
+        QTest::addRow("lone minus") << "-" << false;
+        QTest::addRow("lone point") << "." << false;
+        QTest::addRow("sign and point only") << "+." << false;
+        QTest::addRow("exponent only") << "e5" << false;
+        QTest::addRow("comma first") << ",5" << false;
+        QTest::addRow("carriage return first") << "\r5" << false;
+        QTest::addRow("hexadecimal without digits") << "&H" << false;
+        QTest::addRow("hexadecimal, bad digit") << "&HZ" << false;
+        QTest::addRow("octal, bad digit") << "&O9" << false;
+    }
+
+    // A text without a number is one the lenient parse reads as 0 for want of any digit.
+    void holdsNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+        QCOMPARE(zavrelo::holdsNumber(text), holds);
+        if (!holds)
+            QCOMPARE(lenientParse(text.toStdString()), 0.0);
+    }
+
+    void defaultsAskForTheStartUpMap()
+    {
+        const EntriesReading reading = readEntries(defaultEntries());
+        QVERIFY(reading.problems.empty());
+        QVERIFY(reading.notes.empty());
+        QVERIFY(reading.spec);
+        const MapSpec& spec = *reading.spec;
+        QCOMPARE(spec.title, std::string("Zavrelo 1"));
+        QVERIFY(spec.texts == presetTexts(presetFor("Zavrelo 1")));
+        QCOMPARE(spec.x.parameter, Parameter::SondaX);
+        QCOMPARE(spec.x.from, 0.0);
+        QCOMPARE(spec.x.to, 1000.0);
+        QCOMPARE(spec.x.steps, 201);
+        QCOMPARE(spec.y.parameter, Parameter::SondaVelY);
+        QCOMPARE(spec.y.from, 0.2);
+        QCOMPARE(spec.y.to, 3.0);
+        QCOMPARE(spec.y.steps, 201);
+        QCOMPARE(spec.ticks, defaultEncounterTicks);
+    }
+
+    // Numbers are read as the animation's boxes read them.
+    void numbersReadAsTheBoxesReadThem()
+    {
+        MapEntries e = defaultEntries();
+        e.x = {Parameter::PlanetX, " 1e2\n", "&H3E8", "2e1"};
+        e.ticks = "5000.0";
+        const EntriesReading reading = readEntries(e);
+        QVERIFY(reading.spec);
+        QCOMPARE(reading.spec->x.from, 100.0);
+        QCOMPARE(reading.spec->x.to, 1000.0);
+        QCOMPARE(reading.spec->x.steps, 20);
+        QCOMPARE(reading.spec->ticks, 5000);
+    }
+
+    // The map is named after the preset only while its eight texts are the preset's.
+    void titleOnlyForThePresetsOwnTexts()
+    {
+        MapEntries e = withPreset(defaultEntries(), "Crash");
+        QCOMPARE(readEntries(e).spec->title, std::string("Crash"));
+        e.texts[static_cast<std::size_t>(Parameter::PlanetMassa)] = "401";
+        QCOMPARE(readEntries(e).spec->title, std::string());
+        e = withPreset(e, "Crash");
+        e.preset = "Nessuno";
+        QCOMPARE(readEntries(e).spec->title, std::string());
+    }
+
+    // A comma ends a number, as in the animation: the map is computed, with a note beside the field.
+    void commaGetsANote()
+    {
+        MapEntries e = defaultEntries();
+        e.y.from = "0,5";
+        const EntriesReading reading = readEntries(e);
+        QVERIFY(reading.spec);
+        QCOMPARE(reading.spec->y.from, 0.0);
+        QCOMPARE(reading.notes.size(), std::size_t(1));
+        QCOMPARE(reading.notes[0].field, EntryField::YFrom);
+        QCOMPARE(reading.notes[0].text, QString("letto come 0: i decimali vanno dopo il punto"));
+    }
+
+    // Each axis may have up to 4096 steps, but the window holds at most a million cells or so.
+    void tooManyCells()
+    {
+        MapEntries e = defaultEntries();
+        e.x.steps = "1024";
+        e.y.steps = "1024";
+        QVERIFY(readEntries(e).spec);
+        e.y.steps = "1025";
+        const EntriesReading reading = readEntries(e);
+        QVERIFY(!reading.spec);
+        QCOMPARE(reading.problems.size(), std::size_t(1));
+        QCOMPARE(reading.problems[0].field, EntryField::YSteps);
+        QVERIFY(reading.problems[0].text.startsWith("troppi incontri (1024 × 1025)"));
+    }
+
+    // Every problem is reported, each beside its own field.
+    void everyProblemAtItsField()
+    {
+        MapEntries e = defaultEntries();
+        e.x.from = "x";
+        e.x.steps = "1";
+        e.y.parameter = e.x.parameter;
+        e.y.to = e.y.from;
+        e.ticks = "0";
+        const EntriesReading reading = readEntries(e);
+        QVERIFY(!reading.spec);
+        const std::vector<EntryMessage> expected{
+            {EntryField::XFrom, "non è un numero"},
+            {EntryField::XSteps, "un numero intero da 2 a 4096"},
+            {EntryField::YTo, "deve essere diverso da «da»"},
+            {EntryField::YParameter, "è già sull'asse x"},
+            {EntryField::Ticks, "un numero intero da 1 a 100000"},
+        };
+        QVERIFY(reading.problems == expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMapEntries)
+#include "test_map_entries.moc"

@@ -1,0 +1,251 @@
+// The map window's cells under the mouse and the keyboard: hover names a cell and its outcome,
+// a click selects it and shows its chart, the arrows move the selection, and "Apri
+// nell'animazione" starts the animation with the cell's eight texts. CTest runs it on screens of
+// device pixel ratio 1, 1.5 and 2.
+
+#include "map_window_fixture.h"
+
+#include "gain_scale.h"
+#include "map_chart_view.h"
+#include "map_form.h"
+#include "map_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+Q_DECLARE_METATYPE(zavrelo::MapEntries)
+
+namespace {
+
+QPoint centreOf(MapView* view, MapCell cell)
+{
+    return cellRect(view->pictureLayout(), *view->map(), cell).center().toPoint();
+}
+
+// A stand-in for the animation: it writes its arguments, one a line, into a file beside it.
+QString fakeAnimation(const QTemporaryDir& folder)
+{
+    const QString program = folder.filePath("zavrelo");
+    QFile script(program);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return program;
+}
+
+QStringList readLines(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestMapWindowCells : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Numbers shown follow the locale: an Italian one shows the decimal comma.
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        savedPath = qgetenv("PATH");
+    }
+
+    void init()
+    {
+        forgetSettings();
+        qputenv("PATH", savedPath);
+    }
+
+    void cleanup() { opened.close(); }
+
+    void hoverAndClickShowTheCell_data()
+    {
+        QTest::addColumn<MapEntries>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("description");
+        QTest::addRow("the start-up scenario's own cell") << roundGrid() << 4 << 1 << "sonda X 400, vel. Y 1,0: fly-by, guadagno 120%";
+        QTest::addRow("a miss") << roundGrid() << 10 << 5 << "sonda X 1000, vel. Y 3,0: mancata";
+        QTest::addRow("the Crash preset's own cell")
+            << entries("Crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")) << 1 << 1
+            << "sonda X 350, sonda Y 650: crash al tick 221";
+        QTest::addRow("single-precision values, two decimals")
+            << entries("Zavrelo 1", axis(Parameter::PlanetVel, "-2", "0", "41"), axis(Parameter::SondaVelY, "0.2", "3", "15"))
+            << 20 << 4 << "velocità -1,00, vel. Y 1,0: fly-by, guadagno 120%";
+    }
+
+    // At every device pixel ratio the cell under the pointer is the one drawn there.
+    void hoverAndClickShowTheCell()
+    {
+        QFETCH(MapEntries, grid);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, description);
+        openOn(grid);
+        QCOMPARE(w->devicePixelRatioF(), qEnvironmentVariable("ZAVRELO_TEST_RATIO", "1").toDouble());
+
+        const MapCell cell{column, row};
+        const QPoint centre = centreOf(w->mapView, cell);
+        QTest::mouseMove(w->mapView, centre);
+        QCOMPARE(w->mapView->hoveredCell(), std::optional(cell));
+        QCOMPARE(w->statusBar()->currentMessage(), description);
+
+        const QImage shown = w->mapView->grab().toImage();
+        const QPoint pixel = (QPointF(centre) * w->devicePixelRatioF()).toPoint();
+        const Encounter& encounter = w->map()->cell(column, row);
+        QCOMPARE(shown.pixelColor(pixel), cellColour(w->mapView->pictureLayout().scale, encounter));
+
+        QTest::mouseClick(w->mapView, Qt::LeftButton, {}, centre);
+        QCOMPARE(w->mapView->selection(), std::optional(cell));
+        QCOMPARE(w->lblSelezione->text(), description);
+        QVERIFY(w->chartView->run());
+        QCOMPARE(w->chartView->run()->encounter.outcome, encounter.outcome);
+        QCOMPARE(w->chartView->run()->encounter.gain, encounter.gain);
+        QVERIFY(w->btnApri->isEnabled());
+        QVERIFY(w->btnSalvaGrafico->isEnabled());
+
+        QTest::mouseMove(w->mapView, QPoint(1, 1));
+        QCOMPARE(w->mapView->hoveredCell(), std::nullopt);
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+    }
+
+    // The first arrow picks the scenario's cell; the arrows then move one cell, ten with Shift,
+    // and stop at the edges. Up is towards larger values.
+    void arrowsMoveTheSelection()
+    {
+        openOn(roundGrid());
+        w->mapView->setFocus();
+        QCOMPARE(w->mapView->selection(), std::nullopt);
+        const std::vector<std::pair<QTestEventList, MapCell>> steps = [] {
+            const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+                QTestEventList list;
+                list.addKeyClick(key, modifiers);
+                return list;
+            };
+            return std::vector<std::pair<QTestEventList, MapCell>>{
+                {keys(Qt::Key_Left), {4, 1}},  {keys(Qt::Key_Right), {5, 1}},
+                {keys(Qt::Key_Up), {5, 2}},    {keys(Qt::Key_Left, Qt::ShiftModifier), {0, 2}},
+                {keys(Qt::Key_Down), {0, 1}},  {keys(Qt::Key_Down), {0, 0}},
+                {keys(Qt::Key_Down), {0, 0}},  {keys(Qt::Key_Up, Qt::ShiftModifier), {0, 5}},
+                {keys(Qt::Key_Right, Qt::ShiftModifier), {10, 5}},
+            };
+        }();
+        for (const auto& [keys, expected] : steps) {
+            QTestEventList list = keys;
+            list.simulate(w->mapView);
+            QCOMPARE(w->mapView->selection(), std::optional(expected));
+        }
+        QCOMPARE(w->lblSelezione->text(), QString("sonda X 1000, vel. Y 3,0: mancata"));
+    }
+
+    // "Miglior guadagno" selects the fly-by with the largest gain.
+    void bestGainIsSelected()
+    {
+        openOn(roundGrid());
+        QTest::mouseClick(w->btnMigliore, Qt::LeftButton);
+        const std::optional<MapCell> best = w->mapView->selection();
+        QVERIFY(best);
+        const Encounter& chosen = w->map()->cell(best->column, best->row);
+        QCOMPARE(chosen.outcome, Outcome::Flyby);
+        for (int row = 0; row < w->map()->rows(); ++row)
+            for (int column = 0; column < w->map()->columns(); ++column) {
+                const Encounter& e = w->map()->cell(column, row);
+                QVERIFY(e.outcome != Outcome::Flyby || e.gain <= chosen.gain);
+            }
+    }
+
+    // The command is `zavrelo -- TEXT×8` with the cell's values in place of the scenario's.
+    void openingRunsTheAnimationWithTheCellsTexts()
+    {
+        QTemporaryDir folder;
+        const QString program = fakeAnimation(folder);
+        QVERIFY(!program.isEmpty());
+        qputenv("PATH", QFile::encodeName(folder.path()));
+
+        openOn(roundGrid());
+        QCOMPARE(w->animationCommandForSelection(), std::nullopt);
+        QVERIFY(!w->btnApri->isEnabled());
+        const MapCell cell{5, 1};
+        QTest::mouseClick(w->mapView, Qt::LeftButton, {}, centreOf(w->mapView, cell));
+        const QStringList arguments{"--", "100", "600", "-1", "150", "500", "100", "0", "1"};
+        QCOMPARE(w->animationCommandForSelection(), std::optional(AnimationCommand{program, arguments}));
+
+        // A double click on the cell starts it, as a process of its own.
+        QTest::mouseDClick(w->mapView, Qt::LeftButton, {}, centreOf(w->mapView, cell));
+        QTRY_COMPARE_WITH_TIMEOUT(readLines(program + ".args"), arguments, 10000);
+        QFile::remove(program + ".args");
+        QTest::mouseClick(w->btnApri, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(readLines(program + ".args"), arguments, 10000);
+    }
+
+    // A text such as "-1" goes after "--", and a value typed as an exponent keeps its text.
+    void openingKeepsTheScenariosOwnTexts()
+    {
+        QTemporaryDir folder;
+        const QString program = fakeAnimation(folder);
+        qputenv("PATH", QFile::encodeName(folder.path()));
+        MapEntries grid = entries("Zavrelo 3", axis(Parameter::PlanetMassa, "100", "500", "5"),
+                                  axis(Parameter::SondaVelY, "0.5", "2.5", "5"));
+        grid.texts[static_cast<std::size_t>(Parameter::SondaX)] = "9e2";
+        openOn(grid);
+        w->mapView->setSelection(MapCell{4, 0});
+        const QStringList arguments{"--", "500", "800", "-1.5", "200", "9e2", "150", "-1", "0.5"};
+        QCOMPARE(w->animationCommandForSelection(), std::optional(AnimationCommand{program, arguments}));
+    }
+
+    // Without the animation beside the program or on the PATH, a message says so.
+    void noAnimationProgramIsExplained()
+    {
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        openOn(roundGrid());
+        w->mapView->setSelection(MapCell{4, 1});
+        QCOMPARE(w->animationCommandForSelection(), std::nullopt);
+
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(w->btnApri, Qt::LeftButton);
+        QVERIFY2(shown.contains("«zavrelo»") && shown.contains("PATH"), qPrintable(shown));
+    }
+
+private:
+    void openOn(const MapEntries& grid)
+    {
+        MapWindowSettings saved;
+        saved.entries = grid;
+        saveMapSettings(*openMapSettings(), saved);
+        opened.open();
+        w = opened.window.get();
+    }
+
+    QByteArray savedPath;
+    OpenWindow opened;
+    MapWindow* w = nullptr;
+};
+
+QTEST_MAIN(TestMapWindowCells)
+#include "test_map_window_cells.moc"

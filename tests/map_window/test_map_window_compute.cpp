@@ -1,0 +1,158 @@
+// The map window computes in the background: its default map is the model's, "Annulla" stops a
+// large map at once, a second "Calcola" replaces the map being computed, closing ends it cleanly.
+
+#include "map_window_fixture.h"
+
+#include "map_computation.h"
+#include "map_form.h"
+#include "map_text.h"
+#include "map_view.h"
+#include "presets.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+namespace {
+
+// Starts a map that takes minutes and waits until its progress shows.
+void startLargeMap(MapWindow& w)
+{
+    w.form->setEntries(largeMap());
+    QVERIFY(w.btnCalcola->isEnabled());
+    QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+    QVERIFY(w.computing());
+    QVERIFY(w.btnAnnulla->isEnabled());
+    QCOMPARE(w.map()->columns(), 512);
+    // The progress bar moves while the event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
+    QVERIFY(w.computing());
+}
+
+} // namespace
+
+class TestMapWindowCompute : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { forgetSettings(); }
+
+    // The window opens on the start-up scenario over the probe's start x and its y velocity, and
+    // computes that map at once, cell for cell the model's.
+    void defaultsComputeTheModelsMap()
+    {
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
+
+        const MapSpec expected{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 201},
+                               Axis{Parameter::SondaVelY, 0.2, 3, 201}, 2000};
+        QVERIFY(w.map());
+        QVERIFY(w.map()->complete());
+        QCOMPARE(w.map()->spec().title, expected.title);
+        const std::string shown = mapCsv(*w.map());
+        const std::string model = mapCsv(computeMap(expected));
+        QCOMPARE(shown.size(), model.size());
+        QVERIFY(shown == model);
+        // Each cell opens in the animation with texts that fit its boxes: "415", "1.432".
+        for (int row = 0; row < w.map()->rows(); ++row)
+            for (int column = 0; column < w.map()->columns(); ++column) {
+                const ParameterTexts texts = w.map()->cellTexts(column, row);
+                QVERIFY2(textOf(texts, Parameter::SondaX).size() <= 4 && textOf(texts, Parameter::SondaVelY).size() <= 5,
+                         (textOf(texts, Parameter::SondaX) + " " + textOf(texts, Parameter::SondaVelY)).c_str());
+            }
+        QCOMPARE(w.barProgresso->value(), 201 * 201);
+        QVERIFY(w.btnCalcola->isEnabled());
+        QVERIFY(!w.btnAnnulla->isEnabled());
+    }
+
+    // While the map is computed the window answers, the rows fill in from the computation, and
+    // "Annulla" ends it within a second, the window ready for the next map.
+    void cancelStopsALargeMapAtOnce()
+    {
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        QSignalSpy& done = *opened.done;
+        startLargeMap(w);
+
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
+        QTest::mouseClick(w.btnAnnulla, Qt::LeftButton);
+        QVERIFY(!w.computing());
+        QVERIFY(!w.btnAnnulla->isEnabled());
+        QVERIFY(w.btnCalcola->isEnabled());
+        QVERIFY(done.count() == 2 || done.wait(5000));
+        QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString("ended %1 ms after the cancel").arg(sinceCancel.elapsed())));
+        QVERIFY(!w.map()->complete());
+        QVERIFY(w.lblRiepilogo->text().startsWith("Calcolo annullato"));
+
+        w.form->setEntries(roundGrid());
+        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, smallMapTimeout);
+        QVERIFY(w.map()->complete());
+        QCOMPARE(w.map()->columns(), 11);
+    }
+
+    // A second "Calcola" cancels the map being computed and starts the new one; only the new one
+    // reports its end.
+    void secondCalculationReplacesTheFirst()
+    {
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        const QSignalSpy& done = *opened.done;
+        startLargeMap(w);
+
+        w.form->setEntries(roundGrid());
+        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, smallMapTimeout);
+        QVERIFY(w.map()->complete());
+        QCOMPARE(w.map()->columns(), 11);
+        QCOMPARE(w.map()->rows(), 6);
+        QTest::qWait(200);
+        QCOMPARE(done.count(), 2);
+    }
+
+    // Closing the window during a computation cancels it; the window goes without waiting for
+    // the map's end.
+    void closingDuringAComputationEndsIt()
+    {
+        auto w = std::make_unique<MapWindow>();
+        w->show();
+        startLargeMap(*w);
+
+        QElapsedTimer closing;
+        closing.start();
+        QVERIFY(w->close());
+        QVERIFY(!w->computing());
+        w.reset();
+        QVERIFY2(closing.elapsed() < 1000, qPrintable(QString("closing took %1 ms").arg(closing.elapsed())));
+    }
+
+    // Nothing is computed from bad entries, not even at start-up.
+    void badSettingsComputeNothingAtStartUp()
+    {
+        MapWindowSettings saved;
+        saved.entries.x.steps = "1";
+        saveMapSettings(*openMapSettings(), saved);
+
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QTest::qWait(100);
+        QVERIFY(!w.map());
+        QCOMPARE(done.count(), 0);
+        QVERIFY(!w.btnCalcola->isEnabled());
+        QVERIFY(w.form->asseX.message->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMapWindowCompute)
+#include "test_map_window_compute.moc"

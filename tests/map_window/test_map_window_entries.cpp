@@ -1,0 +1,160 @@
+// The map window's form: the preset list fills the scenario, and a bad entry keeps "Calcola"
+// disabled with its message beside the field, computing nothing.
+
+#include "map_window_fixture.h"
+
+#include "map_form.h"
+#include "map_job.h"
+#include "presets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+Q_DECLARE_METATYPE(zavrelo::EntryField)
+
+namespace {
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QCOMPARE(box->text(), text);
+}
+
+constexpr EntryField allFields[] = {EntryField::XParameter, EntryField::XFrom, EntryField::XTo,
+                                    EntryField::XSteps,     EntryField::YParameter, EntryField::YFrom,
+                                    EntryField::YTo,        EntryField::YSteps,     EntryField::Ticks};
+
+} // namespace
+
+class TestMapWindowEntries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        forgetSettings();
+        opened.open();
+        w = opened.window.get();
+        done = opened.done.get();
+    }
+
+    void cleanup() { opened.close(); }
+
+    void badEntryDisablesCalcola_data()
+    {
+        QTest::addColumn<EntryField>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<EntryField>("shownAt");
+        const QString notANumber = "non è un numero";
+        const QString steps = "passi: un numero intero da 2 a 4096";
+        const QString ticks = "tick: un numero intero da 1 a 100000";
+        QTest::addRow("from: letters") << EntryField::XFrom << "abc" << "da: " + notANumber << EntryField::XFrom;
+        QTest::addRow("from: empty") << EntryField::XFrom << "" << "da: " + notANumber << EntryField::XFrom;
+        QTest::addRow("to: lone minus") << EntryField::XTo << "-" << "a: " + notANumber << EntryField::XTo;
+        QTest::addRow("to equals from") << EntryField::XTo << "0" << "a: deve essere diverso da «da»" << EntryField::XTo;
+        QTest::addRow("to reads as from") << EntryField::XTo << "0.0e3" << "a: deve essere diverso da «da»" << EntryField::XTo;
+        QTest::addRow("y from: lone point") << EntryField::YFrom << "." << "da: " + notANumber << EntryField::YFrom;
+        QTest::addRow("y to equals from") << EntryField::YTo << "0.2" << "a: deve essere diverso da «da»" << EntryField::YTo;
+        QTest::addRow("y: too wide") << EntryField::YFrom << "-1e400" << "a: intervallo troppo ampio" << EntryField::YTo;
+        QTest::addRow("steps: 1") << EntryField::XSteps << "1" << steps << EntryField::XSteps;
+        QTest::addRow("steps: 4097") << EntryField::XSteps << "4097" << steps << EntryField::XSteps;
+        QTest::addRow("steps: not whole") << EntryField::YSteps << "2.5" << steps << EntryField::YSteps;
+        QTest::addRow("steps: letters") << EntryField::YSteps << "dieci" << steps << EntryField::YSteps;
+        QTest::addRow("steps: negative") << EntryField::YSteps << "-200" << steps << EntryField::YSteps;
+        QTest::addRow("ticks: 0") << EntryField::Ticks << "0" << ticks << EntryField::Ticks;
+        QTest::addRow("ticks: too many") << EntryField::Ticks << "100001" << ticks << EntryField::Ticks;
+        QTest::addRow("ticks: empty") << EntryField::Ticks << "" << ticks << EntryField::Ticks;
+    }
+
+    void badEntryDisablesCalcola()
+    {
+        QFETCH(EntryField, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(EntryField, shownAt);
+        QVERIFY(w->btnCalcola->isEnabled());
+        auto* box = qobject_cast<QLineEdit*>(w->form->fieldWidget(field));
+        QVERIFY(box);
+        const QString good = box->text();
+        type(box, text);
+        expectProblem(shownAt, message);
+
+        // Neither the button nor Enter computes anything.
+        const EncounterMap* shown = w->map();
+        QTest::mouseClick(w->btnCalcola, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(w->map(), shown);
+        QCOMPARE(done->count(), 1);
+
+        type(box, good);
+        QVERIFY(w->btnCalcola->isEnabled());
+        QVERIFY(!w->form->messageFor(shownAt)->isVisible());
+    }
+
+    void sameParameterOnBothAxes()
+    {
+        QComboBox* y = w->form->asseY.parameter;
+        const int previous = y->currentIndex();
+        y->setCurrentIndex(w->form->asseX.parameter->currentIndex());
+        expectProblem(EntryField::YParameter, "parametro: è già sull'asse x");
+        y->setCurrentIndex(previous);
+        QVERIFY(w->btnCalcola->isEnabled());
+        QVERIFY(!w->form->asseY.message->isVisible());
+    }
+
+    // A comma ends a number as in the animation's boxes; the map can still be computed.
+    void commaIsNotedNotRefused()
+    {
+        type(w->form->asseX.to, "1000,5");
+        QVERIFY(w->btnCalcola->isEnabled());
+        QCOMPARE(w->form->asseX.message->text(), QString("a: letto come 1000: i decimali vanno dopo il punto"));
+        QVERIFY(w->form->asseX.message->isVisible());
+    }
+
+    // The preset list writes its eight texts into the boxes; Enter in a box computes the map.
+    void presetFillsTheScenario()
+    {
+        QComboBox* presetsList = w->form->cmbDataset;
+        presetsList->setFocus();
+        const int crash = presetsList->findText("Crash");
+        QVERIFY(crash > 0);
+        presetsList->setCurrentIndex(crash);
+        emit presetsList->activated(crash);
+        const ParameterTexts texts = presetTexts(presetFor("Crash"));
+        for (std::size_t i = 0; i < parameterCount; ++i)
+            QCOMPARE(w->form->parameterBox(static_cast<Parameter>(i))->text(), QString::fromStdString(texts[i]));
+
+        QTest::keyClick(w->form->parameterBox(Parameter::PlanetMassa), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        QCOMPARE(w->map()->spec().title, std::string("Crash"));
+        QVERIFY(w->map()->spec().texts == texts);
+    }
+
+private:
+    void expectProblem(EntryField field, const QString& message)
+    {
+        QVERIFY(!w->btnCalcola->isEnabled());
+        QLabel* label = w->form->messageFor(field);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), message);
+        for (EntryField other : allFields)
+            QCOMPARE(w->form->fieldWidget(other)->property("bad").toBool(), other == field);
+    }
+
+    OpenWindow opened;
+    MapWindow* w = nullptr;
+    QSignalSpy* done = nullptr;
+};
+
+QTEST_MAIN(TestMapWindowEntries)
+#include "test_map_window_entries.moc"

@@ -1,0 +1,114 @@
+// The map window's texts: parameters in a few words, durations, progress and the map's summary,
+// numbers in the locale's notation.
+
+#include "map_window_texts.h"
+#include "presets.h"
+
+#include <QTest>
+
+using namespace zavrelo;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(zavrelo::Parameter)
+
+namespace {
+
+const QLocale italian(QLocale::Italian, QLocale::Italy);
+
+Encounter encounter(Outcome outcome, double gain = noValue, int crashTick = 0)
+{
+    Encounter e;
+    e.outcome = outcome;
+    e.gain = gain;
+    e.crashTick = crashTick;
+    return e;
+}
+
+// Three columns of sonda X (0, 500, 1000) by two rows of vel. Y (1, 2); row 1 not computed.
+EncounterMap handMade()
+{
+    EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+                      Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
+    map.setRow(0, std::vector<Encounter>{encounter(Outcome::Flyby, 0.874), encounter(Outcome::Crash, noValue, 221),
+                                         encounter(Outcome::Flyby, -0.05)});
+    return map;
+}
+
+} // namespace
+
+class TestMapWindowTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shortNames_data()
+    {
+        QTest::addColumn<Parameter>("parameter");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("planet_massa") << Parameter::PlanetMassa << "massa";
+        QTest::addRow("planet_x") << Parameter::PlanetX << "pianeta X";
+        QTest::addRow("planet_vel") << Parameter::PlanetVel << "velocità";
+        QTest::addRow("sfera_influenza") << Parameter::SferaInfluenza << "sfera infl.";
+        QTest::addRow("sonda_x") << Parameter::SondaX << "sonda X";
+        QTest::addRow("sonda_y") << Parameter::SondaY << "sonda Y";
+        QTest::addRow("sonda_vel_x") << Parameter::SondaVelX << "vel. X";
+        QTest::addRow("sonda_vel_y") << Parameter::SondaVelY << "vel. Y";
+    }
+
+    void shortNames()
+    {
+        QFETCH(Parameter, parameter);
+        QFETCH(QString, name);
+        QCOMPARE(parameterShortName(parameter), name);
+    }
+
+    void cells()
+    {
+        const EncounterMap map = handMade();
+        QCOMPARE(cellDescription(map, {0, 0}, italian), QString("sonda X 0, vel. Y 1: fly-by, guadagno 87%"));
+        QCOMPARE(cellDescription(map, {1, 0}, italian), QString("sonda X 500, vel. Y 1: crash al tick 221"));
+        QCOMPARE(cellDescription(map, {2, 0}, QLocale::c()), QString("sonda X 1000, vel. Y 1: fly-by, guadagno -5%"));
+        QCOMPARE(cellDescription(map, {2, 1}, italian), QString("sonda X 1000, vel. Y 2: non ancora calcolata"));
+    }
+
+    void durations_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("none") << 0 << "0 ms";
+        QTest::addRow("milliseconds") << 240 << "240 ms";
+        QTest::addRow("one second") << 1000 << "1,0 s";
+        QTest::addRow("tenths") << 2540 << "2,5 s";
+        QTest::addRow("seconds") << 12400 << "12 s";
+        QTest::addRow("a minute at most") << 59600 << "1 min 00 s";
+        QTest::addRow("minutes") << 185000 << "3 min 05 s";
+    }
+
+    void durations()
+    {
+        QFETCH(int, milliseconds);
+        QFETCH(QString, text);
+        QCOMPARE(durationText(std::chrono::milliseconds(milliseconds), italian), text);
+    }
+
+    // The time left appears once the pace is known, and goes when all is done.
+    void progress()
+    {
+        QCOMPARE(progressText(0, 40401, 2000ms, italian), QString("0 di 40.401 incontri"));
+        QCOMPARE(progressText(10000, 40000, 100ms, italian), QString("10.000 di 40.000 incontri"));
+        QCOMPARE(progressText(10000, 40000, 1000ms, italian), QString("10.000 di 40.000 incontri · ancora 3,0 s"));
+        QCOMPARE(progressText(40000, 40000, 1000ms, italian), QString("40.000 di 40.000 incontri"));
+    }
+
+    void summary()
+    {
+        const EncounterMap map = handMade();
+        QCOMPARE(mapSummaryText(map, 1240ms, false, italian),
+                 QString("3 incontri in 1,2 s — fly-by 2, crash 1, mancata 0, catturata 0; miglior guadagno 87% a sonda X 0, vel. Y 1"));
+        QCOMPARE(mapSummaryText(map, 40ms, true, italian),
+                 QString("Calcolo annullato dopo 40 ms: 3 di 6 incontri — fly-by 2, crash 1, mancata 0, catturata 0; "
+                         "miglior guadagno 87% a sonda X 0, vel. Y 1"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMapWindowTexts)
+#include "test_map_window_texts.moc"

@@ -1,0 +1,417 @@
+// zavrelo-map as a user runs it: bad usage stops before anything is computed or written, the
+// table and the summary hold the engine's own numbers whatever the threads and the locale, the
+// progress line shows on a terminal only, and a failed write says why and changes nothing.
+
+#include "design_size.h"
+#include "folder_snapshot.h"
+#include "italian_c_locale.h"
+#include "map_computation.h"
+#include "map_text.h"
+#include "number_text.h"
+#include "presets.h"
+#include "program_run.h"
+#include "write_failures.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zavrelo;
+using zavrelo::test::ProgramRun;
+using zavrelo::test::snapshot;
+
+Q_DECLARE_METATYPE(zavrelo::Outcome)
+
+namespace {
+
+const QString mapTool = QStringLiteral(ZAVRELO_MAP_PATH);
+
+MapSpec presetMap(const char* title, const char* x, const char* y, int ticks = defaultEncounterTicks)
+{
+    return {title, presetTexts(presetFor(title)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+}
+
+QStringList presetArgs(const char* title, const char* x, const char* y)
+{
+    return {"--preset", title, "--x", x, "--y", y};
+}
+
+QByteArray bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+
+QByteArray number(double value) { return hasValue(value) ? bytes(roundTripText(value)) : QByteArray(); }
+
+QByteArray tickField(int tick) { return tick == 0 ? QByteArray() : QByteArray::number(tick); }
+
+// A slow map: "Orbita" stays captured, so no cell stops early; two threads take two cells each.
+const QStringList slowMap{"--preset", "Orbita", "--x", "planet_massa=399:401:2", "--y", "sfera_influenza=249:251:2",
+                          "--ticks", "60000000", "--threads", "2"};
+const QStringList quickMap{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:4", "--y", "sonda_vel_y=0.2:3:4"};
+
+} // namespace
+
+class MapToolTest : public QObject {
+    Q_OBJECT
+
+    // Qt's offscreen platform wants a private runtime folder or says so on standard error.
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    ProgramRun map(const QStringList& args, const QProcessEnvironment& environment) const
+    {
+        return test::runProgram(mapTool, args, environment);
+    }
+    ProgramRun map(const QStringList& args) const { return map(args, env); }
+    ProgramRun inShell(const QString& script, const QStringList& args) const
+    {
+        return test::runInShell(script, mapTool, args, env);
+    }
+
+    QProcessEnvironment withLocale(const char* locale) const
+    {
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("LC_ALL"), locale);
+        if (*test::ItalianCLocale::localeDir() != '\0')
+            e.insert(QStringLiteral("LOCPATH"), test::ItalianCLocale::localeDir());
+        return e;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(runtime.isValid());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
+
+    // One line naming the problem, the usage, exit 2: nothing computed, no file written or changed.
+    // "%kept" stands for a file of the folder that holds an old table.
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("problem");
+
+        const QStringList scenario{"--preset", "Zavrelo 1"};
+        const QStringList axes{"--x", "sonda_x=0:1000:5", "--y", "sonda_vel_y=0.2:3:5"};
+        const QStringList both = scenario + axes;
+        QTest::addRow("unknown name") << scenario + QStringList{"--x", "sonda_z=0:1:5", "--y", "sonda_vel_y=0:1:5"}
+                                      << QByteArray("--x: unknown parameter 'sonda_z' (one of planet_massa, planet_x, "
+                                                    "planet_vel, sfera_influenza, sonda_x, sonda_y, sonda_vel_x, sonda_vel_y)");
+        QTest::addRow("no NAME=") << scenario + QStringList{"--x", "0:1:5", "--y", "sonda_vel_y=0:1:5"}
+                                  << QByteArray("--x: expected NAME=FROM:TO:STEPS, got '0:1:5'");
+        QTest::addRow("same parameter on both axes")
+            << scenario + QStringList{"--x", "sonda_x=0:1:5", "--y", "sonda_x=2:3:5"} << QByteArray("sonda_x is on both axes");
+        QTest::addRow("one step") << scenario + QStringList{"--x", "sonda_x=0:1:1", "--y", "sonda_vel_y=0:1:5"}
+                                  << QByteArray("--x: sonda_x: STEPS must be a whole number from 2 to 4096");
+        QTest::addRow("4097 steps") << scenario + QStringList{"--x", "sonda_x=0:1:5", "--y", "sonda_vel_y=0:1:4097"}
+                                    << QByteArray("--y: sonda_vel_y: STEPS must be a whole number from 2 to 4096");
+        QTest::addRow("steps not a number")
+            << scenario + QStringList{"--x", "sonda_x=0:1:many", "--y", "sonda_vel_y=0:1:5"}
+            << QByteArray("--x: sonda_x: STEPS must be a whole number from 2 to 4096, got 'many'");
+        QTest::addRow("FROM infinite") << scenario + QStringList{"--x", "sonda_x=inf:1:5", "--y", "sonda_vel_y=0:1:5"}
+                                       << QByteArray("--x: sonda_x: FROM is not a finite number: 'inf'");
+        QTest::addRow("FROM beyond doubles")
+            << scenario + QStringList{"--x", "sonda_x=-1e999:1:5", "--y", "sonda_vel_y=0:1:5"}
+            << QByteArray("--x: sonda_x: FROM is not a finite number: '-1e999'");
+        QTest::addRow("TO not a number") << scenario + QStringList{"--x", "sonda_x=0:1:5", "--y", "sonda_vel_y=0:nan:5"}
+                                         << QByteArray("--y: sonda_vel_y: TO is not a finite number: 'nan'");
+        QTest::addRow("x missing") << scenario + QStringList{"--y", "sonda_vel_y=0:1:5"}
+                                   << QByteArray("--x is missing: a map needs --x and --y");
+        QTest::addRow("y missing") << scenario + QStringList{"--x", "sonda_x=0:1:5"}
+                                   << QByteArray("--y is missing: a map needs --x and --y");
+        const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 2147483647, not ";
+        QTest::addRow("no ticks") << both + QStringList{"--ticks", "0"} << ticks + "'0'";
+        QTest::addRow("negative ticks") << both + QStringList{"--ticks", "-3"} << ticks + "'-3'";
+        QTest::addRow("ticks beyond int") << both + QStringList{"--ticks", "2147483648"} << ticks + "'2147483648'";
+        QTest::addRow("ticks in exponent form") << both + QStringList{"--ticks", "1e3"} << ticks + "'1e3'";
+        const QByteArray threads = "--threads wants a whole number of threads from 1 to 1024, not ";
+        QTest::addRow("no threads") << both + QStringList{"--threads", "0"} << threads + "'0'";
+        QTest::addRow("too many threads") << both + QStringList{"--threads", "1025"} << threads + "'1025'";
+        QTest::addRow("threads in words") << both + QStringList{"--threads", "all"} << threads + "'all'";
+        QTest::addRow("no scenario") << axes << QByteArray("expected 8 parameter texts, got 0");
+        QTest::addRow("seven texts") << QStringList{"100", "600", "-1", "150", "400", "100", "0"} + axes
+                                     << QByteArray("expected 8 parameter texts, got 7");
+        QTest::addRow("preset and texts")
+            << both + QStringList{"100", "600", "-1", "150", "400", "100", "0", "1"}
+            << QByteArray("give either --preset or the eight parameter texts, not both");
+        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} + axes
+                                        << QByteArray("unknown preset 'Zavrelo 9'");
+        QTest::addRow("unknown option") << both + QStringList{"--steps", "5"} << QByteArray("unknown option '--steps'");
+        QTest::addRow("table and picture into one file")
+            << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
+        QTest::addRow("table without a file") << both + QStringList{"--csv="} << QByteArray("--csv needs a file name");
+    }
+
+    void badUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, problem);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString kept = dir.filePath(QStringLiteral("kept.csv"));
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
+        old.close();
+        args.replaceInStrings(QStringLiteral("%kept"), kept);
+        if (!args.join(u' ').contains(QStringLiteral("--csv")))
+            args << "--csv" << kept << "--png" << dir.filePath(QStringLiteral("new.png"));
+        const QStringList before = snapshot(dir.path());
+
+        const ProgramRun r = map(args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QByteArray());
+        const QList<QByteArray> lines = r.err.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], "zavrelo-map: " + problem);
+        QVERIFY2(lines[1].startsWith("usage: zavrelo-map "), lines[1]);
+        QCOMPARE(lines[2], QByteArray());
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // Help and version go to standard output.
+    void helpAndVersion()
+    {
+        const ProgramRun help = map({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.err, QByteArray());
+        QVERIFY(help.out.startsWith("usage: zavrelo-map "));
+        for (const char* option : {"--preset <TITLE>", "-x <NAME=FROM:TO:STEPS>", "--threads <N>", "--csv <FILE>",
+                                   "--png <FILE>", "sonda_vel_y", "VEL_Y"})
+            QVERIFY2(help.out.contains(option), option);
+        const ProgramRun version = map({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.startsWith("zavrelo-map "));
+    }
+
+    // The cell at a preset's own values, as the engine runs it: its outcome, ticks and numbers in
+    // the first row of the table; the whole table is the engine's.
+    void presetCells_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<int>("crash");
+        QTest::addColumn<QByteArray>("gain"); // as the monitor shows it
+
+        QTest::addRow("start-up run")
+            << "Zavrelo 1" << "sonda_x=400:1000:2" << "sonda_vel_y=1:3:2" << Outcome::Flyby << 158 << 350 << 0
+            << QByteArray("120%");
+        QTest::addRow("Crash") << "Crash" << "sonda_x=350:0:2" << "sonda_vel_y=-1.2:3:2" << Outcome::Crash << 141 << 0
+                               << 221 << QByteArray("290%");
+        QTest::addRow("Orbita") << "Orbita" << "planet_massa=400:100:3" << "sfera_influenza=250:10:2"
+                                << Outcome::Captured << 1 << 0 << 0 << QByteArray("115%");
+    }
+
+    void presetCells()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(Outcome, outcome);
+        QFETCH(int, enter);
+        QFETCH(int, exit);
+        QFETCH(int, crash);
+        QFETCH(QByteArray, gain);
+        const std::string t = title.toStdString(), xs = x.toStdString(), ys = y.toStdString();
+        const MapSpec spec = presetMap(t.c_str(), xs.c_str(), ys.c_str());
+
+        const ProgramRun r = map({"--preset", title, "--x", x, "--y", y, "--csv", "-"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        const QList<QByteArray> lines = r.out.split('\n');
+        QCOMPARE(lines[0] + "\n", bytes(std::string(mapCsvHeader)));
+        const QList<QByteArray> cell = lines[1].split(',');
+        QCOMPARE(cell.size(), 9);
+
+        const Encounter e = runEncounter(designedArmedRun(spec.texts), {spec.ticks, false, {}});
+        QCOMPARE(cell[0], number(parameterValue(designedArmedRun(spec.texts), spec.x.parameter)));
+        QCOMPARE(cell[2], bytes(std::string(outcomeName(outcome))));
+        QCOMPARE(cell[3], tickField(enter));
+        QCOMPARE(cell[4], tickField(exit));
+        QCOMPARE(cell[5], tickField(crash));
+        QCOMPARE(cell[6], number(e.gain));
+        QCOMPARE(bytes(formatReadout(e.gain, ReadoutPattern::Percent, ".")), gain);
+        QCOMPARE(cell[7], number(e.relSpeedEnter));
+        QCOMPARE(cell[8], number(e.relSpeedExit));
+        QCOMPARE(r.out, bytes(mapCsv(computeMap(spec, 1))));
+    }
+
+    // The same table to the byte for any number of threads, in any locale, with a picture or without.
+    void sameTableEverywhere_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("italian");
+        QTest::addRow("4 threads") << QStringList{"--threads", "4"} << false;
+        QTest::addRow("one per core") << QStringList{} << false;
+        QTest::addRow("more threads than rows") << QStringList{"--threads", "100"} << false;
+        QTest::addRow("Italian locale, 4 threads") << QStringList{"--threads", "4"} << true;
+        QTest::addRow("Italian locale, a picture too")
+            << QStringList{"--threads", "4", "--png", "%dir/map.png"} << true;
+    }
+
+    void sameTableEverywhere()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, italian);
+        if (italian && !test::ItalianCLocale().active())
+            QSKIP("no it_IT.UTF-8 locale to run the tool under");
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        args.replaceInStrings(QStringLiteral("%dir"), dir.path());
+        const QStringList table = presetArgs("Zavrelo 1", "sonda_x=0:1000:64", "sonda_vel_y=0.2:3:48");
+        const ProgramRun one = map(table + QStringList{"--threads", "1", "--csv", "-"}, withLocale("C"));
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.out.count('\n'), 1 + 64 * 48);
+        QVERIFY(one.out.contains("flyby") && one.out.contains("crash") && one.out.contains("miss"));
+
+        const ProgramRun other
+            = map(table + args + QStringList{"--csv", "-"}, withLocale(italian ? test::ItalianCLocale::name() : "C"));
+        QCOMPARE(other.exitCode, 0);
+        QCOMPARE(other.err, QByteArray());
+        QVERIFY(other.out == one.out);
+    }
+
+    // The texts one by one read as the window reads its boxes: "-1" is a text, not an option.
+    void summaryOnStandardOutput()
+    {
+        const MapSpec spec = presetMap("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2");
+        const ProgramRun preset = map(presetArgs("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2"));
+        QCOMPARE(preset.exitCode, 0);
+        QCOMPARE(preset.err, QByteArray());
+        QCOMPARE(preset.out, bytes(mapSummary(computeMap(spec))));
+        QVERIFY(preset.out.startsWith("cells: 6 (3 x 2, at most 2000 ticks each)\ncrash: "));
+
+        const ProgramRun texts = map({"100", "600", "-1", "150", "400", "100", "0", "1", "--x", "sonda_x=0:1000:3",
+                                      "--y", "sonda_vel_y=0.2:3:2"});
+        QCOMPARE(texts.exitCode, 0);
+        QCOMPARE(texts.out, preset.out);
+    }
+
+    // A line on standard error, redrawn in place, while a map takes more than a second on a terminal.
+    void progressOnATerminalOnly_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("slow, on a terminal") << slowMap << true << true;
+        QTest::addRow("slow, not on a terminal") << slowMap << false << false;
+        QTest::addRow("quick, on a terminal") << quickMap << true << false;
+    }
+
+    void progressOnATerminalOnly()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, terminal);
+        QFETCH(bool, shown);
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (terminal && script.isEmpty())
+            QSKIP("no script(1) to give the tool a terminal");
+        // script runs the tool on a terminal of its own and copies all it writes to its output.
+        QString quoted;
+        for (const QString& arg : args)
+            quoted += QStringLiteral(" '") + arg + u'\'';
+        const ProgramRun r = terminal
+            ? test::runProgram(script, {"-qec", mapTool + quoted, "/dev/null"}, env)
+            : map(args);
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray err = terminal ? r.out : r.err;
+        const QRegularExpression line(QStringLiteral("\\rcells \\d+ of \\d+ \\(\\d+\\.\\d %\\), \\d+ cells/s, \\d+:\\d\\d left\\e\\[K"));
+        QCOMPARE(QString::fromLatin1(err).contains(line), shown);
+        if (shown)
+            QVERIFY(err.contains("\r\033[Kcells: 4 (2 x 2"));
+        else if (!terminal)
+            QCOMPARE(err, QByteArray());
+    }
+
+    // One line with the reason, exit 1, every file as it was. The preparation runs in a fresh
+    // folder (exit 77: the case cannot be shown here); the limit holds for the tool's run.
+    void failedWrites_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("reason");
+
+        for (const QString& option : {QStringLiteral("--csv"), QStringLiteral("--png")}) {
+            const char* o = option == QStringLiteral("--csv") ? "table" : "picture";
+            QTest::addRow("%s into a folder", o) << option << "mkdir folder" << "" << "folder" << QByteArray("Is a directory");
+            QTest::addRow("%s in a missing folder", o)
+                << option << ":" << "" << "missing/map" << QByteArray("No such file or directory");
+            QTest::addRow("%s into a full device", o) << option << test::makeFullDevice << "" << "full"
+                                                      << QByteArray("No space left on device");
+            QTest::addRow("%s over a file, on a full file system", o)
+                << option << "printf 'the old map' >kept" << test::fullFileSystem << "kept" << QByteArray("File too large");
+        }
+    }
+
+    void failedWrites()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, prepare);
+        QFETCH(QString, limit);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, reason);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const ProgramRun prepared = test::runInShell(QStringLiteral("cd \"$1\" && ") + prepare, {}, {dir.path()});
+        if (prepared.exitCode == 77)
+            QSKIP("not to be shown here: without the right to make a device node");
+        QCOMPARE(prepared.exitCode, 0);
+
+        const QStringList before = snapshot(dir.path());
+        const ProgramRun r = inShell(QStringLiteral("cd \"$1\" && %1 exec \"$0\" --preset \"Zavrelo 1\" --x "
+                                                    "sonda_x=0:1000:20 --y sonda_vel_y=0.2:3:20 %2 \"$2\"")
+                                         .arg(limit, option),
+                                     {dir.path(), target});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "zavrelo-map: cannot write '" + target.toUtf8() + "': " + reason + "\n");
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    void failedWriteOfStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addRow("table") << quickMap + QStringList{"--csv", "-"};
+        QTest::addRow("summary") << quickMap;
+    }
+
+    void failedWriteOfStandardOutput()
+    {
+        QFETCH(QStringList, args);
+        const ProgramRun r = inShell(QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), args);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
+    }
+
+    // A complete table and picture replace the files they are written over, and nothing else is left.
+    void filesReplaced()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString csv = dir.filePath(QStringLiteral("map.csv")), png = dir.filePath(QStringLiteral("map.png"));
+        for (const QString& file : {csv, png}) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        }
+        const ProgramRun r = map(quickMap + QStringList{"--csv", csv, "--png", png});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, QByteArray());
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QCOMPARE(table.readAll(), bytes(mapCsv(computeMap(presetMap("Zavrelo 1", "sonda_x=0:1000:4", "sonda_vel_y=0.2:3:4")))));
+        QFile picture(png);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(picture.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"map.csv", "map.png"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(MapToolTest)
+#include "test_map_tool.moc"

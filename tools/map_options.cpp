@@ -1,0 +1,135 @@
+#include "map_options.h"
+
+#include "command_line.h"
+#include "map_computation.h"
+#include "parameters.h"
+#include "scenario_arguments.h"
+
+#include <charconv>
+#include <limits>
+
+namespace zavrelo {
+namespace {
+
+const QString xName = QStringLiteral("x");
+const QString yName = QStringLiteral("y");
+const QString ticksName = QStringLiteral("ticks");
+const QString threadsName = QStringLiteral("threads");
+const QString csvName = QStringLiteral("csv");
+const QString pngName = QStringLiteral("png");
+
+class MapCommandLine : public CommandLine {
+public:
+    MapCommandLine()
+        : CommandLine(mapProgram,
+                      QStringLiteral("Computes a map of encounters over two of a scenario's parameters: one run for "
+                                     "each pair of values, with how it ends and what the probe gains."))
+    {
+        addScenario(*this);
+        const QString axis = QStringLiteral("NAME=FROM:TO:STEPS");
+        QStringList names;
+        for (const ParameterInfo& info : parameterTable())
+            names << QString::fromUtf8(info.name.data(), qsizetype(info.name.size()));
+        const QString values
+            = QStringLiteral(" STEPS values (%1 to %2) from FROM to TO, both included; NAME is one of %3.")
+                  .arg(minAxisSteps)
+                  .arg(maxAxisSteps)
+                  .arg(names.join(QStringLiteral(", ")));
+        addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis));
+        addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis));
+        addOption(QCommandLineOption(
+            ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1).").arg(defaultEncounterTicks),
+            QStringLiteral("N")));
+        addOption(QCommandLineOption(
+            threadsName, QStringLiteral("Computes on N threads (one per core: %1).").arg(defaultMapThreads()),
+            QStringLiteral("N")));
+        addOption(QCommandLineOption(
+            csvName, QStringLiteral("Writes one CSV row per cell into FILE (- for standard output)."),
+            QStringLiteral("FILE")));
+        addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
+                                     QStringLiteral("FILE")));
+    }
+
+    // A whole number from `least` to `most`, or an error for bad usage.
+    std::optional<int> count(const QString& name, int least, int most, const char* what, std::string& error) const
+    {
+        const std::string text = value(name);
+        int n = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec == std::errc() && end == text.data() + text.size() && n >= least && n <= most)
+            return n;
+        error = "--" + name.toStdString() + " wants a whole number of " + what + " from " + std::to_string(least)
+            + " to " + std::to_string(most) + ", not '" + text + "'";
+        return std::nullopt;
+    }
+
+    std::optional<Axis> axis(const QString& name, std::string& error) const
+    {
+        if (!isSet(name)) {
+            error = "--" + name.toStdString() + " is missing: a map needs --x and --y";
+            return std::nullopt;
+        }
+        const AxisParse parse = parseAxis(value(name));
+        if (!parse.axis)
+            error = "--" + name.toStdString() + ": " + parse.error;
+        return parse.axis;
+    }
+};
+
+} // namespace
+
+MapStart readMapCommandLine(int argc, const char* const* argv)
+{
+    MapCommandLine commandLine;
+    if (const std::optional<int> answered = commandLine.read(argc, argv))
+        return {answered, {}};
+    const auto bad = [&commandLine](const std::string& problem) { return MapStart{commandLine.badUsage(problem), {}}; };
+
+    const ScenarioArguments scenario = scenarioArguments(commandLine, true);
+    if (!scenario.texts)
+        return bad(scenario.error);
+    MapOptions options;
+    options.spec.title = scenario.presetTitle;
+    options.spec.texts = *scenario.texts;
+
+    std::string error;
+    const std::optional<Axis> x = commandLine.axis(xName, error);
+    if (!x)
+        return bad(error);
+    const std::optional<Axis> y = commandLine.axis(yName, error);
+    if (!y)
+        return bad(error);
+    if (std::string problem = gridProblem(*x, *y); !problem.empty())
+        return bad(problem);
+    options.spec.x = *x;
+    options.spec.y = *y;
+
+    options.spec.ticks = defaultEncounterTicks;
+    if (commandLine.isSet(ticksName)) {
+        const std::optional<int> ticks
+            = commandLine.count(ticksName, 1, std::numeric_limits<int>::max(), "ticks", error);
+        if (!ticks)
+            return bad(error);
+        options.spec.ticks = *ticks;
+    }
+    options.threads = defaultMapThreads();
+    if (commandLine.isSet(threadsName)) {
+        const std::optional<int> threads = commandLine.count(threadsName, 1, maxMapThreads, "threads", error);
+        if (!threads)
+            return bad(error);
+        options.threads = *threads;
+    }
+
+    for (const auto& [name, file] : {std::pair{csvName, &options.csvFile}, std::pair{pngName, &options.pngFile}}) {
+        if (!commandLine.isSet(name))
+            continue;
+        *file = commandLine.value(name);
+        if (file->empty())
+            return bad("--" + name.toStdString() + " needs a file name");
+    }
+    if (!options.csvFile.empty() && options.csvFile == options.pngFile)
+        return bad("--csv and --png name the same file");
+    return {std::nullopt, options};
+}
+
+} // namespace zavrelo

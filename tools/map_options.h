@@ -1,0 +1,31 @@
+#pragma once
+
+#include "encounter_map.h"
+
+#include <optional>
+#include <string>
+
+namespace zavrelo {
+
+// The name the tool gives itself in its messages.
+inline constexpr const char* mapProgram = "zavrelo-map";
+
+inline constexpr int maxMapThreads = 1024;
+
+struct MapOptions {
+    MapSpec spec;
+    int threads = 1;
+    std::string csvFile; // "-" is standard output
+    std::string pngFile;
+};
+
+struct MapStart {
+    std::optional<int> exitStatus; // set: the command line has been answered, exit with this
+    MapOptions options;
+};
+
+// Reads "zavrelo-map [--preset TITLE | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS
+// [--ticks N] [--threads N] [--csv FILE] [--png FILE]".
+MapStart readMapCommandLine(int argc, const char* const* argv);
+
+} // namespace zavrelo

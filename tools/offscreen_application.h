@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+
+namespace zavrelo {
+
+// The size of the pictures the tools write, in pixels: a 4:3 page that a projector shows whole
+// and a printer fills.
+inline constexpr QSize toolPictureSize(1200, 900);
+
+// A Qt application (QGuiApplication, QApplication) on Qt's offscreen platform, for pictures drawn
+// without a display. Qt sees the program's name only, never a parameter text that it might take
+// for one of its own options.
+template <class Application>
+class OffscreenApplication {
+public:
+    explicit OffscreenApplication(char* program) : argv_{program, nullptr}, app_(argc_, argv_) {}
+
+private:
+    struct Platform {
+        Platform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    };
+
+    Platform platform_; // first: chosen before the application starts
+    int argc_ = 1;
+    char* argv_[2];
+    Application app_;
+};
+
+} // namespace zavrelo

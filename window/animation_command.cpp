@@ -1,0 +1,26 @@
+#include "animation_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace zavrelo {
+
+QString findAnimationProgram(const QString& besideFolder)
+{
+    const QString name = QString::fromLatin1(animationProgramName);
+    const QFileInfo beside(QDir(besideFolder).filePath(name));
+    if (!besideFolder.isEmpty() && beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(name);
+}
+
+AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts)
+{
+    AnimationCommand command{program, {QStringLiteral("--")}};
+    for (const std::string& text : texts)
+        command.arguments << QString::fromStdString(text);
+    return command;
+}
+
+} // namespace zavrelo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "run_state.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zavrelo {
+
+// How the map window starts the animation on one encounter: `zavrelo -- TEXT×8`, the texts after
+// "--" so that one such as "-1" is not read as an option.
+struct AnimationCommand {
+    QString program;
+    QStringList arguments;
+    friend bool operator==(const AnimationCommand&, const AnimationCommand&) = default;
+};
+
+inline constexpr char animationProgramName[] = "zavrelo";
+
+// The animation program beside the running one (its folder given), else the one on the PATH;
+// empty when there is none.
+QString findAnimationProgram(const QString& besideFolder);
+
+AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts);
+
+} // namespace zavrelo

@@ -1,0 +1,42 @@
+#include "map_chart_view.h"
+
+#include "picture_style.h"
+
+#include <QPainter>
+
+namespace zavrelo {
+
+MapChartView::MapChartView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("chartView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MapChartView::setRun(std::optional<RunRecord> run, ChartOptions options)
+{
+    run_ = std::move(run);
+    options_ = std::move(options);
+    update();
+}
+
+QImage MapChartView::image(QSize size) const
+{
+    return run_ ? encounterChartImage(*run_, size, 1.0, options_) : QImage();
+}
+
+void MapChartView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (run_) {
+        drawEncounterChart(p, QRectF(rect()), *run_, options_);
+        return;
+    }
+    const PictureStyle style(PictureStyle::fontPixelsFor(width(), height()));
+    p.setFont(style.text);
+    p.setPen(style.ink);
+    p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Fare clic su un quadratino della mappa: qui si vede il suo incontro, tick per tick."));
+}
+
+} // namespace zavrelo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "encounter_chart.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace zavrelo {
+
+// The encounter chart of the selected cell, drawn at the widget's size; a hint when none is selected.
+class MapChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapChartView(QWidget* parent = nullptr);
+
+    void setRun(std::optional<RunRecord> run, ChartOptions options = {});
+    const std::optional<RunRecord>& run() const { return run_; }
+    // The chart on its own, for a file.
+    QImage image(QSize size) const;
+
+    QSize sizeHint() const override { return {400, 480}; }
+    QSize minimumSizeHint() const override { return {280, 240}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<RunRecord> run_;
+    ChartOptions options_;
+};
+
+} // namespace zavrelo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "encounter_map.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zavrelo {
+
+// What the map window's form holds, as typed: the scenario and the two axes.
+struct AxisEntry {
+    Parameter parameter = Parameter::SondaX;
+    QString from, to, steps;
+    friend bool operator==(const AxisEntry&, const AxisEntry&) = default;
+};
+
+struct MapEntries {
+    QString preset; // the title last chosen in the preset list
+    std::array<QString, parameterCount> texts;
+    AxisEntry x, y;
+    QString ticks;
+    friend bool operator==(const MapEntries&, const MapEntries&) = default;
+};
+
+// The window's first map: the start-up scenario over the probe's start x and its y velocity.
+MapEntries defaultEntries();
+
+// The entries the preset list fills in for a title: its eight texts, the axes left as they are.
+MapEntries withPreset(MapEntries entries, const QString& title);
+
+inline constexpr int maxWindowTicks = 100000;
+// A map in the window holds each cell twice (while computed and as shown): about 100 MB at most.
+inline constexpr std::uint64_t maxWindowCells = 1024 * 1024;
+
+// The fields of the form that a message can stand beside.
+enum class EntryField { XParameter, XFrom, XTo, XSteps, YParameter, YFrom, YTo, YSteps, Ticks };
+inline constexpr int entryFieldCount = 9;
+
+struct EntryMessage {
+    EntryField field;
+    QString text;
+    friend bool operator==(const EntryMessage&, const EntryMessage&) = default;
+};
+
+// The map the entries ask for, or what is wrong with them. Numbers are read by the lenient parse
+// of the animation's boxes, so that a text means the same value in both windows; notes tell of a
+// text read other than it may look ("0,5" reads as 0) and do not stop the map.
+struct EntriesReading {
+    std::optional<MapSpec> spec;       // empty when any problem is found
+    std::vector<EntryMessage> problems;
+    std::vector<EntryMessage> notes;
+};
+EntriesReading readEntries(const MapEntries& entries);
+
+// True when the lenient parse finds a number at the start of the text, rather than reading 0 for
+// a text that holds none ("", "abc", "-", ".").
+bool holdsNumber(const QString& text);
+
+} // namespace zavrelo

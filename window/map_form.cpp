@@ -1,0 +1,308 @@
+#include "map_form.h"
+
+#include "fonts.h"
+#include "map_texts.h"
+#include "map_window_colours.h"
+#include "parameters.h"
+#include "presets.h"
+#include "utf8_text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zavrelo {
+namespace {
+
+QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* makeHeading(const QString& text, QWidget* parent)
+{
+    QLabel* label = makeLabel(text, timesFont(12, true), parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QGridLayout* makeGrid(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
+QLabel* makeMessage(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    label->setMargin(2);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, messageBackground);
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+// How a field is named in its message.
+QString fieldName(EntryField field)
+{
+    switch (field) {
+    case EntryField::XParameter:
+    case EntryField::YParameter:
+        return QStringLiteral("parametro");
+    case EntryField::XFrom:
+    case EntryField::YFrom:
+        return QStringLiteral("da");
+    case EntryField::XTo:
+    case EntryField::YTo:
+        return QStringLiteral("a");
+    case EntryField::XSteps:
+    case EntryField::YSteps:
+        return QStringLiteral("passi");
+    case EntryField::Ticks:
+        return QStringLiteral("tick");
+    }
+    return {};
+}
+
+constexpr std::array allFields{EntryField::XParameter, EntryField::XFrom, EntryField::XTo, EntryField::XSteps,
+                               EntryField::YParameter, EntryField::YFrom, EntryField::YTo, EntryField::YSteps,
+                               EntryField::Ticks};
+static_assert(allFields.size() == entryFieldCount);
+
+} // namespace
+
+MapForm::MapForm(QWidget* parent) : QWidget(parent)
+{
+    setFont(sansSerifFont());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeScenario());
+    layout->addSpacing(8);
+    layout->addWidget(makeAxes());
+}
+
+QLineEdit* MapForm::makeBox(const QString& name)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setFont(sansSerifFont(true));
+    box->setAlignment(Qt::AlignRight);
+    box->setMinimumWidth(40);
+    connect(box, &QLineEdit::textChanged, this, &MapForm::changed);
+    connect(box, &QLineEdit::returnPressed, this, &MapForm::submitted);
+    return box;
+}
+
+QWidget* MapForm::makeScenario()
+{
+    auto* panel = new QWidget(this);
+    auto* grid = makeGrid(panel);
+
+    grid->addWidget(makeLabel(QStringLiteral("Dati predefiniti"), sansSerifFont(true), panel), 0, 0, 1, 4);
+    cmbDataset = new QComboBox(panel);
+    cmbDataset->setObjectName(QStringLiteral("cmbDataset"));
+    for (const Preset& preset : presets())
+        cmbDataset->addItem(fromUtf8(preset.title));
+    connect(cmbDataset, &QComboBox::activated, this, &MapForm::cmbDataset_Activated);
+    grid->addWidget(cmbDataset, 1, 0, 1, 4);
+
+    // The planet's boxes on the left, the probe's on the right, each under its body's heading.
+    int row[2] = {3, 3};
+    for (const ParameterInfo& info : parameterTable()) {
+        const int side = fromUtf8(info.group) == QStringLiteral("Pianeta") ? 0 : 1;
+        if (row[side] == 3)
+            grid->addWidget(makeHeading(fromUtf8(info.group), panel), 2, 2 * side, 1, 2);
+        QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
+        box->setToolTip(parameterTitle(info.parameter));
+        boxes[static_cast<std::size_t>(info.parameter)] = box;
+        QLabel* label = makeLabel(fromUtf8(info.label), sansSerifFont(), panel);
+        label->setBuddy(box);
+        grid->addWidget(label, row[side], 2 * side);
+        grid->addWidget(box, row[side], 2 * side + 1);
+        ++row[side];
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return panel;
+}
+
+MapForm::AxisControls MapForm::makeAxis(const QString& letter)
+{
+    AxisControls axis{};
+    axis.parameter = new QComboBox(this);
+    axis.parameter->setObjectName(QStringLiteral("cmbAsse") + letter.toUpper());
+    for (const ParameterInfo& info : parameterTable())
+        axis.parameter->addItem(parameterTitle(info.parameter), static_cast<int>(info.parameter));
+    connect(axis.parameter, &QComboBox::currentIndexChanged, this, &MapForm::changed);
+    axis.from = makeBox(QStringLiteral("txtDa") + letter.toUpper());
+    axis.to = makeBox(QStringLiteral("txtA") + letter.toUpper());
+    axis.steps = makeBox(QStringLiteral("txtPassi") + letter.toUpper());
+    axis.message = makeMessage(QStringLiteral("lblAsse") + letter.toUpper(), this);
+    return axis;
+}
+
+QWidget* MapForm::makeAxes()
+{
+    auto* panel = new QWidget(this);
+    auto* grid = makeGrid(panel);
+    grid->addWidget(makeHeading(QStringLiteral("Assi della mappa"), panel), 0, 0, 1, 7);
+
+    // Each axis: its parameter on one line, its range and steps on the next, its message below.
+    asseX = makeAxis(QStringLiteral("x"));
+    asseY = makeAxis(QStringLiteral("y"));
+    int row = 1;
+    for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &asseX}, std::pair{QStringLiteral("y"), &asseY}}) {
+        grid->addWidget(makeLabel(letter, sansSerifFont(true), panel), row, 0);
+        grid->addWidget(axis->parameter, row, 1, 1, 6);
+        const std::array<std::pair<QString, QLineEdit*>, 3> fields{
+            {{QStringLiteral("da"), axis->from}, {QStringLiteral("a"), axis->to}, {QStringLiteral("passi"), axis->steps}}};
+        for (int i = 0; i < 3; ++i) {
+            QLabel* label = makeLabel(fields[i].first, sansSerifFont(), panel);
+            label->setBuddy(fields[i].second);
+            grid->addWidget(label, row + 1, 1 + 2 * i, Qt::AlignRight);
+            grid->addWidget(fields[i].second, row + 1, 2 + 2 * i);
+        }
+        grid->addWidget(axis->message, row + 2, 1, 1, 6);
+        row += 3;
+    }
+
+    txtTick = makeBox(QStringLiteral("txtTick"));
+    QLabel* ticks = makeLabel(QStringLiteral("tick al più, per incontro"), sansSerifFont(), panel);
+    ticks->setBuddy(txtTick);
+    grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
+    grid->addWidget(txtTick, row, 6);
+    lblTick = makeMessage(QStringLiteral("lblTick"), this);
+    grid->addWidget(lblTick, row + 1, 1, 1, 6);
+    for (int column : {2, 4, 6})
+        grid->setColumnStretch(column, 1);
+    return panel;
+}
+
+MapEntries MapForm::entries() const
+{
+    MapEntries e;
+    e.preset = cmbDataset->currentText();
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        e.texts[i] = boxes[i]->text();
+    for (auto [entry, axis] : {std::pair{&e.x, &asseX}, std::pair{&e.y, &asseY}}) {
+        entry->parameter = static_cast<Parameter>(axis->parameter->currentData().toInt());
+        entry->from = axis->from->text();
+        entry->to = axis->to->text();
+        entry->steps = axis->steps->text();
+    }
+    e.ticks = txtTick->text();
+    return e;
+}
+
+void MapForm::setEntries(const MapEntries& e)
+{
+    {
+        const QSignalBlocker blockForm(this);
+        const int preset = cmbDataset->findText(e.preset);
+        if (preset >= 0)
+            cmbDataset->setCurrentIndex(preset);
+        for (std::size_t i = 0; i < parameterCount; ++i)
+            boxes[i]->setText(e.texts[i]);
+        for (auto [entry, axis] : {std::pair{&e.x, &asseX}, std::pair{&e.y, &asseY}}) {
+            axis->parameter->setCurrentIndex(axis->parameter->findData(static_cast<int>(entry->parameter)));
+            axis->from->setText(entry->from);
+            axis->to->setText(entry->to);
+            axis->steps->setText(entry->steps);
+        }
+        txtTick->setText(e.ticks);
+    }
+    emit changed();
+}
+
+void MapForm::cmbDataset_Activated(int index) { setEntries(withPreset(entries(), cmbDataset->itemText(index))); }
+
+QLabel* MapForm::messageFor(EntryField field) const
+{
+    switch (field) {
+    case EntryField::XParameter:
+    case EntryField::XFrom:
+    case EntryField::XTo:
+    case EntryField::XSteps:
+        return asseX.message;
+    case EntryField::YParameter:
+    case EntryField::YFrom:
+    case EntryField::YTo:
+    case EntryField::YSteps:
+        return asseY.message;
+    case EntryField::Ticks:
+        return lblTick;
+    }
+    return nullptr;
+}
+
+QWidget* MapForm::fieldWidget(EntryField field) const
+{
+    switch (field) {
+    case EntryField::XParameter:
+        return asseX.parameter;
+    case EntryField::XFrom:
+        return asseX.from;
+    case EntryField::XTo:
+        return asseX.to;
+    case EntryField::XSteps:
+        return asseX.steps;
+    case EntryField::YParameter:
+        return asseY.parameter;
+    case EntryField::YFrom:
+        return asseY.from;
+    case EntryField::YTo:
+        return asseY.to;
+    case EntryField::YSteps:
+        return asseY.steps;
+    case EntryField::Ticks:
+        return txtTick;
+    }
+    return nullptr;
+}
+
+void MapForm::showReading(const EntriesReading& reading)
+{
+    for (QLabel* label : {asseX.message, asseY.message, lblTick}) {
+        QStringList problems, notes;
+        for (const EntryMessage& m : reading.problems)
+            if (messageFor(m.field) == label)
+                problems << fieldName(m.field) + QStringLiteral(": ") + m.text;
+        for (const EntryMessage& m : reading.notes)
+            if (messageFor(m.field) == label)
+                notes << fieldName(m.field) + QStringLiteral(": ") + m.text;
+        label->setText((problems + notes).join(QLatin1Char('\n')));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, problems.isEmpty() ? QColor(Qt::black) : problemText);
+        label->setPalette(palette);
+        label->setVisible(!label->text().isEmpty());
+    }
+    for (EntryField field : allFields) {
+        const bool bad = std::any_of(reading.problems.begin(), reading.problems.end(),
+                                     [field](const EntryMessage& m) { return m.field == field; });
+        QWidget* widget = fieldWidget(field);
+        widget->setProperty("bad", bad);
+        QPalette palette;
+        if (bad) {
+            palette.setColor(QPalette::Base, badFieldBackground);
+            palette.setColor(QPalette::Button, badFieldBackground);
+        }
+        widget->setPalette(palette);
+    }
+}
+
+} // namespace zavrelo

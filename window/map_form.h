@@ -1,0 +1,63 @@
+#pragma once
+
+#include "map_entries.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace zavrelo {
+
+// The left column of the map window: the scenario, as the animation's panel names its boxes, and
+// the two axes of the map. It reads nothing itself: the window reads its entries and hands back
+// what is wrong with them, which the form shows beside the fields concerned.
+class MapForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapForm(QWidget* parent = nullptr);
+
+    MapEntries entries() const;
+    // Fills every field; emits changed() once.
+    void setEntries(const MapEntries& entries);
+    // Shows the problems and notes of a reading beside their fields.
+    void showReading(const EntriesReading& reading);
+
+    QLineEdit* parameterBox(Parameter p) const { return boxes[static_cast<std::size_t>(p)]; }
+    // The message shown under an axis or the ticks; empty when all is well.
+    QLabel* messageFor(EntryField field) const;
+    QWidget* fieldWidget(EntryField field) const;
+
+    struct AxisControls {
+        QComboBox* parameter;
+        QLineEdit* from;
+        QLineEdit* to;
+        QLineEdit* steps;
+        QLabel* message;
+    };
+
+    QComboBox* cmbDataset;
+    std::array<QLineEdit*, parameterCount> boxes;
+    AxisControls asseX;
+    AxisControls asseY;
+    QLineEdit* txtTick;
+    QLabel* lblTick;
+
+signals:
+    // Any field changed, by the user or by the preset list.
+    void changed();
+    // Enter pressed in a field.
+    void submitted();
+
+private:
+    void cmbDataset_Activated(int index);
+    QLineEdit* makeBox(const QString& name);
+    QWidget* makeScenario();
+    QWidget* makeAxes();
+    AxisControls makeAxis(const QString& letter);
+};
+
+} // namespace zavrelo

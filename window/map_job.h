@@ -1,0 +1,60 @@
+#pragma once
+
+#include "map_computation.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace zavrelo {
+
+// One map as the window shows it while it is computed in the background. The computation's
+// threads hand each row over; the rows reach the window's thread through one queued call at a
+// time, however fast they come, and are stored there in the map the window draws.
+class MapJob : public QObject {
+    Q_OBJECT
+public:
+    // Starts at once on `threads` threads.
+    MapJob(MapSpec spec, int threads, QObject* parent = nullptr);
+    // Cancels and waits for the threads: a few milliseconds.
+    ~MapJob() override;
+
+    // The rows arrived so far.
+    const EncounterMap& map() const { return map_; }
+
+    void cancel();
+    bool wasCancelled() const { return computation_->cancelled(); }
+    // True once done() has been emitted: every row has arrived, or the computation was cancelled.
+    bool isDone() const { return done_; }
+
+    // Cells the threads have computed, also in rows that have not arrived yet.
+    std::uint64_t cellsDone() const { return computation_->cellsDone(); }
+    std::uint64_t cellCount() const { return map_.cellCount(); }
+    // From the start to now, or to the end once done.
+    std::chrono::milliseconds elapsed() const;
+
+signals:
+    void rowsArrived();
+    void done();
+
+private:
+    void takeRows();
+
+    using Clock = std::chrono::steady_clock;
+    EncounterMap map_;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point end_;
+    bool done_ = false;
+
+    std::mutex mutex_;
+    std::vector<std::pair<int, std::vector<Encounter>>> pending_; // under mutex_
+    bool takePosted_ = false;                                     // under mutex_
+
+    std::unique_ptr<MapComputation> computation_; // last: its threads end before the rest goes
+};
+
+} // namespace zavrelo

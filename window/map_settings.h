@@ -1,0 +1,29 @@
+#pragma once
+
+#include "map_entries.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace zavrelo {
+
+// What the map window keeps from one run of the program to the next.
+struct MapWindowSettings {
+    MapEntries entries = defaultEntries();
+    QByteArray geometry; // QWidget::saveGeometry
+    QByteArray splitter; // the share of the map and the chart
+    QString folder;      // where the last picture or table was saved
+};
+
+// The map window's settings file, $XDG_CONFIG_HOME/Trelvin/zavrelo-mappa.ini; the animation keeps none.
+std::unique_ptr<QSettings> openMapSettings();
+
+void saveMapSettings(QSettings& settings, const MapWindowSettings& values);
+// Anything missing or unreadable is left at its default.
+MapWindowSettings loadMapSettings(const QSettings& settings);
+
+} // namespace zavrelo

@@ -1,0 +1,97 @@
+// What the map window does with a map and a cell: open it in the animation, save it.
+
+#include "map_window.h"
+
+#include "map_chart_view.h"
+#include "map_files.h"
+#include "map_job.h"
+#include "map_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace zavrelo {
+namespace {
+
+// The sizes of the saved pictures, for a page or a projector.
+constexpr QSize mapFileSize(1600, 1100);
+constexpr QSize chartFileSize(1200, 800);
+
+// The last folder saved into, else the user's pictures.
+QString startPath(const QString& folder, const QString& name)
+{
+    return QDir(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder).filePath(name);
+}
+
+} // namespace
+
+std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
+{
+    const std::optional<MapCell> cell = mapView->selection();
+    if (!cell || !map())
+        return std::nullopt;
+    const QString program = findAnimationProgram(QCoreApplication::applicationDirPath());
+    if (program.isEmpty())
+        return std::nullopt;
+    return animationCommand(program, map()->cellTexts(cell->column, cell->row));
+}
+
+void MapWindow::btnApri_Click()
+{
+    if (!mapView->selection())
+        return;
+    const std::optional<AnimationCommand> command = animationCommandForSelection();
+    if (!command) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Non si trova il programma dell'animazione, «%1»: non è accanto a questo "
+                                            "programma né in una delle cartelle del PATH.")
+                                 .arg(QString::fromLatin1(animationProgramName)));
+        return;
+    }
+    if (!QProcess::startDetached(command->program, command->arguments))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Non è stato possibile avviare l'animazione (%1).").arg(command->program));
+}
+
+void MapWindow::btnSalvaMappa_Click()
+{
+    if (!map())
+        return;
+    const QString start = startPath(folder_, QStringLiteral("mappa.png"));
+    QString filter = pngFilter();
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salva la mappa"), start,
+                                                      pngFilter() + QStringLiteral(";;") + csvFilter(), &filter);
+    if (name.isEmpty())
+        return;
+    const FileChoice choice = fileChoice(name, filter);
+    folder_ = QFileInfo(choice.fileName).absolutePath();
+    MapPictureOptions options;
+    options.locale = QLocale();
+    const QString error = choice.kind == FileKind::Csv ? saveMapCsv(choice.fileName, *map())
+                                                       : savePng(choice.fileName, mapImage(*map(), mapFileSize, 1.0, options));
+    if (!error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata salvata.\n\n") + error);
+}
+
+void MapWindow::btnSalvaGrafico_Click()
+{
+    if (!chartView->run())
+        return;
+    const QString start = startPath(folder_, QStringLiteral("incontro.png"));
+    QString filter = pngFilter();
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salva il grafico"), start, pngFilter(), &filter);
+    if (name.isEmpty())
+        return;
+    const QString fileName = withExtension(name, FileKind::Png);
+    folder_ = QFileInfo(fileName).absolutePath();
+    const QString error = savePng(fileName, chartView->image(chartFileSize));
+    if (!error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Il grafico non è stato salvato.\n\n") + error);
+}
+
+} // namespace zavrelo

@@ -1,0 +1,118 @@
+#include "map_window_texts.h"
+
+#include "chart_axis.h"
+#include "map_text.h"
+#include "map_texts.h"
+#include "number_text.h"
+#include "parameters.h"
+#include "utf8_text.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace zavrelo {
+namespace {
+
+// The monitor's own gain format, "###0%", with the locale's separator.
+QString gainText(double gain, const QLocale& locale)
+{
+    return QString::fromStdString(formatReadout(gain, ReadoutPattern::Percent, QString(locale.decimalPoint()).toStdString()));
+}
+
+QString valueText(const Axis& axis, double value, const QLocale& locale)
+{
+    return tickText(value, std::fabs(axis.to - axis.from) / (axis.steps - 1), locale);
+}
+
+QString count(std::uint64_t n, const QLocale& locale) { return locale.toString(qulonglong(n)); }
+
+} // namespace
+
+QString parameterShortName(Parameter parameter)
+{
+    // "X iniziale" and "Y iniziale" stand under both bodies: the body's name tells them apart.
+    const ParameterInfo& info = parameterInfo(parameter);
+    constexpr std::string_view start = " iniziale";
+    if (info.label.ends_with(start))
+        return fromUtf8(info.group).toLower() + QLatin1Char(' ') + fromUtf8(info.label.substr(0, info.label.size() - start.size()));
+    return fromUtf8(info.label);
+}
+
+QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
+{
+    const MapSpec& spec = map.spec();
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(parameterShortName(spec.x.parameter), valueText(spec.x, map.xValue(cell.column), locale),
+             parameterShortName(spec.y.parameter), valueText(spec.y, map.yValue(cell.row), locale));
+}
+
+QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale)
+{
+    const QString place = cellPlace(map, cell, locale);
+    if (!map.rowComputed(cell.row))
+        return place + QStringLiteral(": non ancora calcolata");
+    const Encounter& e = map.cell(cell.column, cell.row);
+    QString what = outcomeWord(e.outcome);
+    if (e.outcome == Outcome::Flyby && hasValue(e.gain))
+        what += QStringLiteral(", guadagno ") + gainText(e.gain, locale);
+    else if (e.outcome == Outcome::Crash)
+        what += QStringLiteral(" al tick %1").arg(e.crashTick);
+    return place + QStringLiteral(": ") + what;
+}
+
+QString durationText(std::chrono::milliseconds duration, const QLocale& locale)
+{
+    if (duration < std::chrono::seconds(1))
+        return QStringLiteral("%1 ms").arg(duration.count());
+    const double seconds = double(duration.count()) / 1000.0;
+    if (seconds < 10)
+        return locale.toString(seconds, 'f', 1) + QStringLiteral(" s");
+    const long long whole = std::llround(seconds);
+    if (whole < 60)
+        return QStringLiteral("%1 s").arg(whole);
+    return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString progressText(std::uint64_t done, std::uint64_t total, std::chrono::milliseconds elapsed, const QLocale& locale)
+{
+    QString text = QStringLiteral("%1 di %2 incontri").arg(count(done, locale), count(total, locale));
+    // The estimate is worth showing once a few cells have set the pace.
+    if (done > 0 && done < total && elapsed >= std::chrono::milliseconds(300)) {
+        const auto left = std::chrono::milliseconds(
+            static_cast<long long>(double(elapsed.count()) * double(total - done) / double(done)));
+        text += QStringLiteral(" · ancora ") + durationText(left, locale);
+    }
+    return text;
+}
+
+QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapsed, bool cancelled, const QLocale& locale)
+{
+    std::array<std::uint64_t, outcomeCount> counts{};
+    std::uint64_t computed = 0;
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns(); ++column)
+            ++counts[static_cast<std::size_t>(map.cell(column, row).outcome)];
+        computed += std::uint64_t(map.columns());
+    }
+
+    QString text = cancelled ? QStringLiteral("Calcolo annullato dopo %1: %2 di %3 incontri")
+                                   .arg(durationText(elapsed, locale), count(computed, locale), count(map.cellCount(), locale))
+                             : QStringLiteral("%1 incontri in %2").arg(count(computed, locale), durationText(elapsed, locale));
+    QStringList parts;
+    for (Outcome o : {Outcome::Flyby, Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended}) {
+        const std::uint64_t n = counts[static_cast<std::size_t>(o)];
+        if (n > 0 || o != Outcome::Ended)
+            parts << QStringLiteral("%1 %2").arg(outcomeWord(o), count(n, locale));
+    }
+    text += QStringLiteral(" — ") + parts.join(QStringLiteral(", "));
+    if (const std::optional<BestCell> best = bestFlyby(map))
+        text += QStringLiteral("; miglior guadagno %1 a %2")
+                    .arg(gainText(best->gain, locale), cellPlace(map, {best->column, best->row}, locale));
+    return text;
+}
+
+} // namespace zavrelo

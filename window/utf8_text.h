@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace zavrelo {
+
+// The model's UTF-8 texts (labels, titles, names) as Qt strings.
+inline QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace zavrelo
