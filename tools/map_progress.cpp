@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace zavrelo {
 namespace {
@@ -31,8 +33,7 @@ void drawOnTerminal(const std::string& text)
     std::fflush(stderr);
 }
 
-} // namespace
-
+// "cells 5120 of 262144 (1.9 %), 8533 cells/s, 0:30 left".
 std::string progressLine(std::uint64_t done, std::uint64_t total, std::chrono::duration<double> elapsed)
 {
     // Tenths of a percent in whole numbers: no formatting that follows the C locale.
@@ -46,6 +47,8 @@ std::string progressLine(std::uint64_t done, std::uint64_t total, std::chrono::d
     return line + ", " + std::to_string(std::llround(rate)) + " cells/s, "
         + clockText(std::llround(double(total - done) / rate)) + " left";
 }
+
+} // namespace
 
 void waitShowingProgress(const MapComputation& computation, std::chrono::steady_clock::time_point started)
 {

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace zavrelo::test {
 
@@ -34,6 +35,15 @@ inline ProgramRun runInShell(const QString& script, const QString& program, cons
                              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     return runProgram(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, program} + args, env);
+}
+
+// The environment for a program that starts Qt's GUI: the system's, with a private runtime folder,
+// without which Qt says so on standard error.
+inline QProcessEnvironment withRuntimeFolder(const QTemporaryDir& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    return env;
 }
 
 } // namespace zavrelo::test

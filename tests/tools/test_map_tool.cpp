@@ -54,9 +54,9 @@ const QStringList quickMap{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:4", "
 class MapToolTest : public QObject {
     Q_OBJECT
 
-    // Qt's offscreen platform wants a private runtime folder or says so on standard error.
+    // The tools draw with Qt, which wants a runtime folder of its own.
     QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment env = zavrelo::test::withRuntimeFolder(runtime);
 
     ProgramRun map(const QStringList& args, const QProcessEnvironment& environment) const
     {
@@ -81,7 +81,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(runtime.isValid());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
 
     // One line naming the problem, the usage, exit 2: nothing computed, no file written or changed.

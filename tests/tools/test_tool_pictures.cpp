@@ -29,9 +29,9 @@ const QRectF pictureArea(QPointF(0, 0), QSizeF(toolPictureSize));
 class ToolPicturesTest : public QObject {
     Q_OBJECT
 
-    // The tools, like this test, draw on Qt's offscreen platform, which wants a runtime folder.
+    // The tools draw with Qt, which wants a runtime folder of its own.
     QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment env = zavrelo::test::withRuntimeFolder(runtime);
 
     // Runs the program, which must write a PNG of the tools' size into a fresh folder; null if not.
     QImage picture(const QString& program, const QStringList& args)
@@ -50,7 +50,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(runtime.isValid());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
 
     // The start-up map: the colour bar of its legend, in percent, beside the cells, and the ring

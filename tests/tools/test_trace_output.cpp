@@ -56,9 +56,9 @@ bool isPng(const QByteArray& path)
 class TraceOutputTest : public QObject {
     Q_OBJECT
 
-    // The pictures are drawn by Qt, which wants a private runtime folder or says so on standard error.
+    // The tools draw with Qt, which wants a runtime folder of its own.
     QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment env = zavrelo::test::withRuntimeFolder(runtime);
 
     ProgramRun run(const QString& script, const QString& program, const QStringList& args)
     {
@@ -69,7 +69,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(runtime.isValid());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
 
     // The shell line runs the tool ("$0" "$@") with its standard output sent somewhere that fails;
