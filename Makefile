@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # The nested makes of CMake's build would otherwise announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz install clean
+.PHONY: all deps configure build run test docs test-sanitize bench fuzz install clean
 
 all: build
 
@@ -21,8 +21,12 @@ build: configure
 run: build
 	@scripts/run-window $(BUILD)/app/zavrelo
 
-test: build
+# The guide's pictures are drawn anew before the tests, which check that the guide's links resolve.
+test: docs
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+docs: build
+	@scripts/make-docs $(BUILD)
 
 test-sanitize: deps
 	@scripts/test-sanitize $(SANITIZE_BUILD)

@@ -1,7 +1,7 @@
 # Installs the build into an empty prefix and checks that the desktop finds everything there:
 # each icon in the directory of its own size; each desktop entry (the animation's and the map's)
 # naming the icon by the application id, listed in the metainfo as a launchable, and starting a
-# program that is installed and that the metainfo provides; the licence and the manual pages in
+# program that is installed and that the metainfo provides; the licence, the guide and the manual pages in
 # their places, and the tools drawing their pictures from there.
 #
 # cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DDATADIR=share -DBINDIR=bin -DMANDIR=share/man
@@ -121,6 +121,15 @@ foreach(desktop_id IN LISTS DESKTOP_IDS)
 endforeach()
 
 require_file("${share}/doc/zavrelo/LICENSE")
+# The installed guide finds every picture it shows.
+require_file("${share}/doc/zavrelo/guida.md")
+execute_process(
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../tests/docs/check_links" "${share}/doc/zavrelo/guida.md"
+    RESULT_VARIABLE status
+    ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    set(failures "${failures}\n  the installed guide's links do not resolve:\n${output}")
+endif()
 foreach(page IN LISTS MAN_PAGES)
     require_file("${PREFIX}/${MANDIR}/man1/${page}")
 endforeach()

@@ -2,6 +2,7 @@
 
 #include "picture_file.h"
 #include "plot_view.h"
+#include "status_bar.h"
 #include "text_box.h"
 #include "zavrelo.h"
 
@@ -11,15 +12,16 @@
 #include <QTimer>
 
 namespace zavrelo {
+namespace {
 
-std::string savePlotPicture(const TraceOptions& options)
+// Plays the traced run in the window; the ticks are driven here, as fast as they go, and a crash
+// or a run that ends stops the timer.
+void playRun(Zavrelo& window, const TraceOptions& options)
 {
-    Zavrelo window;
     window.setFlashPause(std::chrono::milliseconds(0));
     for (std::size_t i = 0; i < parameterCount; ++i)
         window.parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(options.texts[i]));
     window.btnAvvia->click();
-    // The ticks are driven here, as fast as they go; a crash or a run that ends stops the timer.
     window.clock->stop();
     for (long tick = 0; tick < options.ticks; ++tick) {
         window.clock->start();
@@ -28,8 +30,22 @@ std::string savePlotPicture(const TraceOptions& options)
             break;
     }
     window.clock->stop();
+}
 
+} // namespace
+
+std::string savePlotPicture(const TraceOptions& options)
+{
+    Zavrelo window;
+    playRun(window, options);
     return writePng(window.pbox->grab().toImage(), options.pngFile);
+}
+
+std::string saveWindowPicture(const TraceOptions& options)
+{
+    Zavrelo window;
+    playRun(window, options);
+    return writePng(window.grab(QRect(0, 0, window.width(), window.statusBar->y())).toImage(), options.windowFile);
 }
 
 } // namespace zavrelo

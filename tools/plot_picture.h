@@ -10,4 +10,7 @@ namespace zavrelo {
 // exist. Returns an empty text on success, else the reason it failed.
 std::string savePlotPicture(const TraceOptions& options);
 
+// The same run, saved as the whole window above its status bar, for a worksheet or a guide.
+std::string saveWindowPicture(const TraceOptions& options);
+
 } // namespace zavrelo

@@ -11,6 +11,7 @@ namespace {
 const QString ticksName = QStringLiteral("ticks");
 const QString armedName = QStringLiteral("armed");
 const QString pngName = QStringLiteral("png");
+const QString windowName = QStringLiteral("window");
 const QString chartName = QStringLiteral("chart");
 
 class TraceCommandLine : public CommandLine {
@@ -25,6 +26,11 @@ public:
         addOption(QCommandLineOption(armedName, QStringLiteral("Prints the armed run state instead.")));
         addOption(QCommandLineOption(
             pngName, QStringLiteral("Plays the run in the window, offscreen, and saves its plot view as a PNG instead."),
+            QStringLiteral("FILE")));
+        addOption(QCommandLineOption(
+            windowName,
+            QStringLiteral("Plays the run in the window, offscreen, and saves the whole window above its status bar "
+                           "(whose clock would date the picture) as a PNG instead."),
             QStringLiteral("FILE")));
         addOption(QCommandLineOption(
             chartName,
@@ -51,7 +57,8 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
             return {commandLine.badUsage("--ticks wants a whole number of ticks, not '" + value + "'"), {}};
     }
     options.armedOnly = commandLine.isSet(armedName);
-    for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{chartName, &options.chartFile}}) {
+    for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{windowName, &options.windowFile},
+                                     std::pair{chartName, &options.chartFile}}) {
         if (!commandLine.isSet(name))
             continue;
         *file = commandLine.value(name);
@@ -60,8 +67,14 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
         if (options.armedOnly)
             return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
-    if (!options.pngFile.empty() && options.pngFile == options.chartFile)
-        return {commandLine.badUsage("--png and --chart name the same file"), {}};
+    const std::pair<const std::string*, const char*> pictures[] = {
+        {&options.pngFile, "--png"}, {&options.windowFile, "--window"}, {&options.chartFile, "--chart"}};
+    for (std::size_t i = 0; i < std::size(pictures); ++i)
+        for (std::size_t j = i + 1; j < std::size(pictures); ++j)
+            if (!pictures[i].first->empty() && *pictures[i].first == *pictures[j].first)
+                return {commandLine.badUsage(std::string(pictures[i].second) + " and " + pictures[j].second
+                                             + " name the same file"),
+                        {}};
     if (!options.chartFile.empty() && (options.ticks < 1 || options.ticks > maxChartTicks))
         return {commandLine.badUsage("--chart draws from 1 to " + std::to_string(maxChartTicks) + " ticks"), {}};
 

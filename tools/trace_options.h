@@ -18,10 +18,13 @@ struct TraceOptions {
     std::string presetTitle; // the preset the texts are from, empty for texts given one by one
     long ticks = 1000;
     bool armedOnly = false;
-    // Pictures drawn instead of the CSV, when set: the window's plot view after the run, and the
-    // encounter's chart.
+    // Pictures drawn instead of the CSV, when set: the window's plot view after the run, the whole
+    // window after the run, and the encounter's chart.
     std::string pngFile;
+    std::string windowFile;
     std::string chartFile;
+
+    bool drawsPictures() const { return !pngFile.empty() || !windowFile.empty() || !chartFile.empty(); }
 };
 
 struct TraceStart {
@@ -29,7 +32,7 @@ struct TraceStart {
     TraceOptions options;
 };
 
-// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--chart FILE] [TEXT×8]".
+// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 
 // The usage line that bad usage prints after its error.

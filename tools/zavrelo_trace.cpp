@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     if (start.exitStatus)
         return *start.exitStatus;
     const TraceOptions& options = start.options;
-    if (!options.pngFile.empty() || !options.chartFile.empty())
+    if (options.drawsPictures())
         return runPictureHelper(argv);
 
     RunState state = designedArmedRun(options.texts);

@@ -28,6 +28,8 @@ int main(int argc, char** argv)
     };
     if (!options.pngFile.empty())
         check(options.pngFile, savePlotPicture(options));
+    if (!options.windowFile.empty())
+        check(options.windowFile, saveWindowPicture(options));
     if (!options.chartFile.empty())
         check(options.chartFile, saveChartPicture(options));
     return status;

@@ -199,6 +199,12 @@ private slots:
         QTest::addRow("plot view and chart into one file")
             << QStringList{"--preset", "Crash", "--png", "a.png", "--chart", "a.png"}
             << QByteArray("--png and --chart name the same file");
+        QTest::addRow("window and plot view into one file")
+            << QStringList{"--preset", "Crash", "--window", "a.png", "--png", "a.png"}
+            << QByteArray("--png and --window name the same file");
+        QTest::addRow("armed and window")
+            << QStringList{"--preset", "Crash", "--armed", "--window", "a.png"}
+            << QByteArray("give either --armed or --window, not both");
         QTest::addRow("preset and texts")
             << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}
             << QByteArray("give either --preset or the eight parameter texts, not both");

@@ -1,5 +1,5 @@
-// The pictures the tools write: zavrelo-map's map and zavrelo-trace's chart, drawn without a
-// display, at the tools' size, with their parts where the pictures' layouts put them.
+// The pictures the tools write: zavrelo-map's map, zavrelo-trace's chart and its pictures of the
+// window, drawn without a display, with their parts where the pictures' layouts put them.
 
 #include "design_size.h"
 #include "encounter_chart.h"
@@ -159,6 +159,23 @@ private slots:
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(QImage(plot).size(), QSize(pixelsFromTwips(viewWidthTwips), pixelsFromTwips(viewHeightTwips)));
         QCOMPARE(QImage(chart).size(), toolPictureSize);
+    }
+
+    // The whole window after the run: as wide as the window, cut above the status bar, and showing
+    // at the view's place exactly the plot view that --png saves of the same run.
+    void wholeWindowHoldsThePlotView()
+    {
+        const QTemporaryDir dir;
+        const QString plot = dir.filePath(QStringLiteral("plot.png")), window = dir.filePath(QStringLiteral("window.png"));
+        const ProgramRun r = runProgram(trace, {"--preset", "Zavrelo 1", "--ticks", "430", "--png", plot, "--window", window}, env);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        const QImage windowImage(window), plotImage(plot);
+        QCOMPARE(windowImage.width(), pixelsFromTwips(windowTwips.width));
+        QVERIFY(windowImage.height() > plotImage.height());
+        QVERIFY(windowImage.height() < pixelsFromTwips(windowTwips.height));
+        const QRect view(QPoint(pixelsFromTwips(viewTwips.left), pixelsFromTwips(viewTwips.top)), plotImage.size());
+        QCOMPARE(windowImage.copy(view).convertToFormat(QImage::Format_RGB32), plotImage.convertToFormat(QImage::Format_RGB32));
     }
 };
 
