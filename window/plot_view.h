@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line.h"
 #include "marker.h"
 
 #include <QImage>

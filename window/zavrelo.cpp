@@ -7,7 +7,7 @@
 #include "label.h"
 #include "marker.h"
 #include "message_box.h"
-#include "mouse_move.h"
+#include "mouse_click.h"
 #include "palette_colours.h"
 #include "panel.h"
 #include "plot_view.h"
