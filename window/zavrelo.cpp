@@ -59,7 +59,7 @@ void Zavrelo::connectHandlers()
 void Zavrelo::Load()
 {
     move(0, 0);
-    pbox->setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+    pbox->setScale(worldScale);
     pbox->setFillStyle(PlotView::FillStyle::Solid);
     pbox->clear();
     pbox->setMarkerVisible(planet, false);

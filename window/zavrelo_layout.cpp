@@ -31,8 +31,7 @@ const QColor darkBlue(0, 0, 128);
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
-constexpr int windowWidthTwips = 9690;
-constexpr int windowHeightTwips = 6735;
+// The status bar runs along the window's bottom edge.
 constexpr int statusBarHeightTwips = 315;
 
 Label* makeLabel(QWidget* parent, const QString& caption, QRect place, const QColor& background,
@@ -72,9 +71,11 @@ Label* makeReadout(QWidget* parent, QRect place)
     return readout;
 }
 
-Label* makeAxisLabel(QWidget* parent, const QString& caption, int widthTwips)
+// An axis label names the world coordinate of the view's edge it stands at.
+Label* makeAxisLabel(QWidget* parent, float world, int widthTwips)
 {
-    Label* label = makeLabel(parent, caption, twipsRect(0, 0, widthTwips, 255), darkBlue, sansSerifFont(true));
+    Label* label = makeLabel(parent, QString::number(world), twipsRect(0, 0, widthTwips, 255), darkBlue,
+                             sansSerifFont(true));
     label->setTextColour(white);
     return label;
 }
@@ -84,7 +85,7 @@ Label* makeAxisLabel(QWidget* parent, const QString& caption, int widthTwips)
 void Zavrelo::createControls()
 {
     setWindowTitle(QStringLiteral("Zavrelo vers ") + QLatin1String(programVersion));
-    resize(pixelsFromTwips(windowWidthTwips), pixelsFromTwips(windowHeightTwips));
+    resize(twipsRect(windowTwips).size());
     setFont(sansSerifFont());
 
     createParameterPanel();
@@ -101,9 +102,10 @@ void Zavrelo::createControls()
     Label15->setTextColour(QColor(0, 192, 192));
     Label15->setTransparent();
 
-    statusBar = new StatusBar(pixelsFromTwips(viewWidthTwips), 54, 41, this);
+    statusBar = new StatusBar(pixelsFromTwips(viewTwips.width), 54, 41, this);
     statusBar->setFont(arialFont(8.25, true));
-    statusBar->setGeometry(0, pixelsFromTwips(6420), width(), pixelsFromTwips(statusBarHeightTwips));
+    statusBar->setGeometry(
+        twipsRect(0, windowTwips.height - statusBarHeightTwips, windowTwips.width, statusBarHeightTwips));
 
     clock = new QTimer(this);
     clock->setTimerType(Qt::PreciseTimer);
@@ -156,22 +158,22 @@ void Zavrelo::createParameterPanel()
 void Zavrelo::createMonitorPanel()
 {
     picMonitor = new Panel(lightYellow, this);
-    picMonitor->setGeometry(twipsRect(30, 4500, 1635, 1515));
+    picMonitor->setGeometry(twipsRect(monitorTwips));
     QWidget* const p = picMonitor;
 
     makeLabel(p, QStringLiteral("Monitor sonda"), twipsRect(30, 0, 1575, 255), lightYellow, timesFont(12, true));
     makeLabel(p, QStringLiteral("distanza"), twipsRect(0, 420, 855, 255), lightYellow);
     makeLabel(p, QStringLiteral("mod. vel."), twipsRect(0, 780, 855, 255), lightYellow);
     makeLabel(p, QStringLiteral("guadagno"), twipsRect(0, 1170, 735, 255), lightYellow);
-    lblDist = makeReadout(p, twipsRect(750, 270, 885, 375));
-    lblModVel = makeReadout(p, twipsRect(750, 660, 885, 375));
-    lblGuadagno = makeReadout(p, twipsRect(750, 1050, 885, 375));
+    lblDist = makeReadout(p, twipsRect(readoutTwips[0]));
+    lblModVel = makeReadout(p, twipsRect(readoutTwips[1]));
+    lblGuadagno = makeReadout(p, twipsRect(readoutTwips[2]));
 }
 
 void Zavrelo::createPlotView()
 {
     pbox = new PlotView(darkBlue, this);
-    pbox->setGeometry(twipsRect(1680, 30, viewWidthTwips, viewHeightTwips));
+    pbox->setGeometry(twipsRect(viewTwips));
 
     // Drawn under the labels, in this order: tick marks, then the markers.
     grid_x1 = pbox->addLine(white, 2);
@@ -212,9 +214,9 @@ void Zavrelo::createPlotView()
     lblCrash->setFont(arialBlackFont(48));
     lblCrash->setOpaqueOnlyWithCaption(darkBlue);
 
-    lblMaxY = makeAxisLabel(pbox, QStringLiteral("800"), 375);
-    lbl0 = makeAxisLabel(pbox, QStringLiteral("0"), 255);
-    lblMaxX = makeAxisLabel(pbox, QStringLiteral("1000"), 495);
+    lblMaxY = makeAxisLabel(pbox, worldScale.top, 375);
+    lbl0 = makeAxisLabel(pbox, worldScale.bottom, 255);
+    lblMaxX = makeAxisLabel(pbox, worldScale.right, 495);
 }
 
 void Zavrelo::setTabOrder()
