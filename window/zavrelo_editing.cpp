@@ -59,7 +59,7 @@ void Zavrelo::writeParameterTexts(const ParameterTexts& texts)
     enableControl(btnPausa, false);
     enableControl(btnAvvia, true);
     for (std::size_t i = 0; i < parameterCount; ++i)
-        parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(texts[i]));
+        parameterBoxes[i]->setText(QString::fromStdString(texts[i]));
 }
 
 } // namespace zavrelo

@@ -2,6 +2,7 @@
 
 #include "zavrelo.h"
 
+#include "captions.h"
 #include "label.h"
 #include "mouse_move.h"
 #include "panel.h"
@@ -17,8 +18,8 @@ void Zavrelo::showHint(const QString& hint) { statusBar->setHint(hint); }
 
 void Zavrelo::btnPausa_MouseMove()
 {
-    showHint(btnPausa->text() == QStringLiteral("&Interrompi") ? QStringLiteral(" interrompe l'animazione")
-                                                               : QStringLiteral(" riprende l'animazione"));
+    showHint(btnPausa->text() == pauseCaption() ? QStringLiteral(" interrompe l'animazione")
+                                                : QStringLiteral(" riprende l'animazione"));
 }
 
 void Zavrelo::connectHints()
