@@ -2,6 +2,7 @@
 // baseline.
 
 #include "first_frame.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(646, 449);
+    window.resize(zavrelo::twipsRect(zavrelo::windowTwips).size());
     zavrelo::bench::FirstFrame firstFrame(window);
     window.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 // start-up of the least window that shows text, which already pays for the font system.
 
 #include "first_frame.h"
+#include "twips.h"
 #include "version.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(646, 449);
+    window.resize(zavrelo::twipsRect(zavrelo::windowTwips).size());
     auto* caption = new QLabel(QStringLiteral("Zavrelo vers ") + QLatin1String(zavrelo::programVersion), &window);
     caption->move(8, 8);
     zavrelo::bench::FirstFrame firstFrame(window);

@@ -27,24 +27,18 @@ protected:
     }
 };
 
-namespace {
-
-QRect pixels(const TwipsRect& place) { return twipsRect(place.left, place.top, place.width, place.height); }
-
-} // namespace
-
 // The sizes of the window, its plot view, monitor panel and readouts.
 ReferenceTick::ReferenceTick() : m_view(new ImageView(this)), m_panel(new QWidget(this))
 {
-    resize(pixels(windowTwips).size());
-    m_view->setGeometry(pixels(viewTwips));
+    resize(twipsRect(windowTwips).size());
+    m_view->setGeometry(twipsRect(viewTwips));
     m_view->image = QImage(m_view->size(), QImage::Format_RGB32);
     m_view->image.fill(QColor(0, 0, 128));
-    m_panel->setGeometry(pixels(monitorTwips));
+    m_panel->setGeometry(twipsRect(monitorTwips));
     m_panel->setAutoFillBackground(true);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         m_labels[i] = new QLabel(m_panel);
-        m_labels[i]->setGeometry(pixels(readoutTwips[i]));
+        m_labels[i]->setGeometry(twipsRect(readoutTwips[i]));
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 }

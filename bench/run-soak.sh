@@ -12,6 +12,8 @@ if [ ! -x "$binary" ]; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/qt_env.sh"
+# The world the view shows, for the check that the probe stayed in view.
+. "$build/design_geometry.sh"
 
 log=$(mktemp)
 trap 'stop_qt_env; rm -f "$log"' EXIT
@@ -28,7 +30,8 @@ soak() {
         echo "run-soak: bench_soak $* failed" >&2
         exit 1
     fi
-    printf '%s\n' "$out" | awk -v label="$label" -v inView="$inView" '
+    printf '%s\n' "$out" | awk -v label="$label" -v inView="$inView" -v left="$WORLD_LEFT" -v right="$WORLD_RIGHT" \
+        -v bottom="$WORLD_BOTTOM" -v top="$WORLD_TOP" '
         { v[$1] = $2 }
         function shown(x) { return x >= 1000 ? sprintf("%.0f", x) : sprintf("%.1f", x) }
         function row(name, figure, baseline, unit, target) {
@@ -38,7 +41,7 @@ soak() {
         END {
             if (v["running"] != 1)
                 print "run-soak: the run of " label " ended before its last tick" > "/dev/stderr"
-            if (inView && (v["probe_x"] < 0 || v["probe_x"] > 1000 || v["probe_y"] < 0 || v["probe_y"] > 800))
+            if (inView && (v["probe_x"] < left || v["probe_x"] > right || v["probe_y"] < bottom || v["probe_y"] > top))
                 print "run-soak: the probe of " label " left the view" > "/dev/stderr"
             row("soak RSS end vs start", v["rss_end_kb"] / 1024, v["rss_start_kb"] / 1024, "MB", "target <= 1.05")
             row("soak tick rate last 10% vs first 10%", v["last_tenth_ticks_per_s"], v["first_tenth_ticks_per_s"],

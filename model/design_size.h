@@ -18,6 +18,19 @@ struct TwipsRect {
     int height = 0;
 };
 
+// A place in logical pixels; each of its numbers is rounded from twips on its own.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+constexpr PixelRect pixelsFromTwips(const TwipsRect& place)
+{
+    return {pixelsFromTwips(place.left), pixelsFromTwips(place.top), pixelsFromTwips(place.width),
+            pixelsFromTwips(place.height)};
+}
+
 // The places of the window and of the controls that the tools, benchmarks and tests measure.
 inline constexpr TwipsRect windowTwips{0, 0, 9690, 6735};
 inline constexpr TwipsRect viewTwips{1680, 30, 7932, 5978};
@@ -25,7 +38,7 @@ inline constexpr TwipsRect monitorTwips{30, 4500, 1635, 1515};
 // The distance, speed and gain readouts on the monitor panel.
 inline constexpr std::array<TwipsRect, 3> readoutTwips{{{750, 270, 885, 375}, {750, 660, 885, 375}, {750, 1050, 885, 375}}};
 
-// The sizes the planet radius depends on.
+// The sizes the planet radius depends on; the view's world lies inside its sunken border.
 inline constexpr int viewWidthTwips = viewTwips.width;
 inline constexpr int viewHeightTwips = viewTwips.height;
 inline constexpr int viewBorderPixels = 2;

@@ -50,4 +50,10 @@ ParameterTexts presetTexts(const Preset& preset)
     return texts;
 }
 
+const ParameterTexts& startUpTexts()
+{
+    static const ParameterTexts texts{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"};
+    return texts;
+}
+
 } // namespace zavrelo

@@ -28,4 +28,8 @@ const Preset& presetFor(std::string_view title);
 // The eight texts of a row, as written into the parameter boxes.
 ParameterTexts presetTexts(const Preset& preset);
 
+// The texts the parameter boxes hold when the window opens: those of "Zavrelo 1", but for a line
+// break after the planet's X, which the lenient parse reads past.
+const ParameterTexts& startUpTexts();
+
 } // namespace zavrelo

@@ -15,14 +15,14 @@ float toSingle(double value)
     return static_cast<float>(value);
 }
 
-float worldWidth(double pixels, double innerWidthPixels)
+float worldWidth(double pixels, double innerWidthPixels, const WorldScale& scale)
 {
-    return toSingle(pixels * (std::fabs(scaleWidth) / innerWidthPixels));
+    return toSingle(pixels * (std::fabs(scale.width()) / innerWidthPixels));
 }
 
-float worldHeight(double pixels, double innerHeightPixels)
+float worldHeight(double pixels, double innerHeightPixels, const WorldScale& scale)
 {
-    return toSingle(pixels * (std::fabs(scaleHeight) / innerHeightPixels));
+    return toSingle(pixels * (std::fabs(scale.height()) / innerHeightPixels));
 }
 
 float planetRadius(double markerWidthPixels, double innerWidthPixels)

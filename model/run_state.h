@@ -43,31 +43,35 @@ enum class Parameter {
 inline constexpr std::size_t parameterCount = 8;
 using ParameterTexts = std::array<std::string, parameterCount>;
 
-inline const std::string& textOf(const ParameterTexts& texts, Parameter p)
-{
-    return texts[static_cast<std::size_t>(p)];
-}
+// Where a parameter stands in the tables that follow its order.
+constexpr std::size_t parameterIndex(Parameter p) { return static_cast<std::size_t>(p); }
+
+inline const std::string& textOf(const ParameterTexts& texts, Parameter p) { return texts[parameterIndex(p)]; }
 
 // Rounds a double to single precision. Finite values beyond single range become the largest
 // single of their sign (a plain conversion would be undefined behaviour); inf and NaN stay.
 float toSingle(double value);
 
-// The world the view shows: the world coordinates of its inner area's top-left and bottom-right
-// corners, 1000 units across and 800 up, y growing upward.
+// A view's user scale: the world coordinates of its inner area's top-left and bottom-right corners.
 struct WorldScale {
     float left;
     float top;
     float right;
     float bottom;
-};
-inline constexpr WorldScale worldScale{0.0f, 800.0f, 1000.0f, 0.0f};
-inline constexpr float scaleWidth = worldScale.right - worldScale.left;
-inline constexpr float scaleHeight = worldScale.bottom - worldScale.top;
 
-// A length in pixels along x, expressed in world units, in single precision.
-float worldWidth(double pixels, double innerWidthPixels);
-// A length in pixels along y, expressed in world units, in single precision.
-float worldHeight(double pixels, double innerHeightPixels);
+    // Signed: a scale whose y grows upward has a negative height.
+    constexpr float width() const { return right - left; }
+    constexpr float height() const { return bottom - top; }
+};
+// The world the plot view shows: 1000 units across and 800 up, y growing upward.
+inline constexpr WorldScale worldScale{0.0f, 800.0f, 1000.0f, 0.0f};
+inline constexpr float scaleWidth = worldScale.width();
+inline constexpr float scaleHeight = worldScale.height();
+
+// A length in pixels along x of a view with that scale, expressed in world units, in single precision.
+float worldWidth(double pixels, double innerWidthPixels, const WorldScale& scale = worldScale);
+// A length in pixels along y of a view with that scale, expressed in world units, in single precision.
+float worldHeight(double pixels, double innerHeightPixels, const WorldScale& scale = worldScale);
 
 // The planet radius: the planet marker's width in world units, halved in single precision.
 float planetRadius(double markerWidthPixels, double innerWidthPixels);

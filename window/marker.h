@@ -22,11 +22,4 @@ struct Marker {
     bool visible = true;
 };
 
-// A straight line between two points in world units.
-struct Line {
-    QColor colour;
-    int width = 1;
-    float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
-};
-
 } // namespace zavrelo

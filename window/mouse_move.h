@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include <functional>
 
 class QWidget;
@@ -11,8 +9,5 @@ namespace zavrelo {
 // Calls the handler on every mouse move over the widget, buttons pressed or not. A move without
 // buttons ends there, so it never reaches the window behind (a button would pass it on).
 void onMouseMove(QWidget* widget, std::function<void()> handler);
-
-// Calls the handler when the widget is clicked: pressed and released with the left button.
-void onClick(QWidget* widget, std::function<void()> handler);
 
 } // namespace zavrelo

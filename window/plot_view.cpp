@@ -42,20 +42,17 @@ QSize PlotView::innerSize() const
     return QSize(std::max(0, width() - 2 * borderWidth), std::max(0, height() - 2 * borderWidth));
 }
 
-void PlotView::setScale(float left, float top, float right, float bottom)
+void PlotView::setScale(const WorldScale& scale)
 {
-    m_scaleLeft = left;
-    m_scaleTop = top;
-    m_scaleWidth = right - left;
-    m_scaleHeight = bottom - top;
+    m_scale = scale;
     update();
 }
 
 QPointF PlotView::toPixel(double x, double y) const
 {
     const QSize inner = innerSize();
-    return QPointF(borderWidth + (x - m_scaleLeft) * inner.width() / m_scaleWidth,
-                   borderWidth + (y - m_scaleTop) * inner.height() / m_scaleHeight);
+    return QPointF(borderWidth + (x - m_scale.left) * inner.width() / m_scale.width(),
+                   borderWidth + (y - m_scale.top) * inner.height() / m_scale.height());
 }
 
 void PlotView::clear()
@@ -71,7 +68,7 @@ void PlotView::drawCircle(float x, float y, float radius, const QColor& outline)
     if (m_surface.isNull())
         return;
     const QPointF centre = toPixel(x, y) - QPointF(borderWidth, borderWidth);
-    const double r = std::fabs(double(radius) * innerSize().width() / m_scaleWidth);
+    const double r = std::fabs(double(radius) * innerSize().width() / m_scale.width());
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || !std::isfinite(r))
         return;
 
@@ -156,12 +153,12 @@ void PlotView::repaintMarker(const Marker* marker) { repaint(markerRect(marker))
 
 float PlotView::markerWidth(const Marker* marker) const
 {
-    return worldWidth(marker->size.width(), innerSize().width());
+    return worldWidth(marker->size.width(), innerSize().width(), m_scale);
 }
 
 float PlotView::markerHeight(const Marker* marker) const
 {
-    return worldHeight(marker->size.height(), innerSize().height());
+    return worldHeight(marker->size.height(), innerSize().height(), m_scale);
 }
 
 Line* PlotView::addLine(const QColor& colour, int width)
@@ -200,12 +197,12 @@ void PlotView::placeChild(QWidget* child, float left, float top)
 
 float PlotView::childWidth(const QWidget* child) const
 {
-    return worldWidth(child->width(), innerSize().width());
+    return worldWidth(child->width(), innerSize().width(), m_scale);
 }
 
 float PlotView::childHeight(const QWidget* child) const
 {
-    return worldHeight(child->height(), innerSize().height());
+    return worldHeight(child->height(), innerSize().height(), m_scale);
 }
 
 void PlotView::resizeEvent(QResizeEvent*) { fitSurface(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design_size.h"
+#include "line.h"
 #include "marker.h"
 
 #include <QImage>
@@ -10,7 +12,7 @@
 
 namespace zavrelo {
 
-// The plot: a surface in world coordinates inside a 2-pixel sunken border. What is drawn goes into
+// The plot: a surface in world coordinates inside a sunken border. What is drawn goes into
 // the view's own image, so the trail survives covering, resizing and label changes; markers and
 // lines are composed over it, child labels over those.
 class PlotView : public QWidget {
@@ -21,12 +23,12 @@ public:
 
     PlotView(const QColor& background, QWidget* parent = nullptr);
 
-    static constexpr int borderWidth = 2;
+    static constexpr int borderWidth = viewBorderPixels;
 
-    // The user scale: world coordinates of the inner area's top-left and bottom-right corners.
-    void setScale(float left, float top, float right, float bottom);
-    float scaleWidth() const { return m_scaleWidth; }
-    float scaleHeight() const { return m_scaleHeight; }
+    // The user scale, in which every place and size on the view is given.
+    void setScale(const WorldScale& scale);
+    float scaleWidth() const { return m_scale.width(); }
+    float scaleHeight() const { return m_scale.height(); }
     QSize innerSize() const;
 
     // Paints the whole surface in the background colour.
@@ -77,8 +79,7 @@ private:
 
     QColor m_background;
     QImage m_surface;
-    float m_scaleLeft = 0.0f, m_scaleTop = 0.0f;
-    float m_scaleWidth = 1.0f, m_scaleHeight = 1.0f;
+    WorldScale m_scale{0.0f, 0.0f, 1.0f, 1.0f};
     QColor m_fillColour = Qt::black;
     FillStyle m_fillStyle = FillStyle::Transparent;
     int m_lineWidth = 1;

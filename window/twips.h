@@ -7,9 +7,12 @@
 namespace zavrelo {
 
 // A control's place and size, given in twips, in logical pixels.
-inline QRect twipsRect(int left, int top, int width, int height)
+inline QRect twipsRect(const TwipsRect& place)
 {
-    return QRect(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width), pixelsFromTwips(height));
+    const PixelRect p = pixelsFromTwips(place);
+    return QRect(p.left, p.top, p.width, p.height);
 }
+
+inline QRect twipsRect(int left, int top, int width, int height) { return twipsRect({left, top, width, height}); }
 
 } // namespace zavrelo

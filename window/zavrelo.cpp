@@ -2,12 +2,13 @@
 
 #include "zavrelo.h"
 
+#include "captions.h"
 #include "combo_box.h"
 #include "enabling.h"
 #include "label.h"
 #include "marker.h"
 #include "message_box.h"
-#include "mouse_move.h"
+#include "mouse_click.h"
 #include "palette_colours.h"
 #include "panel.h"
 #include "plot_view.h"
@@ -23,12 +24,6 @@
 #include <cmath>
 
 namespace zavrelo {
-namespace {
-
-const QString pauseCaption = QStringLiteral("&Interrompi");
-const QString resumeCaption = QStringLiteral("R&iprendi");
-
-} // namespace
 
 Zavrelo::Zavrelo(QWidget* parent) : QWidget(parent)
 {
@@ -47,9 +42,9 @@ void Zavrelo::connectHandlers()
     connect(clock, &QTimer::timeout, this, &Zavrelo::clock_Timer);
     onClick(this, [this] { Zavrelo_Click(); });
 
-    for (TextBox* box : {txtPlanetMassa, txtPlanetX, txtPlanetVel, txtSondaX, txtSondaY, txtSondaVelX, txtSondaVelY})
-        connect(box, &TextBox::changed, this, &Zavrelo::editReset);
-    connect(txtSferaInfluenza, &TextBox::changed, this, &Zavrelo::txtSferaInfluenza_Change);
+    for (TextBox* box : parameterBoxes)
+        connect(box, &TextBox::changed, this,
+                box == txtSferaInfluenza ? &Zavrelo::txtSferaInfluenza_Change : &Zavrelo::editReset);
     connect(txtSferaInfluenza, &TextBox::gotFocus, this, &Zavrelo::txtSferaInfluenza_GotFocus);
     connect(txtSferaInfluenza, &TextBox::lostFocus, this, &Zavrelo::txtSferaInfluenza_LostFocus);
     connect(cmbVelox, &ComboBox::itemChosen, this, &Zavrelo::editReset);
@@ -59,7 +54,7 @@ void Zavrelo::connectHandlers()
 void Zavrelo::Load()
 {
     move(0, 0);
-    pbox->setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+    pbox->setScale(worldScale);
     pbox->setFillStyle(PlotView::FillStyle::Solid);
     pbox->clear();
     pbox->setMarkerVisible(planet, false);
@@ -67,7 +62,7 @@ void Zavrelo::Load()
     const float W = std::fabs(pbox->scaleWidth());
     const float H = std::fabs(pbox->scaleHeight());
     setFrame(state, pbox->markerWidth(planet) / 2.0f);
-    btnPausa->setText(pauseCaption);
+    btnPausa->setText(pauseCaption());
     enableControl(btnPausa, false);
     lblCrash->setCaption(QString());
     clock->stop();
@@ -83,34 +78,11 @@ void Zavrelo::Load()
     btnAvvia->setFocus();
 }
 
-TextBox* Zavrelo::parameterBox(Parameter p) const
-{
-    switch (p) {
-    case Parameter::PlanetMassa:
-        return txtPlanetMassa;
-    case Parameter::PlanetX:
-        return txtPlanetX;
-    case Parameter::PlanetVel:
-        return txtPlanetVel;
-    case Parameter::SferaInfluenza:
-        return txtSferaInfluenza;
-    case Parameter::SondaX:
-        return txtSondaX;
-    case Parameter::SondaY:
-        return txtSondaY;
-    case Parameter::SondaVelX:
-        return txtSondaVelX;
-    case Parameter::SondaVelY:
-        return txtSondaVelY;
-    }
-    return nullptr;
-}
-
 ParameterTexts Zavrelo::parameterTexts() const
 {
     ParameterTexts texts;
     for (std::size_t i = 0; i < parameterCount; ++i)
-        texts[i] = parameterBox(static_cast<Parameter>(i))->text().toStdString();
+        texts[i] = parameterBoxes[i]->text().toStdString();
     return texts;
 }
 
@@ -141,7 +113,7 @@ void Zavrelo::btnAvvia_Click()
     lblCrash->setCaption(QString());
     pbox->setMarkerVisible(sonda, false);
     pbox->clear();
-    btnPausa->setText(pauseCaption);
+    btnPausa->setText(pauseCaption());
     enableControl(btnAvvia, false);
     enableControl(btnPausa, true);
     enableControl(picParam, false);
@@ -155,13 +127,13 @@ void Zavrelo::btnPausa_Click()
 {
     if (clock->isActive()) {
         clock->stop();
-        btnPausa->setText(resumeCaption);
+        btnPausa->setText(resumeCaption());
         enableControl(btnAvvia, true);
         enableControl(picParam, true);
         lblSfera->hide();
     } else {
         clock->start();
-        btnPausa->setText(pauseCaption);
+        btnPausa->setText(pauseCaption());
         enableControl(picParam, false);
     }
 }

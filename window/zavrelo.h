@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -23,7 +24,8 @@ struct Line;
 struct Marker;
 
 // The program's one window. It owns the run state and every control; its handlers are named after
-// the control and the event they answer.
+// the control and the event they answer. Each control has its name as its object name too, for
+// the tests and accessibility tools that look controls up by name.
 class Zavrelo : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +41,9 @@ public:
     void clock_Timer();
 
     // The parameter box that holds a run parameter.
-    TextBox* parameterBox(Parameter p) const;
+    TextBox* parameterBox(Parameter p) const { return parameterBoxes[parameterIndex(p)]; }
+    // The texts of the eight boxes, as a run reads them.
+    ParameterTexts parameterTexts() const;
 
     // Writes the eight texts into the boxes as a preset choice does: Pausa off, Avvia on, and each
     // box whose text changes reset in turn.
@@ -58,14 +62,16 @@ public:
 
     ComboBox* cmbDataset;
     ComboBox* cmbVelox;
-    TextBox* txtPlanetMassa;
-    TextBox* txtPlanetX;
-    TextBox* txtPlanetVel;
-    TextBox* txtSferaInfluenza;
-    TextBox* txtSondaX;
-    TextBox* txtSondaY;
-    TextBox* txtSondaVelX;
-    TextBox* txtSondaVelY;
+    // The eight parameter boxes, in the order of Parameter, and each of them by its name.
+    std::array<TextBox*, parameterCount> parameterBoxes{};
+    TextBox* const& txtPlanetMassa = parameterBoxes[parameterIndex(Parameter::PlanetMassa)];
+    TextBox* const& txtPlanetX = parameterBoxes[parameterIndex(Parameter::PlanetX)];
+    TextBox* const& txtPlanetVel = parameterBoxes[parameterIndex(Parameter::PlanetVel)];
+    TextBox* const& txtSferaInfluenza = parameterBoxes[parameterIndex(Parameter::SferaInfluenza)];
+    TextBox* const& txtSondaX = parameterBoxes[parameterIndex(Parameter::SondaX)];
+    TextBox* const& txtSondaY = parameterBoxes[parameterIndex(Parameter::SondaY)];
+    TextBox* const& txtSondaVelX = parameterBoxes[parameterIndex(Parameter::SondaVelX)];
+    TextBox* const& txtSondaVelY = parameterBoxes[parameterIndex(Parameter::SondaVelY)];
 
     Label* lblDist;
     Label* lblModVel;
@@ -117,8 +123,6 @@ private:
 
     void showHint(const QString& hint);
     void btnPausa_MouseMove();
-
-    ParameterTexts parameterTexts() const;
 
     RunState state;
     std::string decimalSeparator;

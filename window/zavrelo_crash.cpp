@@ -2,6 +2,7 @@
 
 #include "zavrelo.h"
 
+#include "captions.h"
 #include "input_flush.h"
 #include "label.h"
 #include "marker.h"
@@ -20,7 +21,7 @@ void Zavrelo::crash()
     // The in-sphere notice as the crashing tick left it, painted now, while the banner over part of
     // it is still empty: the flashes repaint only the banner and the planet.
     pbox->repaint(lblSfera->geometry());
-    lblCrash->setCaption(QStringLiteral("CRASH !!!"));
+    lblCrash->setCaption(crashCaption());
     const QColor savedBack = planet->back;
     const QColor savedBorder = planet->border;
     pbox->setMarkerColours(planet, qcolour(PaletteColour::Yellow), qcolour(PaletteColour::LightRed));

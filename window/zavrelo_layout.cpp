@@ -1,5 +1,6 @@
 // Builds the window's controls at their places, with their texts, colours and fonts.
 
+#include "captions.h"
 #include "combo_box.h"
 #include "design_size.h"
 #include "fonts.h"
@@ -7,6 +8,7 @@
 #include "marker.h"
 #include "palette_colours.h"
 #include "panel.h"
+#include "parameters.h"
 #include "plot_view.h"
 #include "presets.h"
 #include "status_bar.h"
@@ -21,6 +23,9 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <array>
+#include <string_view>
+
 namespace zavrelo {
 namespace {
 
@@ -31,81 +36,125 @@ const QColor darkBlue(0, 0, 128);
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
-constexpr int windowWidthTwips = 9690;
-constexpr int windowHeightTwips = 6735;
+// The status bar runs along the window's bottom edge.
 constexpr int statusBarHeightTwips = 315;
 
-Label* makeLabel(QWidget* parent, const QString& caption, QRect place, const QColor& background,
+// Every control carries its name as its object name.
+template <typename Control>
+Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place, const QColor& background,
                  const QFont& font = sansSerifFont())
 {
-    auto* label = new Label(caption, parent);
+    auto* label = named(new Label(caption, parent), name);
     label->setGeometry(place);
     label->setFont(font);
     label->setOpaque(background);
     return label;
 }
 
-TextBox* makeTextBox(QWidget* parent, const QString& text, QRect place)
+TextBox* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* box = new TextBox(parent);
+    auto* box = named(new TextBox(parent), name);
     box->setGeometry(place);
     box->setFont(sansSerifFont(true));
     box->setText(text);
     return box;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, QRect place)
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect place)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = named(new QPushButton(caption, parent), name);
     button->setGeometry(place);
     button->setFont(sansSerifFont(true));
     button->setAutoDefault(false);
     return button;
 }
 
-Label* makeReadout(QWidget* parent, QRect place)
+Label* makeReadout(QWidget* parent, const char* name, QRect place)
 {
-    Label* readout = makeLabel(parent, QString(), place, readoutRed, arialFont(12, true));
+    Label* readout = makeLabel(parent, name, QString(), place, readoutRed, arialFont(12, true));
     readout->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     readout->setAlignment(Qt::AlignRight | Qt::AlignTop);
     readout->setWordWrap(false);
     return readout;
 }
 
-Label* makeAxisLabel(QWidget* parent, const QString& caption, int widthTwips)
+// An axis label names the world coordinate of the view's edge it stands at.
+Label* makeAxisLabel(QWidget* parent, const char* name, float world, int widthTwips)
 {
-    Label* label = makeLabel(parent, caption, twipsRect(0, 0, widthTwips, 255), darkBlue, sansSerifFont(true));
+    Label* label = makeLabel(parent, name, QString::number(world), twipsRect(0, 0, widthTwips, 255), darkBlue,
+                             sansSerifFont(true));
     label->setTextColour(white);
     return label;
 }
+
+// A row of the parameter panel, in the order of Parameter: the label that names the box (its
+// caption from the parameter table) and the box, with their names and tops in twips.
+struct ParameterRow {
+    const char* labelName;
+    int labelTop;
+    const char* boxName;
+    int boxTop;
+};
+constexpr std::array<ParameterRow, parameterCount> parameterRows{{
+    {"Label1", 990, "txtPlanetMassa", 930},
+    {"Label3", 1290, "txtPlanetX", 1230},
+    {"Label6", 1590, "txtPlanetVel", 1530},
+    {"Label17", 1890, "txtSferaInfluenza", 1830},
+    {"Label4", 2550, "txtSondaX", 2490},
+    {"Label8", 2880, "txtSondaY", 2790},
+    {"Label7", 3150, "txtSondaVelX", 3090},
+    {"Label9", 3450, "txtSondaVelY", 3390},
+}};
+
+// The headings "Pianeta" and "Sonda" stand above the first row of their group.
+struct GroupHeading {
+    const char* name;
+    Parameter first;
+    int top;
+    int width;
+};
+constexpr GroupHeading groupHeadings[] = {
+    {"Label5", Parameter::PlanetMassa, 660, 975},
+    {"Label2", Parameter::SondaX, 2160, 1095},
+};
 
 } // namespace
 
 void Zavrelo::createControls()
 {
+    setObjectName(QStringLiteral("Zavrelo"));
     setWindowTitle(QStringLiteral("Zavrelo vers ") + QLatin1String(programVersion));
-    resize(pixelsFromTwips(windowWidthTwips), pixelsFromTwips(windowHeightTwips));
+    resize(twipsRect(windowTwips).size());
     setFont(sansSerifFont());
 
     createParameterPanel();
     createMonitorPanel();
     createPlotView();
 
-    btnAvvia = makeButton(this, QStringLiteral("&Avvia"), twipsRect(3120, 6060, 1215, 315));
-    btnPausa = makeButton(this, QStringLiteral("&Interrompi"), twipsRect(5040, 6060, 1215, 315));
-    btnUscita = makeButton(this, QStringLiteral("&Uscita"), twipsRect(6960, 6060, 1215, 315));
+    btnAvvia = makeButton(this, "btnAvvia", QStringLiteral("&Avvia"), twipsRect(3120, 6060, 1215, 315));
+    btnPausa = makeButton(this, "btnPausa", pauseCaption(), twipsRect(5040, 6060, 1215, 315));
+    btnUscita = makeButton(this, "btnUscita", QStringLiteral("&Uscita"), twipsRect(6960, 6060, 1215, 315));
 
-    Label15 = new Label(QStringLiteral("Trelvin Software"), this);
+    Label15 = named(new Label(QStringLiteral("Trelvin Software"), this), "Label15");
     Label15->setGeometry(twipsRect(120, 6120, 1815, 255));
     Label15->setFont(comicFont(9.75, true, true));
     Label15->setTextColour(QColor(0, 192, 192));
     Label15->setTransparent();
 
-    statusBar = new StatusBar(pixelsFromTwips(viewWidthTwips), 54, 41, this);
+    statusBar = named(new StatusBar(pixelsFromTwips(viewTwips.width), 54, 41, this), "StatusBar");
     statusBar->setFont(arialFont(8.25, true));
-    statusBar->setGeometry(0, pixelsFromTwips(6420), width(), pixelsFromTwips(statusBarHeightTwips));
+    statusBar->setGeometry(
+        twipsRect(0, windowTwips.height - statusBarHeightTwips, windowTwips.width, statusBarHeightTwips));
 
-    clock = new QTimer(this);
+    clock = named(new QTimer(this), "clock");
     clock->setTimerType(Qt::PreciseTimer);
 
     setTabOrder();
@@ -113,65 +162,64 @@ void Zavrelo::createControls()
 
 void Zavrelo::createParameterPanel()
 {
-    picParam = new Panel(teal, this);
+    picParam = named(new Panel(teal, this), "picParam");
     picParam->setGeometry(twipsRect(30, 30, 1665, 4455));
     QWidget* const p = picParam;
     const QFont heading = timesFont(12, true);
 
     // Labels first: the text boxes lie over their right ends.
-    makeLabel(p, QStringLiteral("Dati predefiniti"), twipsRect(30, 0, 1815, 255), teal, sansSerifFont(true));
-    makeLabel(p, QStringLiteral("Pianeta"), twipsRect(30, 660, 975, 255), teal, heading)->setTextColour(black);
-    makeLabel(p, QStringLiteral("massa"), twipsRect(30, 990, 855, 255), teal);
-    makeLabel(p, QStringLiteral("X iniziale"), twipsRect(30, 1290, 855, 255), teal);
-    makeLabel(p, QStringLiteral("velocità"), twipsRect(30, 1590, 855, 255), teal);
-    makeLabel(p, QStringLiteral("sfera infl."), twipsRect(30, 1890, 855, 255), teal);
-    makeLabel(p, QStringLiteral("Sonda"), twipsRect(30, 2160, 1095, 255), teal, heading)->setTextColour(black);
-    makeLabel(p, QStringLiteral("X iniziale"), twipsRect(30, 2550, 855, 255), teal);
-    makeLabel(p, QStringLiteral("Y iniziale"), twipsRect(30, 2880, 855, 255), teal);
-    makeLabel(p, QStringLiteral("vel. X"), twipsRect(30, 3150, 855, 255), teal);
-    makeLabel(p, QStringLiteral("vel. Y"), twipsRect(30, 3450, 855, 255), teal);
-    makeLabel(p, QStringLiteral("Velocità animaz."), twipsRect(30, 3840, 1815, 255), teal, sansSerifFont(true));
+    makeLabel(p, "Label11", QStringLiteral("Dati predefiniti"), twipsRect(30, 0, 1815, 255), teal,
+              sansSerifFont(true));
+    for (const ParameterInfo& info : parameterTable()) {
+        for (const GroupHeading& group : groupHeadings)
+            if (group.first == info.parameter)
+                makeLabel(p, group.name, fromUtf8(info.group), twipsRect(30, group.top, group.width, 255), teal,
+                          heading)
+                    ->setTextColour(black);
+        const ParameterRow& row = parameterRows[parameterIndex(info.parameter)];
+        makeLabel(p, row.labelName, fromUtf8(info.label), twipsRect(30, row.labelTop, 855, 255), teal);
+    }
+    makeLabel(p, "Label16", QStringLiteral("Velocità animaz."), twipsRect(30, 3840, 1815, 255), teal,
+              sansSerifFont(true));
 
     QStringList titles;
     for (const Preset& preset : presets())
-        titles << QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size()));
-    cmbDataset = new ComboBox(titles, QStringLiteral("Zavrelo 1"), p);
+        titles << fromUtf8(preset.title);
+    // The list opens on its first preset.
+    cmbDataset = named(new ComboBox(titles, titles.front(), p), "cmbDataset");
     cmbDataset->setGeometry(twipsRect(0, 240, 1575, 315));
 
-    txtPlanetMassa = makeTextBox(p, QStringLiteral("100"), twipsRect(750, 930, 735, 285));
-    txtPlanetX = makeTextBox(p, QStringLiteral("600\r\n"), twipsRect(750, 1230, 735, 285));
-    txtPlanetVel = makeTextBox(p, QStringLiteral("-1"), twipsRect(750, 1530, 735, 285));
-    txtSferaInfluenza = makeTextBox(p, QStringLiteral("150"), twipsRect(750, 1830, 735, 285));
-    txtSondaX = makeTextBox(p, QStringLiteral("400"), twipsRect(750, 2490, 735, 285));
-    txtSondaY = makeTextBox(p, QStringLiteral("100"), twipsRect(750, 2790, 735, 285));
-    txtSondaVelX = makeTextBox(p, QStringLiteral("0"), twipsRect(750, 3090, 735, 285));
-    txtSondaVelY = makeTextBox(p, QStringLiteral("1"), twipsRect(750, 3390, 735, 285));
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        parameterBoxes[i] = makeTextBox(p, parameterRows[i].boxName, QString::fromStdString(startUpTexts()[i]),
+                                        twipsRect(750, parameterRows[i].boxTop, 735, 285));
 
-    cmbVelox = new ComboBox({QStringLiteral("media"), QStringLiteral("min"), QStringLiteral("max")},
-                            QStringLiteral("max"), p);
+    cmbVelox = named(new ComboBox({QStringLiteral("media"), QStringLiteral("min"), QStringLiteral("max")},
+                                  QStringLiteral("max"), p),
+                     "cmbVelox");
     cmbVelox->setGeometry(twipsRect(30, 4080, 1575, 315));
     cmbVelox->setFont(sansSerifFont(true));
 }
 
 void Zavrelo::createMonitorPanel()
 {
-    picMonitor = new Panel(lightYellow, this);
-    picMonitor->setGeometry(twipsRect(30, 4500, 1635, 1515));
+    picMonitor = named(new Panel(lightYellow, this), "picMonitor");
+    picMonitor->setGeometry(twipsRect(monitorTwips));
     QWidget* const p = picMonitor;
 
-    makeLabel(p, QStringLiteral("Monitor sonda"), twipsRect(30, 0, 1575, 255), lightYellow, timesFont(12, true));
-    makeLabel(p, QStringLiteral("distanza"), twipsRect(0, 420, 855, 255), lightYellow);
-    makeLabel(p, QStringLiteral("mod. vel."), twipsRect(0, 780, 855, 255), lightYellow);
-    makeLabel(p, QStringLiteral("guadagno"), twipsRect(0, 1170, 735, 255), lightYellow);
-    lblDist = makeReadout(p, twipsRect(750, 270, 885, 375));
-    lblModVel = makeReadout(p, twipsRect(750, 660, 885, 375));
-    lblGuadagno = makeReadout(p, twipsRect(750, 1050, 885, 375));
+    makeLabel(p, "Label10", QStringLiteral("Monitor sonda"), twipsRect(30, 0, 1575, 255), lightYellow,
+              timesFont(12, true));
+    makeLabel(p, "Label14", QStringLiteral("distanza"), twipsRect(0, 420, 855, 255), lightYellow);
+    makeLabel(p, "Label12", QStringLiteral("mod. vel."), twipsRect(0, 780, 855, 255), lightYellow);
+    makeLabel(p, "Label13", QStringLiteral("guadagno"), twipsRect(0, 1170, 735, 255), lightYellow);
+    lblDist = makeReadout(p, "lblDist", twipsRect(readoutTwips[0]));
+    lblModVel = makeReadout(p, "lblModVel", twipsRect(readoutTwips[1]));
+    lblGuadagno = makeReadout(p, "lblGuadagno", twipsRect(readoutTwips[2]));
 }
 
 void Zavrelo::createPlotView()
 {
-    pbox = new PlotView(darkBlue, this);
-    pbox->setGeometry(twipsRect(1680, 30, viewWidthTwips, viewHeightTwips));
+    pbox = named(new PlotView(darkBlue, this), "pbox");
+    pbox->setGeometry(twipsRect(viewTwips));
 
     // Drawn under the labels, in this order: tick marks, then the markers.
     grid_x1 = pbox->addLine(white, 2);
@@ -199,7 +247,8 @@ void Zavrelo::createPlotView()
     sonda = pbox->addMarker(probeLook);
 
     const QPoint inner(PlotView::borderWidth, PlotView::borderWidth);
-    lblSfera = new Label(QStringLiteral("LA SONDA E' NELLA SFERA DI ATTRAZIONE GRAVITAZIONALE DEL PIANETA"), pbox);
+    const QString notice = QStringLiteral("LA SONDA E' NELLA SFERA DI ATTRAZIONE GRAVITAZIONALE DEL PIANETA");
+    lblSfera = named(new Label(notice, pbox), "lblSfera");
     lblSfera->setGeometry(twipsRect(4380, 0, 3495, 555).translated(inner));
     lblSfera->setFont(arialFont(8.25, true));
     lblSfera->setTextColour(qcolour(PaletteColour::Yellow));
@@ -207,22 +256,22 @@ void Zavrelo::createPlotView()
     lblSfera->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblSfera->hide();
 
-    lblCrash = new Label(QStringLiteral("CRASH !!!"), pbox);
+    lblCrash = named(new Label(crashCaption(), pbox), "lblCrash");
     lblCrash->setGeometry(twipsRect(1320, 360, 5295, 1335).translated(inner));
     lblCrash->setFont(arialBlackFont(48));
     lblCrash->setOpaqueOnlyWithCaption(darkBlue);
 
-    lblMaxY = makeAxisLabel(pbox, QStringLiteral("800"), 375);
-    lbl0 = makeAxisLabel(pbox, QStringLiteral("0"), 255);
-    lblMaxX = makeAxisLabel(pbox, QStringLiteral("1000"), 495);
+    lblMaxY = makeAxisLabel(pbox, "lblMaxY", worldScale.top, 375);
+    lbl0 = makeAxisLabel(pbox, "lbl0", worldScale.bottom, 255);
+    lblMaxX = makeAxisLabel(pbox, "lblMaxX", worldScale.right, 495);
 }
 
 void Zavrelo::setTabOrder()
 {
-    const QList<QWidget*> order{btnAvvia,          btnPausa,  cmbDataset,   txtPlanetMassa, txtPlanetX,
-                                txtPlanetVel,      txtSferaInfluenza, txtSondaX, txtSondaY,   txtSondaVelX,
-                                txtSondaVelY,      cmbVelox,  btnUscita,    pbox,           picParam,
-                                picMonitor};
+    QList<QWidget*> order{btnAvvia, btnPausa, cmbDataset};
+    // The boxes in the order of Parameter.
+    order.append(QList<QWidget*>(parameterBoxes.begin(), parameterBoxes.end()));
+    order << cmbVelox << btnUscita << pbox << picParam << picMonitor;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

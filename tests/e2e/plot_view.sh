@@ -1,11 +1,13 @@
 # Where things of the plot view appear on screen, and how they look there. Sourced by the e2e
 # scenarios, after x11_driver.sh.
 
-# Screen pixel of a world point of the plot view: x 0..1000 left to right, y 0..800 bottom to top,
-# over the view's inner area of 525x395 pixels at screen (114,4).
+# Screen pixel of a world point of the plot view: the world's corners are those of the view's inner
+# area (x 0..1000 left to right, y 0..800 bottom to top).
 world_to_screen() {
-    awk -v x="$1" -v y="$2" 'BEGIN {
-        px = 114 + x * 525 / 1000; py = 4 + (800 - y) * 395 / 800
+    awk -v x="$1" -v y="$2" -v left="$VIEW_INNER_LEFT" -v top="$VIEW_INNER_TOP" -v width="$VIEW_INNER_WIDTH" \
+        -v height="$VIEW_INNER_HEIGHT" -v wl="$WORLD_LEFT" -v wt="$WORLD_TOP" -v wr="$WORLD_RIGHT" \
+        -v wb="$WORLD_BOTTOM" 'BEGIN {
+        px = left + (x - wl) * width / (wr - wl); py = top + (y - wt) * height / (wb - wt)
         printf "%d %d\n", px, py }'
 }
 

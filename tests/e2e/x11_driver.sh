@@ -1,10 +1,14 @@
 # Drives the real program on a private Xvfb screen: start the server and the program, click, type,
-# and read pixels back from the screen. Sourced by the e2e scenarios; needs $ZAVRELO, and $ARTEFACTS
-# with $SCENARIO, the prefix of the scenario's files there.
+# and read pixels back from the screen. Sourced by the e2e scenarios, with $ZAVRELO_GEOMETRY naming
+# the build's design_geometry.sh (the window's designed places); needs $ZAVRELO, and $ARTEFACTS with
+# $SCENARIO, the prefix of the scenario's files there.
 #
 # Screenshots come from the server's own framebuffer file (-fbdir), which is what the screen shows.
 # `xwd -root` is not used: under Xvfb it returns black for top-level windows mapped after the first
 # one (the combo box's list, the message boxes), while the framebuffer holds them.
+
+# shellcheck source=/dev/null
+. "${ZAVRELO_GEOMETRY:?must name design_geometry.sh in the build tree}"
 
 # Where the pointer rests between clicks: off the window, so the software cursor (which the
 # framebuffer contains) covers nothing that is checked.
@@ -111,7 +115,8 @@ launch() {
     local X Y WIDTH HEIGHT
     window_geometry "$APP_WINDOW"
     [ "$X,$Y" = "0,0" ] || fail "window at ($X,$Y), expected (0,0)"
-    [ "${WIDTH}x$HEIGHT" = "646x449" ] || fail "window is ${WIDTH}x$HEIGHT, expected 646x449"
+    [ "${WIDTH}x$HEIGHT" = "${WINDOW_WIDTH}x$WINDOW_HEIGHT" ] ||
+        fail "window is ${WIDTH}x$HEIGHT, expected ${WINDOW_WIDTH}x$WINDOW_HEIGHT"
     focus "$APP_WINDOW"
     rest_pointer
     # The first paint follows the map; wait until the plot view shows its dark blue.
@@ -156,7 +161,7 @@ screen_shows() {
 
 # The window's area of a screenshot.
 crop_window() {
-    convert "$1" -crop 646x449+0+0 +repage "$2"
+    convert "$1" -crop "$WINDOW_AREA" +repage "$2"
 }
 
 # "r,g,b" of one pixel of an image.

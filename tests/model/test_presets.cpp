@@ -72,6 +72,12 @@ private slots:
         const std::string utf8 = title.toStdString();
         QCOMPARE(toList(presetTexts(presetFor(utf8))), texts);
     }
+
+    // The window opens with the texts of "Zavrelo 1", the planet's X followed by a line break.
+    void startUpTexts()
+    {
+        QCOMPARE(toList(zavrelo::startUpTexts()), (QStringList{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"}));
+    }
 };
 
 QTEST_APPLESS_MAIN(PresetsTest)

@@ -1,6 +1,7 @@
 #include "design_size.h"
 #include "exact.h"
 #include "italian_c_locale.h"
+#include "presets.h"
 #include "run_state.h"
 #include "run_state_text.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr float singleMax = std::numeric_limits<float>::max();
 constexpr double doubleMax = std::numeric_limits<double>::max();
 
-const ParameterTexts startUpTexts{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"};
 
 // The variable a parameter box is read into, widened to double.
 double stored(const RunState& s, Parameter p)
@@ -80,7 +80,7 @@ private slots:
     void armsFromStartUpTexts()
     {
         RunState s = sentinelState();
-        armRun(s, "max", startUpTexts);
+        armRun(s, "max", startUpTexts());
 
         RunState expected = sentinelState();
         expected.flagPrimoStep = true;
@@ -129,7 +129,7 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(QByteArray, text);
         QFETCH(double, expected);
-        ParameterTexts texts = startUpTexts;
+        ParameterTexts texts = startUpTexts();
         texts[std::size_t(parameter)] = text.toStdString();
         RunState s;
         armRun(s, "max", texts);
@@ -157,7 +157,7 @@ private slots:
         QFETCH(QByteArray, speed);
         QFETCH(int, msec);
         RunState s;
-        armRun(s, speed.toStdString(), startUpTexts);
+        armRun(s, speed.toStdString(), startUpTexts());
         QCOMPARE(int(s.msec), msec);
     }
 
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(exact(s.planet_x), exact(0.0));
         QCOMPARE(exact(planetMarkerPlace(s).left), exact(-designedPlanetRadius()));
 
-        ParameterTexts texts = startUpTexts;
+        ParameterTexts texts = startUpTexts();
         texts[std::size_t(Parameter::PlanetX)] = "centro";
         armRun(s, "max", texts);
         QCOMPARE(exact(planetMarkerPlace(s).left), exact(-designedPlanetRadius()));

@@ -19,7 +19,6 @@ Q_DECLARE_METATYPE(zavrelo::ParameterTexts)
 
 namespace {
 
-const ParameterTexts startUpTexts{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"};
 
 RunState armed(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
@@ -87,7 +86,7 @@ private slots:
 
     void firstTickFromStartUpTexts()
     {
-        RunState s = armed(startUpTexts);
+        RunState s = armed(startUpTexts());
         const MarkerPlace armedPlace = planetMarkerPlace(s);
         const TickOutcome o = stepAnimation(s, ".");
 
@@ -111,7 +110,7 @@ private slots:
 
     void startUpRun()
     {
-        RunState s = armed(startUpTexts);
+        RunState s = armed(startUpTexts());
         const std::vector<TickOutcome> ticks = run(s, 2000);
         QCOMPARE(int(ticks.size()), 2000);
 
@@ -160,7 +159,7 @@ private slots:
 
     void decimalSeparatorReachesSpeed()
     {
-        RunState s = armed(startUpTexts);
+        RunState s = armed(startUpTexts());
         const std::vector<TickOutcome> ticks = run(s, 350, ",");
         QCOMPARE(text(ticks[0].speed), QByteArray("1,00"));
         QCOMPARE(text(ticks[0].dist), QByteArray("360"));
@@ -205,7 +204,7 @@ private slots:
     {
         QFETCH(QByteArray, sphere);
         QFETCH(bool, inSphere);
-        ParameterTexts texts = withText(startUpTexts, Parameter::SferaInfluenza, sphere.constData());
+        ParameterTexts texts = withText(startUpTexts(), Parameter::SferaInfluenza, sphere.constData());
         texts[std::size_t(Parameter::SondaX)] = "599";
         texts[std::size_t(Parameter::SondaY)] = "410";
         RunState s = armed(texts);
@@ -323,7 +322,7 @@ private slots:
     {
         QFETCH(QByteArray, mass);
         QFETCH(double, direction);
-        RunState s = armed(withText(startUpTexts, Parameter::PlanetMassa, mass.constData()));
+        RunState s = armed(withText(startUpTexts(), Parameter::PlanetMassa, mass.constData()));
         run(s, 157);
         const double vx = s.sonda_vel_x;
         const double vy = s.sonda_vel_y;
@@ -359,7 +358,7 @@ private slots:
 
     void noMassStillRed()
     {
-        RunState s = armed(withText(startUpTexts, Parameter::PlanetMassa, "0"));
+        RunState s = armed(withText(startUpTexts(), Parameter::PlanetMassa, "0"));
         int red = 0;
         for (const TickOutcome& o : run(s, 1000)) {
             QVERIFY(!o.crashed);
@@ -383,7 +382,7 @@ private slots:
     void sphereNeverReached()
     {
         QFETCH(QByteArray, sphere);
-        RunState s = armed(withText(startUpTexts, Parameter::SferaInfluenza, sphere.constData()));
+        RunState s = armed(withText(startUpTexts(), Parameter::SferaInfluenza, sphere.constData()));
         for (const TickOutcome& o : run(s, 1000)) {
             QVERIFY(!o.crashed);
             QVERIFY(!o.inSphere);
@@ -448,7 +447,7 @@ private slots:
 
     void relativeSpeedOfStartUpRun()
     {
-        RunState s = armed(startUpTexts);
+        RunState s = armed(startUpTexts());
         stepAnimation(s, ".");
         QCOMPARE(exact(relativeSpeed(s)), exact(std::sqrt(2.0)));
         run(s, 399);

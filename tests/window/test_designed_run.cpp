@@ -10,6 +10,7 @@
 #include "program_run.h"
 #include "run_state_text.h"
 #include "text_box.h"
+#include "twips.h"
 #include "zavrelo.h"
 
 #include <QPushButton>
@@ -25,12 +26,6 @@ using namespace zavrelo;
 using zavrelo::test::exact;
 
 namespace {
-
-QRect pixels(const TwipsRect& place)
-{
-    return QRect(pixelsFromTwips(place.left), pixelsFromTwips(place.top), pixelsFromTwips(place.width),
-                 pixelsFromTwips(place.height));
-}
 
 // The printed "name=value" lines of zavrelo-trace --armed, read back exactly.
 std::map<QByteArray, double> tracedArmedState(const ParameterTexts& texts)
@@ -61,13 +56,13 @@ private slots:
     void placesAreTheDesignedOnes()
     {
         Zavrelo w;
-        QCOMPARE(QRect(QPoint(), w.size()), pixels(windowTwips));
-        QCOMPARE(w.pbox->geometry(), pixels(viewTwips));
+        QCOMPARE(QRect(QPoint(), w.size()), twipsRect(windowTwips));
+        QCOMPARE(w.pbox->geometry(), twipsRect(viewTwips));
         QCOMPARE(w.pbox->innerSize(), QSize(designedViewInnerWidth(), designedViewInnerHeight()));
-        QCOMPARE(w.picMonitor->geometry(), pixels(monitorTwips));
+        QCOMPARE(w.picMonitor->geometry(), twipsRect(monitorTwips));
         const Label* readouts[] = {w.lblDist, w.lblModVel, w.lblGuadagno};
         for (std::size_t i = 0; i < readoutTwips.size(); ++i)
-            QCOMPARE(readouts[i]->geometry(), pixels(readoutTwips[i]));
+            QCOMPARE(readouts[i]->geometry(), twipsRect(readoutTwips[i]));
         QCOMPARE(w.pbox->scaleWidth(), scaleWidth);
         QCOMPARE(w.pbox->scaleHeight(), scaleHeight);
     }

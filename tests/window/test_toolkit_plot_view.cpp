@@ -1,10 +1,12 @@
 // The plot view at the screen's device pixel ratio (the test runs at QT_SCALE_FACTOR 1, 1.5 and 2):
-// circles drawn crisp at the device's resolution, the sphere preview erased exactly.
+// circles drawn crisp at the device's resolution, the sphere preview erased exactly, sizes in the
+// view's own scale.
 
 #include "test_edit_fixture.h"
 
 #include "design_size.h"
 #include "text_box.h"
+#include "twips.h"
 
 #include <QApplication>
 
@@ -57,8 +59,8 @@ private slots:
     void init()
     {
         view = std::make_unique<PlotView>(viewBackground);
-        view->resize(pixelsFromTwips(viewWidthTwips), pixelsFromTwips(viewHeightTwips));
-        view->setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+        view->resize(twipsRect(viewTwips).size());
+        view->setScale(worldScale);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         ratio = view->devicePixelRatioF();
@@ -76,7 +78,7 @@ private slots:
         view->drawCircle(600.0f, 400.0f, 144.0f, ringColour);
         const QImage image = shown(*view);
         const QPointF centre = device(600, 400);
-        const double radius = 144.0 * view->innerSize().width() / 1000.0 * ratio;
+        const double radius = 144.0 * view->innerSize().width() / scaleWidth * ratio;
         const int thickness = std::max(1, int(std::lround(ratio)));
 
         // Each outline pixel lies in a run of that many across or down the image.
@@ -106,6 +108,45 @@ private slots:
                 }
             QVERIFY(finer);
         }
+    }
+
+    // Sizes on the view are in its own scale, whichever it is given: a marker's or a label's width
+    // and height in world units span its pixels on the view.
+    void sizesInTheViewsScale_data()
+    {
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<float>("right");
+        QTest::addColumn<float>("bottom");
+        QTest::addRow("the world") << worldScale.left << worldScale.top << worldScale.right << worldScale.bottom;
+        QTest::addRow("y downward") << 0.0f << 0.0f << 640.0f << 480.0f;
+        QTest::addRow("offset and narrow") << -50.0f << 30.0f << 50.0f << -10.0f;
+    }
+    void sizesInTheViewsScale()
+    {
+        QFETCH(float, left);
+        QFETCH(float, top);
+        QFETCH(float, right);
+        QFETCH(float, bottom);
+        view->setScale({left, top, right, bottom});
+        Marker look;
+        look.size = QSize(25, 9);
+        const Marker* marker = view->addMarker(look);
+        QWidget child(view.get());
+        child.resize(40, 17);
+
+        // From a corner along the scale's own directions.
+        const auto span = [&](float width, float height) {
+            const float dx = right > left ? width : -width;
+            const float dy = bottom > top ? height : -height;
+            return view->toPixel(left + dx, top + dy) - view->toPixel(left, top);
+        };
+        const QPointF markerSpan = span(view->markerWidth(marker), view->markerHeight(marker));
+        QVERIFY2(std::fabs(markerSpan.x() - 25) < 1e-3 && std::fabs(markerSpan.y() - 9) < 1e-3,
+                 qPrintable(QStringLiteral("%1 x %2").arg(markerSpan.x()).arg(markerSpan.y())));
+        const QPointF childSpan = span(view->childWidth(&child), view->childHeight(&child));
+        QVERIFY2(std::fabs(childSpan.x() - 40) < 1e-3 && std::fabs(childSpan.y() - 17) < 1e-3,
+                 qPrintable(QStringLiteral("%1 x %2").arg(childSpan.x()).arg(childSpan.y())));
     }
 
     // The preview's erase covers exactly what its draw set, on a trail and on the bare view.

@@ -342,7 +342,7 @@ private slots:
         QVERIFY(centreHas(atSphereChange, *w->pbox, 700, 400, fill));
         // The outline, 200 - 6 world units out, measured along x and round on screen.
         const QPointF centre = w->pbox->toPixel(700, 400) - QPointF(PlotView::borderWidth, PlotView::borderWidth);
-        const double r = 194.0 * atSphereChange.width() / 1000.0;
+        const double r = 194.0 * atSphereChange.width() / scaleWidth;
         for (const QPointF side : {QPointF(r, 0), QPointF(-r, 0), QPointF(0, r), QPointF(0, -r)})
             QVERIFY(magentaNear(atSphereChange, centre + side));
         if (circleStays)

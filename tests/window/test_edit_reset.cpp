@@ -55,7 +55,7 @@ QImage onlyCircle(const PlotView& like, float x, float y, float radius)
 {
     PlotView view(viewBackground);
     view.resize(like.size());
-    view.setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+    view.setScale(worldScale);
     view.setLineWidth(1);
     view.setLineStyle(PlotView::LineStyle::Dotted);
     view.setFillStyle(PlotView::FillStyle::Transparent);

@@ -65,7 +65,7 @@ int solidCirclePixels(const PlotView& like, float x, float y, float radius)
 {
     PlotView view(viewBackground);
     view.resize(like.size());
-    view.setScale(0.0f, 800.0f, 1000.0f, 0.0f);
+    view.setScale(worldScale);
     view.setFillStyle(PlotView::FillStyle::Transparent);
     view.clear();
     view.drawCircle(x, y, radius, lightMagenta);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Transparent);
 
         // Radius 150 - 6 world units, measured along x.
-        const double radius = 144.0 * w->pbox->surface().width() / 1000.0;
+        const double radius = 144.0 * w->pbox->surface().width() / scaleWidth;
         const Ring ring = inspect(w->pbox->surface(), surfaceCentre(*w->pbox, 600, 400), radius);
         QCOMPARE(ring.otherColour, 0);
         QCOMPARE(ring.magentaAway, 0);
@@ -179,7 +179,7 @@ private slots:
         if (radius < 0) {
             QVERIFY(w->pbox->surface() == empty);
         } else {
-            const Ring ring = inspect(w->pbox->surface(), centre, radius * w->pbox->surface().width() / 1000.0);
+            const Ring ring = inspect(w->pbox->surface(), centre, radius * w->pbox->surface().width() / scaleWidth);
             QCOMPARE(ring.otherColour, 0);
             QCOMPARE(ring.magentaAway, 0);
             if (radius > 0)
@@ -199,7 +199,7 @@ private slots:
         const double runningX = w->runState().planet_x;
         QCOMPARE(runningX, 175.0);
         const QPointF centre = surfaceCentre(*w->pbox, runningX, 400);
-        const double radius = 144.0 * trail.width() / 1000.0;
+        const double radius = 144.0 * trail.width() / scaleWidth;
 
         focusSphereBox();
         const QImage withCircle = w->pbox->surface();

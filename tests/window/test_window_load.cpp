@@ -11,6 +11,7 @@
 #include "plot_view.h"
 #include "status_bar.h"
 #include "text_box.h"
+#include "version.h"
 #include "zavrelo.h"
 
 #include <QLocale>
@@ -45,6 +46,10 @@ private slots:
     void drawingSettings();
     void resizingMovesOnlyStatusBar();
     void statusBarClockUnderC();
+    void controlsByName();
+    void labelsByName_data();
+    void labelsByName();
+    void everyControlHasAName();
 
 private:
     QList<QWidget*> tabChain() const;
@@ -63,7 +68,8 @@ void TestWindowLoad::cleanup() { w.reset(); }
 
 void TestWindowLoad::opensIdle()
 {
-    QCOMPARE(w->windowTitle(), QStringLiteral("Zavrelo vers 1.4"));
+    // The version is the project's, from its one definition.
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zavrelo vers ") + QLatin1String(programVersion));
     QCOMPARE(w->btnAvvia->text(), QStringLiteral("&Avvia"));
     QCOMPARE(w->btnPausa->text(), QStringLiteral("&Interrompi"));
     QCOMPARE(w->btnUscita->text(), QStringLiteral("&Uscita"));
@@ -257,6 +263,103 @@ void TestWindowLoad::statusBarClockUnderC()
     const QRegularExpression hoursAndMinutes(QStringLiteral("^\\d\\d:\\d\\d$"));
     QVERIFY2(figures.match(w->statusBar->dateText()).hasMatch(), qPrintable(w->statusBar->dateText()));
     QVERIFY2(hoursAndMinutes.match(w->statusBar->timeText()).hasMatch(), qPrintable(w->statusBar->timeText()));
+}
+
+// The controls the window holds as members, found under their names.
+void TestWindowLoad::controlsByName()
+{
+    QCOMPARE(w->objectName(), QStringLiteral("Zavrelo"));
+    const std::pair<const char*, const QObject*> controls[] = {
+        {"picParam", w->picParam},
+        {"picMonitor", w->picMonitor},
+        {"pbox", w->pbox},
+        {"btnAvvia", w->btnAvvia},
+        {"btnPausa", w->btnPausa},
+        {"btnUscita", w->btnUscita},
+        {"Label15", w->Label15},
+        {"StatusBar", w->statusBar},
+        {"clock", w->clock},
+        {"cmbDataset", w->cmbDataset},
+        {"cmbVelox", w->cmbVelox},
+        {"txtPlanetMassa", w->txtPlanetMassa},
+        {"txtPlanetX", w->txtPlanetX},
+        {"txtPlanetVel", w->txtPlanetVel},
+        {"txtSferaInfluenza", w->txtSferaInfluenza},
+        {"txtSondaX", w->txtSondaX},
+        {"txtSondaY", w->txtSondaY},
+        {"txtSondaVelX", w->txtSondaVelX},
+        {"txtSondaVelY", w->txtSondaVelY},
+        {"lblDist", w->lblDist},
+        {"lblModVel", w->lblModVel},
+        {"lblGuadagno", w->lblGuadagno},
+        {"lblSfera", w->lblSfera},
+        {"lblCrash", w->lblCrash},
+        {"lblMaxY", w->lblMaxY},
+        {"lbl0", w->lbl0},
+        {"lblMaxX", w->lblMaxX},
+    };
+    for (const auto& [name, control] : controls) {
+        const QList<QObject*> found = w->findChildren<QObject*>(QLatin1String(name));
+        QVERIFY2(found == QList<QObject*>{const_cast<QObject*>(control)}, name);
+    }
+    // The boxes in the order of Parameter are the named ones.
+    const QList<TextBox*> boxes{w->txtPlanetMassa, w->txtPlanetX, w->txtPlanetVel, w->txtSferaInfluenza,
+                                w->txtSondaX,      w->txtSondaY, w->txtSondaVelX, w->txtSondaVelY};
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        QCOMPARE(w->parameterBox(Parameter(i)), boxes[qsizetype(i)]);
+}
+
+// The fixed labels, by their numbered names: each in its container, with its caption.
+void TestWindowLoad::labelsByName_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("caption");
+
+    QTest::addRow("Label1") << "picParam" << "massa";
+    QTest::addRow("Label2") << "picParam" << "Sonda";
+    QTest::addRow("Label3") << "picParam" << "X iniziale";
+    QTest::addRow("Label4") << "picParam" << "X iniziale";
+    QTest::addRow("Label5") << "picParam" << "Pianeta";
+    QTest::addRow("Label6") << "picParam" << "velocità";
+    QTest::addRow("Label7") << "picParam" << "vel. X";
+    QTest::addRow("Label8") << "picParam" << "Y iniziale";
+    QTest::addRow("Label9") << "picParam" << "vel. Y";
+    QTest::addRow("Label10") << "picMonitor" << "Monitor sonda";
+    QTest::addRow("Label11") << "picParam" << "Dati predefiniti";
+    QTest::addRow("Label12") << "picMonitor" << "mod. vel.";
+    QTest::addRow("Label13") << "picMonitor" << "guadagno";
+    QTest::addRow("Label14") << "picMonitor" << "distanza";
+    QTest::addRow("Label15") << "Zavrelo" << "Trelvin Software";
+    QTest::addRow("Label16") << "picParam" << "Velocità animaz.";
+    QTest::addRow("Label17") << "picParam" << "sfera infl.";
+}
+
+void TestWindowLoad::labelsByName()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, caption);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QList<Label*> found = w->findChildren<Label*>(name);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.front()->parent()->objectName(), container);
+    QCOMPARE(found.front()->caption(), caption);
+}
+
+// No control the window is built from is left without a name, and no two share one.
+void TestWindowLoad::everyControlHasAName()
+{
+    QStringList names;
+    for (const QWidget* child : w->findChildren<QWidget*>()) {
+        if (!qobject_cast<const Label*>(child) && !qobject_cast<const TextBox*>(child)
+            && !qobject_cast<const ComboBox*>(child) && !qobject_cast<const QPushButton*>(child)
+            && !qobject_cast<const Panel*>(child) && !qobject_cast<const PlotView*>(child)
+            && !qobject_cast<const StatusBar*>(child))
+            continue;
+        QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
+        names << child->objectName();
+    }
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
 }
 
 QTEST_MAIN(TestWindowLoad)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace zavrelo {
+
+// Calls the handler when the widget is clicked: pressed and released with the left button.
+void onClick(QWidget* widget, std::function<void()> handler);
+
+} // namespace zavrelo
