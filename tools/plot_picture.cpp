@@ -2,14 +2,12 @@
 
 #include "picture_file.h"
 #include "plot_view.h"
-#include "text_box.h"
+#include "run_driver.h"
 #include "zavrelo.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTimer>
 
 namespace zavrelo {
 
@@ -20,18 +18,11 @@ std::string savePlotPicture(const TraceOptions& options, int& argc, char** argv)
 
     Zavrelo window;
     window.setFlashPause(std::chrono::milliseconds(0));
-    for (std::size_t i = 0; i < parameterCount; ++i)
-        window.parameterBox(static_cast<Parameter>(i))->setText(QString::fromStdString(options.texts[i]));
-    window.btnAvvia->click();
-    // The ticks are driven here, as fast as they go; a crash or a run that ends stops the timer.
-    window.clock->stop();
-    for (long tick = 0; tick < options.ticks; ++tick) {
-        window.clock->start();
-        window.clock_Timer();
-        if (!window.clock->isActive())
-            break;
-    }
-    window.clock->stop();
+    window.writeParameterTexts(options.texts);
+    RunDriver driver(window);
+    driver.start();
+    // A crash or a run that ends stops the ticks early.
+    driver.tick(options.ticks);
 
     return writePng(window.pbox->grab().toImage(), options.pngFile);
 }
