@@ -6,12 +6,12 @@
 #include "process_usage.h"
 #include "program_setup.h"
 #include "report.h"
+#include "run_driver.h"
 #include "window_driving.h"
 #include "zavrelo.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -29,20 +29,20 @@ int main(int argc, char** argv)
 
     const long ticks = zavrelo::bench::argument(argc, argv, 1, 1'000'000);
     zavrelo::Zavrelo window;
-    if (argc > 2 && !zavrelo::bench::choosePreset(window, QString::fromLocal8Bit(argv[2]))) {
+    zavrelo::RunDriver driver(window);
+    if (argc > 2 && !driver.choosePreset(QString::fromLocal8Bit(argv[2]))) {
         std::cerr << "bench_soak: no preset " << argv[2] << '\n';
         return 2;
     }
     if (!zavrelo::bench::showAndWait(window))
         return 1;
-    window.btnAvvia->click();
     // The loop below is the clock.
-    window.clock->stop();
+    driver.start();
     QCoreApplication::processEvents();
 
     const long tenth = std::max(1L, ticks / 10);
-    const auto tick = [&window] {
-        window.clock_Timer();
+    const auto tick = [&driver] {
+        driver.tick();
         QCoreApplication::processEvents();
     };
     const auto rate = [tenth](auto from, auto to) {

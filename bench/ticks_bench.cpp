@@ -6,6 +6,7 @@
 #include "program_setup.h"
 #include "reference_tick.h"
 #include "report.h"
+#include "run_driver.h"
 #include "window_driving.h"
 #include "zavrelo.h"
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     }
     if (mode == "window") {
         zavrelo::Zavrelo window;
-        if (argc > 3 && !zavrelo::bench::choosePreset(window, QString::fromLocal8Bit(argv[3]))) {
+        if (argc > 3 && !zavrelo::RunDriver(window).choosePreset(QString::fromLocal8Bit(argv[3]))) {
             std::cerr << "bench_ticks: no preset " << argv[3] << '\n';
             return 2;
         }

@@ -1,10 +1,8 @@
 #include "window_driving.h"
 
-#include "combo_box.h"
-#include "zavrelo.h"
-
 #include <QCoreApplication>
 #include <QTest>
+#include <QWidget>
 
 namespace zavrelo::bench {
 
@@ -14,16 +12,6 @@ bool showAndWait(QWidget& widget)
     if (!QTest::qWaitForWindowExposed(&widget))
         return false;
     QCoreApplication::processEvents();
-    return true;
-}
-
-bool choosePreset(Zavrelo& window, const QString& title)
-{
-    const int index = window.cmbDataset->findText(title);
-    if (index < 0)
-        return false;
-    window.cmbDataset->setCurrentIndex(index);
-    emit window.cmbDataset->activated(index);
     return true;
 }
 

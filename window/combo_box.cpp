@@ -25,6 +25,16 @@ ComboBox::ComboBox(const QStringList& items, const QString& text, QWidget* paren
     connect(this, &QComboBox::activated, this, &ComboBox::itemChosen);
 }
 
+bool ComboBox::chooseItem(const QString& text)
+{
+    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0)
+        return false;
+    setCurrentIndex(item);
+    emit activated(item);
+    return true;
+}
+
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {
     if (isAccessKeyChord(event)) {

@@ -13,6 +13,10 @@ class ComboBox : public QComboBox {
 public:
     ComboBox(const QStringList& items, const QString& text, QWidget* parent = nullptr);
 
+    // Chooses the item with exactly this text as the user does from the list: it becomes current,
+    // and itemChosen() is raised. False, and nothing done, for a text that is no item.
+    bool chooseItem(const QString& text);
+
 signals:
     void itemChosen();
 

@@ -1,6 +1,6 @@
 // The crash alarm: what it shows while it holds the window, and the idle window it leaves behind.
 
-#include "test_edit_fixture.h"
+#include "window_fixture.h"
 
 #include "label.h"
 #include "panel.h"

@@ -8,14 +8,13 @@
 #include "plot_view.h"
 #include "presets.h"
 #include "program_run.h"
+#include "run_driver.h"
 #include "run_state_text.h"
 #include "text_box.h"
 #include "twips.h"
 #include "zavrelo.h"
 
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <charconv>
 #include <map>
@@ -72,7 +71,7 @@ private slots:
         QTest::addColumn<ParameterTexts>("texts");
         for (const Preset& preset : presets())
             QTest::addRow("%s", preset.title.data()) << presetTexts(preset);
-        QTest::addRow("the start-up texts") << ParameterTexts{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"};
+        QTest::addRow("the start-up texts") << startUpTexts();
         QTest::addRow("single and double 0.1") << ParameterTexts{"0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
         QTest::addRow("beyond single and double range")
             << ParameterTexts{"1e309", "-1e400", "1e39", "-1e39", "1e-400", "&HFFFF", "1e39", "-1e39"};
@@ -84,8 +83,7 @@ private slots:
         QFETCH(ParameterTexts, texts);
         Zavrelo w;
         w.writeParameterTexts(texts);
-        w.btnAvvia->click();
-        w.clock->stop();
+        QVERIFY(RunDriver(w).start());
         const RunState& armed = w.runState();
         QCOMPARE(armed, designedArmedRun(texts));
 

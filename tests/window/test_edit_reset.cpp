@@ -1,6 +1,6 @@
 // The edit reset: what a change of a parameter box or a speed choice does to a paused run.
 
-#include "test_edit_fixture.h"
+#include "window_fixture.h"
 
 #include "panel.h"
 #include "text_box.h"
@@ -17,22 +17,7 @@ namespace {
 // Long enough for the probe of the start-up texts to have felt the planet's pull.
 constexpr int ticksBeforePause = 170;
 
-TextBox* boxNamed(const Zavrelo& w, const QString& name)
-{
-    const std::pair<const char*, TextBox*> boxes[] = {
-        {"txtPlanetMassa", w.txtPlanetMassa}, {"txtPlanetX", w.txtPlanetX},
-        {"txtPlanetVel", w.txtPlanetVel},     {"txtSferaInfluenza", w.txtSferaInfluenza},
-        {"txtSondaX", w.txtSondaX},           {"txtSondaY", w.txtSondaY},
-        {"txtSondaVelX", w.txtSondaVelX},     {"txtSondaVelY", w.txtSondaVelY},
-    };
-    for (const auto& [boxName, box] : boxes)
-        if (name == QLatin1String(boxName))
-            return box;
-    return nullptr;
-}
-
-const QStringList boxNames{"txtPlanetMassa", "txtPlanetX", "txtPlanetVel", "txtSferaInfluenza",
-                           "txtSondaX",      "txtSondaY",  "txtSondaVelX", "txtSondaVelY"};
+TextBox* boxNamed(const Zavrelo& w, const QString& name) { return w.findChild<TextBox*>(name); }
 
 // What a run keeps in its state that an edit reset must not touch.
 struct RunNumbers {
@@ -139,8 +124,9 @@ private slots:
     void writingTheSameTextDoesNothing_data()
     {
         QTest::addColumn<QString>("box");
-        for (const QString& name : boxNames)
-            QTest::addRow("%s", qPrintable(name)) << name;
+        const Zavrelo window;
+        for (const TextBox* box : window.parameterBoxes)
+            QTest::addRow("%s", qPrintable(box->objectName())) << box->objectName();
     }
     void writingTheSameTextDoesNothing()
     {

@@ -1,7 +1,7 @@
 // The sphere-of-influence preview: a dotted light-magenta circle while the sphere box holds the
 // focus, erased exactly when it leaves.
 
-#include "test_edit_fixture.h"
+#include "window_fixture.h"
 
 #include "combo_box.h"
 #include "label.h"
@@ -303,7 +303,7 @@ private slots:
 
         QCOMPARE(w->pbox->lineStyle(), PlotView::LineStyle::Dotted);
         QCOMPARE(w->pbox->fillStyle(), PlotView::FillStyle::Solid);
-        const QPoint dot = surfacePoint(*w->pbox, w->runState().sonda_x, w->runState().sonda_y);
+        const QPoint dot = surfacePixel(*w->pbox, w->runState().sonda_x, w->runState().sonda_y);
         QCOMPARE(rgbAt(w->pbox->surface(), dot.x(), dot.y()), QColor(255, 255, 255).rgb());
     }
 };

@@ -1,7 +1,7 @@
 // The status-bar hints: the mouse moved over the window as the platform delivers it, so that what
 // lies under the pointer decides which control hears the move.
 
-#include "test_edit_fixture.h"
+#include "window_fixture.h"
 
 #include "label.h"
 #include "panel.h"
@@ -35,53 +35,20 @@ QPoint bareSpot(const Zavrelo& w, const QWidget* container)
     return {};
 }
 
-Label* labelCaptioned(const QWidget* container, const QString& caption)
-{
-    for (Label* label : container->findChildren<Label*>())
-        if (label->caption() == caption)
-            return label;
-    return nullptr;
-}
-
-QWidget* controlNamed(const Zavrelo& w, const QString& name)
-{
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"txtPlanetMassa", w.txtPlanetMassa}, {"txtPlanetX", w.txtPlanetX},
-        {"txtPlanetVel", w.txtPlanetVel},     {"txtSferaInfluenza", w.txtSferaInfluenza},
-        {"txtSondaX", w.txtSondaX},           {"txtSondaY", w.txtSondaY},
-        {"txtSondaVelX", w.txtSondaVelX},     {"txtSondaVelY", w.txtSondaVelY},
-        {"lblDist", w.lblDist},               {"lblModVel", w.lblModVel},
-        {"lblGuadagno", w.lblGuadagno},       {"btnAvvia", w.btnAvvia},
-        {"btnPausa", w.btnPausa},             {"btnUscita", w.btnUscita},
-        {"cmbDataset", w.cmbDataset},         {"cmbVelox", w.cmbVelox},
-        {"Label15", w.Label15},               {"lblMaxY", w.lblMaxY},
-        {"lbl0", w.lbl0},                     {"lblMaxX", w.lblMaxX},
-        {"lblCrash", w.lblCrash},             {"lblSfera", w.lblSfera},
-        {"statusBar", w.statusBar},           {"massa", labelCaptioned(w.picParam, "massa")},
-        {"distanza", labelCaptioned(w.picMonitor, "distanza")},
-    };
-    for (const auto& [controlName, control] : controls)
-        if (name == QLatin1String(controlName))
-            return control;
-    return nullptr;
-}
-
 // Where to put the pointer for a name of the table, in the window's coordinates.
 QPoint spotNamed(const Zavrelo& w, const QString& name)
 {
     if (name == QLatin1String("window"))
         return bareSpot(w, &w);
     if (name == QLatin1String("picParam") || name == QLatin1String("picMonitor") || name == QLatin1String("pbox")) {
-        const QWidget* panel = name == QLatin1String("picParam")     ? static_cast<const QWidget*>(w.picParam)
-                               : name == QLatin1String("picMonitor") ? static_cast<const QWidget*>(w.picMonitor)
-                                                                     : static_cast<const QWidget*>(w.pbox);
+        const QWidget* panel = w.findChild<QWidget*>(name);
         return panel->mapTo(&w, bareSpot(w, panel));
     }
     if (name == QLatin1String("planet"))
         return w.pbox->mapTo(&w, w.pbox->toPixel(w.runState().planet_x, w.runState().y0).toPoint());
     if (name == QLatin1String("sonda"))
         return w.pbox->mapTo(&w, w.pbox->toPixel(w.runState().sonda_x, w.runState().sonda_y).toPoint());
-    const QWidget* control = controlNamed(w, name);
+    const QWidget* control = w.findChild<QWidget*>(name);
     return control ? control->mapTo(&w, control->rect().center()) : QPoint();
 }
 
@@ -154,8 +121,8 @@ private slots:
         idle("planet", "");
         idle("sonda", "");
         idle("lblSfera", "");
-        idle("massa", exitHint);
-        idle("distanza", exitHint);
+        idle("Label1", exitHint);
+        idle("Label14", exitHint);
         idle("cmbDataset", exitHint);
         idle("cmbVelox", exitHint);
         idle("Label15", exitHint);
@@ -163,12 +130,12 @@ private slots:
         idle("lbl0", exitHint);
         idle("lblMaxX", exitHint);
         idle("lblCrash", exitHint);
-        idle("statusBar", exitHint);
+        idle("StatusBar", exitHint);
 
         QTest::addRow("running: btnPausa") << "running" << "btnPausa" << " interrompe l'animazione";
         QTest::addRow("running: btnAvvia") << "running" << "btnAvvia" << "";
         QTest::addRow("running: txtPlanetMassa") << "running" << "txtPlanetMassa" << "";
-        QTest::addRow("running: massa") << "running" << "massa" << "";
+        QTest::addRow("running: Label1") << "running" << "Label1" << "";
         QTest::addRow("running: cmbDataset") << "running" << "cmbDataset" << "";
         QTest::addRow("running: picParam") << "running" << "picParam" << "";
         QTest::addRow("running: lblDist") << "running" << "lblDist" << " distanza istantanea sonda-pianeta";
@@ -224,7 +191,7 @@ private slots:
     void fromABoxOverItsLabelToThePanel()
     {
         moveTo(spotNamed(*w, QStringLiteral("txtPlanetMassa")));
-        moveTo(spotNamed(*w, QStringLiteral("massa")));
+        moveTo(spotNamed(*w, QStringLiteral("Label1")));
         QCOMPARE(w->statusBar->hint(), QStringLiteral(" massa del pianeta"));
         moveTo(spotNamed(*w, QStringLiteral("picParam")));
         QCOMPARE(w->statusBar->hint(), QString());

@@ -1,31 +1,15 @@
 // The window opened with a scenario's texts (zavrelo --preset TITLE or the eight texts): they are
 // written into the boxes exactly as choosing the preset writes them.
 
-#include "combo_box.h"
-#include "plot_view.h"
+#include "window_fixture.h"
+
 #include "presets.h"
-#include "run_state_text.h"
-#include "text_box.h"
-#include "zavrelo.h"
 
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-
-#include <memory>
+#include <functional>
 
 using namespace zavrelo;
 
 namespace {
-
-// The preset chosen from the list, as a user chooses it.
-void choosePreset(Zavrelo& w, const QString& title)
-{
-    const int index = w.cmbDataset->findText(title);
-    QVERIFY(index >= 0);
-    w.cmbDataset->setCurrentIndex(index);
-    emit w.cmbDataset->activated(index);
-}
 
 QStringList boxTexts(const Zavrelo& w)
 {
@@ -45,14 +29,6 @@ QStringList changedBoxes(Zavrelo& w, const std::function<void()>& write)
                          [&changed, i] { changed << QString::number(i); });
     write();
     return changed;
-}
-
-void startAndPause(Zavrelo& w)
-{
-    w.btnAvvia->click();
-    w.clock->stop();
-    w.clock_Timer();
-    w.btnPausa->click();
 }
 
 } // namespace
@@ -81,12 +57,13 @@ private slots:
         Zavrelo told;
         Zavrelo chose;
         if (fromPause) {
-            startAndPause(told);
-            startAndPause(chose);
+            test::runAndPause(told, 1);
+            test::runAndPause(chose, 1);
+            QCOMPARE(told.btnPausa->text(), QStringLiteral("R&iprendi"));
         }
         const ParameterTexts texts = presetTexts(presetFor(title.toStdString()));
         const QStringList toldChanges = changedBoxes(told, [&] { told.writeParameterTexts(texts); });
-        const QStringList choseChanges = changedBoxes(chose, [&] { choosePreset(chose, title); });
+        const QStringList choseChanges = changedBoxes(chose, [&] { QVERIFY(RunDriver(chose).choosePreset(title)); });
 
         QCOMPARE(toldChanges, choseChanges);
         QCOMPARE(boxTexts(told), boxTexts(chose));

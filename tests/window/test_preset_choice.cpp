@@ -1,7 +1,7 @@
 // Choosing a preset: the texts it writes, the change reactions they raise and what the window shows
 // afterwards.
 
-#include "test_edit_fixture.h"
+#include "window_fixture.h"
 
 #include "panel.h"
 #include "presets.h"
@@ -18,22 +18,13 @@ using namespace zavrelo::test;
 
 namespace {
 
-const QStringList boxNames{"txtPlanetMassa", "txtPlanetX",   "txtPlanetVel", "txtSferaInfluenza",
-                           "txtSondaX",      "txtSondaY",    "txtSondaVelX", "txtSondaVelY"};
-
 const QStringList zavrelo1Texts{"100", "600", "-1", "150", "400", "100", "0", "1"};
 
-// The boxes in the order a preset writes them.
-std::vector<TextBox*> boxes(const Zavrelo& w)
-{
-    return {w.txtPlanetMassa, w.txtPlanetX, w.txtPlanetVel, w.txtSferaInfluenza,
-            w.txtSondaX,      w.txtSondaY,  w.txtSondaVelX, w.txtSondaVelY};
-}
-
+// The boxes' texts in the order a preset writes them.
 QStringList texts(const Zavrelo& w)
 {
     QStringList all;
-    for (const TextBox* box : boxes(w))
+    for (const TextBox* box : w.parameterBoxes)
         all << box->text();
     return all;
 }
@@ -43,10 +34,9 @@ class ChangeLog {
 public:
     explicit ChangeLog(const Zavrelo& w)
     {
-        const std::vector<TextBox*> all = boxes(w);
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const QString name = boxNames[qsizetype(i)];
-            QObject::connect(all[i], &TextBox::changed, &m_context, [this, name] { m_changed << name; });
+        for (TextBox* box : w.parameterBoxes) {
+            const QString name = box->objectName();
+            QObject::connect(box, &TextBox::changed, &m_context, [this, name] { m_changed << name; });
         }
     }
     QStringList changed() const { return m_changed; }
@@ -58,7 +48,7 @@ private:
 
 bool centreHas(const QImage& surface, const PlotView& view, double x, double y, const QColor& colour)
 {
-    const QPoint p = surfacePoint(view, x, y);
+    const QPoint p = surfacePixel(view, x, y);
     return rgbAt(surface, p.x(), p.y()) == colour.rgb();
 }
 
@@ -275,15 +265,16 @@ private slots:
         const MarkerSpot planet = spotOf(w->planet);
         const MarkerSpot probe = spotOf(w->sonda);
         std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (TextBox* box : boxes(*w))
+        for (TextBox* box : w->parameterBoxes)
             spies.push_back(std::make_unique<QSignalSpy>(box, &TextBox::changed));
         ChangeLog log(*w);
 
         choose(w->cmbDataset, second);
 
-        for (qsizetype i = 0; i < boxNames.size(); ++i)
-            QVERIFY2(spies[std::size_t(i)]->count() == (changed.contains(boxNames[i]) ? 1 : 0),
-                     qPrintable(boxNames[i]));
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            const QString name = w->parameterBoxes[i]->objectName();
+            QVERIFY2(spies[i]->count() == (changed.contains(name) ? 1 : 0), qPrintable(name));
+        }
         QCOMPARE(log.changed(), changed);
         QVERIFY(!w->btnPausa->isEnabled());
         QCOMPARE(w->btnPausa->text(), paused ? QStringLiteral("R&iprendi") : QStringLiteral("&Interrompi"));

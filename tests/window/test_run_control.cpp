@@ -1,12 +1,13 @@
 // Start, Pause, Resume and restart, by the buttons and by their access keys.
 
-#include "test_run_support.h"
+#include "window_fixture.h"
 
 #include "combo_box.h"
 #include "label.h"
 #include "marker.h"
 #include "panel.h"
 #include "plot_view.h"
+#include "presets.h"
 #include "zavrelo.h"
 
 #include <QPushButton>
@@ -63,7 +64,7 @@ private:
         for (int i = 0; i < n; ++i)
             w->clock_Timer();
     }
-    RunState armed() const { return armedFromBoxes(*w, startUpTexts, "max"); }
+    RunState armed() const { return armedFromBoxes(*w, startUpTexts(), "max"); }
 
     std::unique_ptr<Zavrelo> w;
 };
@@ -114,7 +115,7 @@ void TestRunControl::transitions()
 
     QCOMPARE(controlsOf(*w), controls);
     if (ticksOfRun >= 0)
-        QVERIFY(sameState(w->runState(), afterTicks(armed(), ticksOfRun)));
+        QCOMPARE(w->runState(), afterTicks(armed(), ticksOfRun));
     // The probe is shown by its trail only, from Start on.
     QCOMPARE(w->sonda->visible, ticksOfRun < 0);
     QCOMPARE(timerTicks.count(), 0);
@@ -151,8 +152,8 @@ void TestRunControl::startArmsRunAndClearsView()
     QCOMPARE(w->lblCrash->caption(), QString());
     QVERIFY(!w->sonda->visible);
     QVERIFY(w->planet->visible);
-    const RunState expected = armedFromBoxes(*w, startUpTexts, speed.toStdString());
-    QVERIFY(sameState(w->runState(), expected));
+    const RunState expected = armedFromBoxes(*w, startUpTexts(), speed.toStdString());
+    QCOMPARE(w->runState(), expected);
     QVERIFY(w->runState().flagPrimoStep);
     QCOMPARE(w->planet->left, planetMarkerPlace(expected).left);
     QCOMPARE(w->planet->top, planetMarkerPlace(expected).top);
@@ -171,7 +172,7 @@ void TestRunControl::pauseInsideSphereHidesNoticeAndKeepsRun()
 
     QCOMPARE(controlsOf(*w), paused.describe());
     QVERIFY(!w->lblSfera->isVisible());
-    QVERIFY(sameState(w->runState(), before));
+    QCOMPARE(w->runState(), before);
     QCOMPARE(w->pbox->surface(), trail);
     QCOMPARE(w->lblDist->caption(), dist);
 }
@@ -188,12 +189,12 @@ void TestRunControl::resumeGoesOnWithTrailIntact()
 
     QCOMPARE(controlsOf(*w), resumed.describe());
     QCOMPARE(w->pbox->surface(), trail);
-    QVERIFY(sameState(w->runState(), before));
+    QCOMPARE(w->runState(), before);
     // The notice waits for the next step to find the probe still inside.
     QVERIFY(!w->lblSfera->isVisible());
     ticks(1);
     QVERIFY(w->lblSfera->isVisible());
-    QVERIFY(sameState(w->runState(), afterTicks(armed(), insideSphere + 1)));
+    QCOMPARE(w->runState(), afterTicks(armed(), insideSphere + 1));
     // The gain is still measured against the first tick of the run.
     QCOMPARE(w->runState().mod_vel_iniz, 1.0);
 }
@@ -212,7 +213,7 @@ void TestRunControl::startAfterResumeBeginsNewRun()
 
     QCOMPARE(controlsOf(*w), running.describe());
     QVERIFY(surfaceIsBlank(w->pbox->surface()));
-    QVERIFY(sameState(w->runState(), armed()));
+    QCOMPARE(w->runState(), armed());
     QCOMPARE(w->planet->left, 600.0f - w->runState().raggio_planet);
     QVERIFY(!w->sonda->visible);
 }
@@ -259,7 +260,7 @@ void TestRunControl::accessKeys()
     }
     const QString controlsBefore = controlsOf(*w);
     const RunState before = w->runState();
-    const RunState armedNow = armedFromBoxes(*w, parameterTextsOf(*w), "min");
+    const RunState armedNow = armedFromBoxes(*w, w->parameterTexts(), "min");
 
     ModalAnswer answer(QStringLiteral("&No"));
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
@@ -273,20 +274,20 @@ void TestRunControl::accessKeys()
     switch (outcome) {
     case Outcome::Start:
         QCOMPARE(controlsOf(*w), running.describe());
-        QVERIFY(sameState(w->runState(), afterTicks(armedNow, timerTicks.count())));
+        QCOMPARE(w->runState(), afterTicks(armedNow, timerTicks.count()));
         break;
     case Outcome::Pause:
         QCOMPARE(controlsOf(*w), paused.describe());
-        QVERIFY(sameState(w->runState(), afterTicks(before, timerTicks.count())));
+        QCOMPARE(w->runState(), afterTicks(before, timerTicks.count()));
         break;
     case Outcome::Resume:
         QCOMPARE(controlsOf(*w), resumed.describe());
-        QVERIFY(sameState(w->runState(), afterTicks(before, timerTicks.count())));
+        QCOMPARE(w->runState(), afterTicks(before, timerTicks.count()));
         break;
     case Outcome::Nothing:
     case Outcome::ExitQuestion:
         QCOMPARE(controlsOf(*w), controlsBefore);
-        QVERIFY(sameState(w->runState(), afterTicks(before, timerTicks.count())));
+        QCOMPARE(w->runState(), afterTicks(before, timerTicks.count()));
         break;
     }
 }
@@ -337,7 +338,7 @@ void TestRunControl::accessKeyChordsTypeNothing()
     }
     focus->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), focus);
-    const ParameterTexts texts = parameterTextsOf(*w);
+    const ParameterTexts texts = w->parameterTexts();
     const QString dataset = w->cmbDataset->currentText();
     const QString speed = w->cmbVelox->currentText();
     const QString controlsBefore = controlsOf(*w);
@@ -345,7 +346,7 @@ void TestRunControl::accessKeyChordsTypeNothing()
     QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::AltModifier);
     QTest::qWait(250);
 
-    QVERIFY(parameterTextsOf(*w) == texts);
+    QVERIFY(w->parameterTexts() == texts);
     QCOMPARE(w->cmbDataset->currentText(), dataset);
     QCOMPARE(w->cmbVelox->currentText(), speed);
     if (starts) {

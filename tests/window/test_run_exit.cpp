@@ -1,6 +1,6 @@
 // Leaving the program: the question of "&Uscita", its two answers, and the close box.
 
-#include "test_run_support.h"
+#include "window_fixture.h"
 
 #include "zavrelo.h"
 
@@ -112,7 +112,7 @@ void TestRunExit::answeredNoChangesNothing()
     QVERIFY(w->isVisible());
     QCOMPARE(controlsOf(*w), controlsBefore);
     // Ticks may go on behind the question; the run is only where they took it.
-    QVERIFY(sameState(w->runState(), afterTicks(before, int(timerTicks.count()))));
+    QCOMPARE(w->runState(), afterTicks(before, int(timerTicks.count())));
     if (state != State::Running)
         QCOMPARE(w->pbox->surface(), trail);
 }

@@ -1,7 +1,7 @@
 // Odd texts through the real window: runs that overflow, fly off or read nothing still leave a
 // window that works.
 
-#include "test_run_support.h"
+#include "window_fixture.h"
 
 #include "combo_box.h"
 #include "label.h"
@@ -45,12 +45,9 @@ private:
     // Ticks while the timer is on, at most n; gives the number of ticks run.
     int tickWhileRunning(int n)
     {
-        int done = 0;
-        while (done < n && w->clock->isActive()) {
-            w->clock_Timer();
-            ++done;
-        }
-        return done;
+        RunDriver driver(*w);
+        driver.tick(n);
+        return int(driver.ticks());
     }
     void checkStillUsable();
 
@@ -112,18 +109,18 @@ void TestRunHardening::oddTextInEveryBox()
     QFETCH(QString, text);
     QFETCH(int, endsAtTick);
 
-    for (TextBox* box : parameterBoxes(*w))
+    for (TextBox* box : w->parameterBoxes)
         box->setText(text);
     start();
     QCOMPARE(controlsOf(*w), running.describe());
-    QCOMPARE(w->runState().planet_massa, armedFromBoxes(*w, parameterTextsOf(*w), "min").planet_massa);
+    QCOMPARE(w->runState().planet_massa, armedFromBoxes(*w, w->parameterTexts(), "min").planet_massa);
 
     const int done = tickWhileRunning(longRun);
     QCOMPARE(done, endsAtTick == 0 ? longRun : endsAtTick);
     QCOMPARE(w->clock->isActive(), endsAtTick == 0);
     QTest::qWait(10);
 
-    for (TextBox* box : parameterBoxes(*w))
+    for (TextBox* box : w->parameterBoxes)
         QCOMPARE(box->text(), text);
     checkStillUsable();
 }
@@ -144,13 +141,13 @@ void TestRunHardening::probeFlyingOffDrawsNothing()
     QFETCH(int, box);
     QFETCH(QString, text);
 
-    parameterBoxes(*w)[box]->setText(text);
+    w->parameterBox(Parameter(box))->setText(text);
     start();
     const RunState armed = w->runState();
     QCOMPARE(tickWhileRunning(longRun), longRun);
 
     QVERIFY(w->clock->isActive());
-    QVERIFY(sameState(w->runState(), afterTicks(armed, longRun)));
+    QCOMPARE(w->runState(), afterTicks(armed, longRun));
     QVERIFY(!w->lblDist->caption().isEmpty());
     // No dot lands in the view, not even one pushed to its edge.
     QVERIFY(surfaceIsBlank(w->pbox->surface()));
@@ -174,9 +171,8 @@ void TestRunHardening::runThatOverflowsEnds()
     QFETCH(QStringList, texts);
     QFETCH(int, endsAtTick);
 
-    const QList<TextBox*> boxes = parameterBoxes(*w);
-    for (qsizetype i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(texts[i]);
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        w->parameterBoxes[i]->setText(texts[qsizetype(i)]);
     start();
     const RunState armed = w->runState();
 

@@ -1,11 +1,12 @@
 // One tick as the window shows it: readouts, notice, planet marker and trail.
 
-#include "test_run_support.h"
+#include "window_fixture.h"
 
 #include "combo_box.h"
 #include "label.h"
 #include "marker.h"
 #include "plot_view.h"
+#include "presets.h"
 #include "step.h"
 #include "text_box.h"
 #include "zavrelo.h"
@@ -121,7 +122,7 @@ void TestRunTick::tickAppliesModelToControls()
 
     QSignalSpy timerTicks(w->clock, &QTimer::timeout);
     start();
-    const ModelRun model = modelRun(armedFromBoxes(*w, startUpTexts, "max"), tick);
+    const ModelRun model = modelRun(armedFromBoxes(*w, startUpTexts(), "max"), tick);
     ticks(tick);
     QCOMPARE(timerTicks.count(), 0);
 
@@ -138,7 +139,7 @@ void TestRunTick::tickAppliesModelToControls()
     QCOMPARE(w->planet->top, lagging.top);
     QVERIFY(w->planet->visible);
     QVERIFY(!w->sonda->visible);
-    QVERIFY(sameState(w->runState(), afterTicks(model.before.front(), tick)));
+    QCOMPARE(w->runState(), afterTicks(model.before.front(), tick));
 }
 
 void TestRunTick::startUpRunReadouts_data()
@@ -185,7 +186,7 @@ void TestRunTick::trailColours()
     QFETCH(QColor, colour);
 
     start();
-    const ModelRun model = modelRun(armedFromBoxes(*w, startUpTexts, "max"), 400);
+    const ModelRun model = modelRun(armedFromBoxes(*w, startUpTexts(), "max"), 400);
     ticks(400);
 
     const TickOutcome& dot = model.outcomes[std::size_t(tick - 1)];

@@ -1,6 +1,6 @@
 // A click on the window while a run is going on: the warning box, and where clicks count as such.
 
-#include "test_run_support.h"
+#include "window_fixture.h"
 
 #include "combo_box.h"
 #include "label.h"
@@ -151,7 +151,7 @@ void TestRunWarning::clickOnWindow()
     int ticksWhileOpen = -1;
     ModalAnswer answer(QStringLiteral("OK"), [&] {
         clockOnWhileOpen = w->clock->isActive();
-        stateKeptUntilOpen = timerTicks.isEmpty() && sameState(w->runState(), before);
+        stateKeptUntilOpen = timerTicks.isEmpty() && w->runState() == before;
         QTest::qWait(30);
         ticksWhileOpen = int(timerTicks.count());
     });
@@ -172,10 +172,10 @@ void TestRunWarning::clickOnWindow()
     // The run goes on from where it was: only the ticks after the answer have moved it.
     QCOMPARE(controlsOf(*w), controlsBefore);
     QCOMPARE(w->clock->interval(), interval);
-    QVERIFY(sameState(w->runState(), afterTicks(before, int(timerTicks.count()))));
+    QCOMPARE(w->runState(), afterTicks(before, int(timerTicks.count())));
     if (state == State::Running) {
         QVERIFY(QTest::qWaitFor([&] { return !timerTicks.isEmpty(); }, 1000));
-        QVERIFY(sameState(w->runState(), afterTicks(before, int(timerTicks.count()))));
+        QCOMPARE(w->runState(), afterTicks(before, int(timerTicks.count())));
     }
 }
 

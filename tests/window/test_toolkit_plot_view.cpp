@@ -2,7 +2,7 @@
 // circles drawn crisp at the device's resolution, the sphere preview erased exactly, sizes in the
 // view's own scale.
 
-#include "test_edit_fixture.h"
+#include "window_fixture.h"
 
 #include "design_size.h"
 #include "text_box.h"

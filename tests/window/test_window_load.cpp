@@ -1,6 +1,6 @@
 // The window as it opens: idle, its markers at the typed places, the plot view set up.
 
-#include "test_run_support.h"
+#include "window_fixture.h"
 
 #include "combo_box.h"
 #include "design_size.h"

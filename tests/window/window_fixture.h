@@ -1,11 +1,17 @@
 #pragma once
 
-// Helpers shared by the tests that drive the main window through its runs.
+// What the widget tests of the window share: a window as the user gets it, ways to drive its runs,
+// to read its plot view, its markers and the settings of its controls, and answers to its message
+// boxes.
 
+#include "combo_box.h"
+#include "marker.h"
 #include "palette.h"
 #include "panel.h"
 #include "plot_view.h"
+#include "run_driver.h"
 #include "run_state.h"
+#include "run_state_text.h"
 #include "step.h"
 #include "text_box.h"
 #include "zavrelo.h"
@@ -18,18 +24,33 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zavrelo::test {
 
 inline const QColor viewBackground(0, 0, 128);
+inline const QColor lightMagenta(255, 0, 255);
 
 inline QColor rgb(PaletteColour colour)
 {
     const Rgb c = rgbOf(colour);
     return QColor(c.r, c.g, c.b);
+}
+
+// Shown and active, so that focus moves raise their events; the crash flashes are kept short.
+inline std::unique_ptr<Zavrelo> openWindow()
+{
+    auto window = std::make_unique<Zavrelo>();
+    window->setFlashPause(std::chrono::milliseconds(1));
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
 }
 
 // Clicks a point of a control as the user would: through the window, so that Qt's hit-testing
@@ -48,6 +69,25 @@ inline QPoint bareWindowPoint(const Zavrelo& w)
     return QPoint((view.right() + w.width()) / 2, view.center().y());
 }
 
+// A choice from the list, as the platform makes it: the item becomes current and its text the
+// box's. A text that is no item is put in the box as it stands, and the choice raised all the same.
+inline void choose(ComboBox* box, const QString& text)
+{
+    if (box->chooseItem(text))
+        return;
+    box->setEditText(text);
+    emit box->itemChosen();
+}
+
+// Starts a run of the boxes' texts, gives it the ticks and pauses it.
+inline void runAndPause(Zavrelo& w, int ticks)
+{
+    RunDriver driver(w);
+    driver.start();
+    driver.tick(ticks);
+    w.btnPausa->click();
+}
+
 // The pixel of the drawn surface under a world point.
 inline QPoint surfacePixel(const PlotView& view, double x, double y)
 {
@@ -62,32 +102,48 @@ inline QPoint viewPixel(const PlotView& view, double x, double y)
     return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
-inline bool surfaceIsBlank(const QImage& surface)
+inline QRgb rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff000000u; }
+
+// How many pixels of the image differ from the colour.
+inline int pixelsNotOf(const QImage& image, const QColor& colour)
 {
-    const QRgb blank = viewBackground.rgb();
-    for (int y = 0; y < surface.height(); ++y)
-        for (int x = 0; x < surface.width(); ++x)
-            if (surface.pixel(x, y) != blank)
-                return false;
-    return true;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += rgbAt(image, x, y) != colour.rgb();
+    return count;
 }
 
-// The texts the parameter boxes start with, in the order a run reads them.
-inline const ParameterTexts startUpTexts{"100", "600\r\n", "-1", "150", "400", "100", "0", "1"};
+// How many pixels of the drawn surface differ from the colour.
+inline int pixelsNotOf(const PlotView& view, const QColor& colour) { return pixelsNotOf(view.surface(), colour); }
 
-inline QList<TextBox*> parameterBoxes(const Zavrelo& w)
+inline bool surfaceIsBlank(const QImage& surface) { return pixelsNotOf(surface, viewBackground) == 0; }
+
+struct MarkerSpot {
+    float left = 0.0f;
+    float top = 0.0f;
+    bool visible = false;
+    friend bool operator==(const MarkerSpot&, const MarkerSpot&) = default;
+};
+
+inline MarkerSpot spotOf(const Marker* m) { return {m->left, m->top, m->visible}; }
+
+// Where the window's placement rule puts a shown marker for these start positions.
+inline MarkerSpot planetSpotAt(const Zavrelo& w, double x)
 {
-    return {w.txtPlanetMassa, w.txtPlanetX, w.txtPlanetVel, w.txtSferaInfluenza,
-            w.txtSondaX,      w.txtSondaY,  w.txtSondaVelX, w.txtSondaVelY};
+    RunState s = w.runState();
+    s.planet_x = x;
+    const MarkerPlace place = planetMarkerPlace(s);
+    return {place.left, place.top, true};
 }
 
-inline ParameterTexts parameterTextsOf(const Zavrelo& w)
+inline MarkerSpot probeSpotAt(const Zavrelo& w, double x, double y)
 {
-    ParameterTexts texts;
-    const QList<TextBox*> boxes = parameterBoxes(w);
-    for (qsizetype i = 0; i < boxes.size(); ++i)
-        texts[std::size_t(i)] = boxes[i]->text().toStdString();
-    return texts;
+    RunState s = w.runState();
+    s.sonda_x = x;
+    s.sonda_y = y;
+    const MarkerPlace place = probeMarkerPlace(s, w.pbox->markerWidth(w.sonda), w.pbox->markerHeight(w.sonda));
+    return {place.left, place.top, true};
 }
 
 // The run state the window arms from its boxes at Start, computed by the model.
@@ -133,16 +189,6 @@ inline QString controlsOf(const Zavrelo& w)
     return Controls{w.clock->isActive(), w.btnAvvia->isEnabled(), w.btnPausa->isEnabled(), w.btnPausa->text(),
                     w.picParam->isEnabled()}
         .describe();
-}
-
-// Compares every member: the run state is behaviour down to the last bit.
-inline bool sameState(const RunState& a, const RunState& b)
-{
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.raggio_planet == b.raggio_planet && a.planet_massa == b.planet_massa
-        && a.planet_x == b.planet_x && a.planet_vel == b.planet_vel && a.sfera_influenza == b.sfera_influenza
-        && a.sonda_x == b.sonda_x && a.sonda_y == b.sonda_y && a.sonda_vel_x == b.sonda_vel_x
-        && a.sonda_vel_y == b.sonda_vel_y && a.mod_vel == b.mod_vel && a.mod_vel_iniz == b.mod_vel_iniz
-        && a.msec == b.msec && a.flagPrimoStep == b.flagPrimoStep;
 }
 
 // Watches for the next application-modal message box and answers it by the caption of one of its
@@ -211,3 +257,16 @@ private:
 };
 
 } // namespace zavrelo::test
+
+namespace QTest {
+
+template <>
+inline char* toString(const zavrelo::test::MarkerSpot& spot)
+{
+    return QTest::toString(QStringLiteral("(%1, %2, %3)")
+                               .arg(double(spot.left), 0, 'g', 9)
+                               .arg(double(spot.top), 0, 'g', 9)
+                               .arg(spot.visible ? "shown" : "hidden"));
+}
+
+} // namespace QTest
