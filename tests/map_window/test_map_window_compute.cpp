@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -43,7 +44,7 @@ private slots:
     void init() { forgetSettings(); }
 
     // The window opens on the start-up scenario over the probe's start x and its y velocity, and
-    // computes that map at once, cell for cell the model's.
+    // computes that map at once, cell for cell the model's and zavrelo-map's for the same grid.
     void defaultsComputeTheModelsMap()
     {
         MapWindow w;
@@ -60,6 +61,14 @@ private slots:
         const std::string model = mapCsv(computeMap(expected));
         QCOMPARE(shown.size(), model.size());
         QVERIFY(shown == model);
+        QProcess tool;
+        tool.start(QStringLiteral(ZAVRELO_MAP_PATH),
+                   {"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:201", "--y", "sonda_vel_y=0.2:3:201", "--csv", "-"});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QByteArray printed = tool.readAllStandardOutput();
+        QCOMPARE(printed.size(), qsizetype(shown.size()));
+        QVERIFY(printed == QByteArray::fromStdString(shown));
         // Each cell opens in the animation with texts that fit its boxes: "415", "1.432".
         for (int row = 0; row < w.map()->rows(); ++row)
             for (int column = 0; column < w.map()->columns(); ++column) {
