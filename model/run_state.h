@@ -46,8 +46,6 @@ using ParameterTexts = std::array<std::string, parameterCount>;
 // Where a parameter stands in the tables that follow its order.
 constexpr std::size_t parameterIndex(Parameter p) { return static_cast<std::size_t>(p); }
 
-inline const std::string& textOf(const ParameterTexts& texts, Parameter p) { return texts[parameterIndex(p)]; }
-
 // Rounds a double to single precision. Finite values beyond single range become the largest
 // single of their sign (a plain conversion would be undefined behaviour); inf and NaN stay.
 float toSingle(double value);
