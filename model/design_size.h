@@ -60,7 +60,7 @@ inline RunState designedArmedRun(const ParameterTexts& texts)
 {
     RunState state;
     setFrame(state, designedPlanetRadius());
-    armRun(state, "max", texts);
+    armRun(state, speedMax, texts);
     return state;
 }
 

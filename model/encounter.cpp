@@ -66,13 +66,7 @@ Encounter EncounterTracker::result() const
     return e;
 }
 
-RunState armedRun(const ParameterTexts& texts)
-{
-    RunState state;
-    setFrame(state, designedPlanetRadius());
-    armRun(state, "max", texts);
-    return state;
-}
+RunState armedRun(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
 Encounter runEncounter(RunState state, const EncounterOptions& options)
 {

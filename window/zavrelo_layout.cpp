@@ -193,9 +193,9 @@ void Zavrelo::createParameterPanel()
         parameterBoxes[i] = makeTextBox(p, parameterRows[i].boxName, QString::fromStdString(startUpTexts()[i]),
                                         twipsRect(750, parameterRows[i].boxTop, 735, 285));
 
-    cmbVelox = named(new ComboBox({QStringLiteral("media"), QStringLiteral("min"), QStringLiteral("max")},
-                                  QStringLiteral("max"), p),
-                     "cmbVelox");
+    // The list opens on the fastest speed.
+    const QStringList speeds{fromUtf8(speedMedia), fromUtf8(speedMin), fromUtf8(speedMax)};
+    cmbVelox = named(new ComboBox(speeds, fromUtf8(speedMax), p), "cmbVelox");
     cmbVelox->setGeometry(twipsRect(30, 4080, 1575, 315));
     cmbVelox->setFont(sansSerifFont(true));
 }
