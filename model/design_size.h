@@ -37,6 +37,11 @@ inline constexpr TwipsRect viewTwips{1680, 30, 7932, 5978};
 inline constexpr TwipsRect monitorTwips{30, 4500, 1635, 1515};
 // The distance, speed and gain readouts on the monitor panel.
 inline constexpr std::array<TwipsRect, 3> readoutTwips{{{750, 270, 885, 375}, {750, 660, 885, 375}, {750, 1050, 885, 375}}};
+// The status bar along the window's bottom edge, and the designed widths of its date and time
+// panels in pixels (its hint panel is as wide as the plot view).
+inline constexpr TwipsRect statusBarTwips{0, windowTwips.height - 315, windowTwips.width, 315};
+inline constexpr int datePanelPixels = 54;
+inline constexpr int timePanelPixels = 41;
 
 // The sizes the planet radius depends on; the view's world lies inside its sunken border.
 inline constexpr int viewWidthTwips = viewTwips.width;
@@ -60,7 +65,7 @@ inline RunState designedArmedRun(const ParameterTexts& texts)
 {
     RunState state;
     setFrame(state, designedPlanetRadius());
-    armRun(state, "max", texts);
+    armRun(state, speedMax, texts);
     return state;
 }
 

@@ -22,7 +22,7 @@ constexpr std::array<ParameterInfo, parameterCount> table{{
 
 std::span<const ParameterInfo> parameterTable() { return table; }
 
-const ParameterInfo& parameterInfo(Parameter parameter) { return table[static_cast<std::size_t>(parameter)]; }
+const ParameterInfo& parameterInfo(Parameter parameter) { return table[parameterIndex(parameter)]; }
 
 std::optional<Parameter> parameterNamed(std::string_view name)
 {

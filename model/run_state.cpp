@@ -69,9 +69,9 @@ void readStartPositions(RunState& state, std::string_view planetX, std::string_v
 
 std::int16_t intervalForSpeed(std::string_view speedText)
 {
-    if (speedText == "min")
+    if (speedText == speedMin)
         return 200;
-    if (speedText == "max")
+    if (speedText == speedMax)
         return 1;
     return 100;
 }

@@ -46,8 +46,6 @@ using ParameterTexts = std::array<std::string, parameterCount>;
 // Where a parameter stands in the tables that follow its order.
 constexpr std::size_t parameterIndex(Parameter p) { return static_cast<std::size_t>(p); }
 
-inline const std::string& textOf(const ParameterTexts& texts, Parameter p) { return texts[parameterIndex(p)]; }
-
 // Rounds a double to single precision. Finite values beyond single range become the largest
 // single of their sign (a plain conversion would be undefined behaviour); inf and NaN stay.
 float toSingle(double value);
@@ -97,6 +95,11 @@ float spherePreviewRadius(std::string_view sferaText);
 // Reads the typed start positions of the planet and the probe (the rest of the state is kept).
 void readStartPositions(RunState& state, std::string_view planetX, std::string_view sondaX,
                         std::string_view sondaY);
+
+// The texts of the speed list, in its order.
+inline constexpr std::string_view speedMedia = "media";
+inline constexpr std::string_view speedMin = "min";
+inline constexpr std::string_view speedMax = "max";
 
 // Timer interval for a speed text: "media" 100, "min" 200, "max" 1, exact and case-sensitive;
 // any other text 100.

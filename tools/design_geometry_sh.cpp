@@ -47,6 +47,7 @@ std::string geometry()
                       "# Places on the screen of a window at (0,0), in pixels.\n";
     place(out, "WINDOW", pixelsFromTwips(windowTwips));
     place(out, "MONITOR", pixelsFromTwips(monitorTwips));
+    place(out, "STATUS_BAR", pixelsFromTwips(statusBarTwips));
     out += "# The plot view with its border, and the inner area that shows the world.\n";
     const PixelRect view = pixelsFromTwips(viewTwips);
     place(out, "VIEW", view);

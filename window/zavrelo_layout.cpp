@@ -36,9 +36,6 @@ const QColor darkBlue(0, 0, 128);
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
-// The status bar runs along the window's bottom edge.
-constexpr int statusBarHeightTwips = 315;
-
 // Every control carries its name as its object name.
 template <typename Control>
 Control* named(Control* control, const char* name)
@@ -149,10 +146,10 @@ void Zavrelo::createControls()
     Label15->setTextColour(QColor(0, 192, 192));
     Label15->setTransparent();
 
-    statusBar = named(new StatusBar(pixelsFromTwips(viewTwips.width), 54, 41, this), "StatusBar");
+    statusBar = named(new StatusBar(pixelsFromTwips(viewTwips.width), datePanelPixels, timePanelPixels, this),
+                      "StatusBar");
     statusBar->setFont(arialFont(8.25, true));
-    statusBar->setGeometry(
-        twipsRect(0, windowTwips.height - statusBarHeightTwips, windowTwips.width, statusBarHeightTwips));
+    statusBar->setGeometry(twipsRect(statusBarTwips));
 
     clock = named(new QTimer(this), "clock");
     clock->setTimerType(Qt::PreciseTimer);
@@ -193,9 +190,9 @@ void Zavrelo::createParameterPanel()
         parameterBoxes[i] = makeTextBox(p, parameterRows[i].boxName, QString::fromStdString(startUpTexts()[i]),
                                         twipsRect(750, parameterRows[i].boxTop, 735, 285));
 
-    cmbVelox = named(new ComboBox({QStringLiteral("media"), QStringLiteral("min"), QStringLiteral("max")},
-                                  QStringLiteral("max"), p),
-                     "cmbVelox");
+    // The list opens on the fastest speed.
+    const QStringList speeds{fromUtf8(speedMedia), fromUtf8(speedMin), fromUtf8(speedMax)};
+    cmbVelox = named(new ComboBox(speeds, fromUtf8(speedMax), p), "cmbVelox");
     cmbVelox->setGeometry(twipsRect(30, 4080, 1575, 315));
     cmbVelox->setFont(sansSerifFont(true));
 }
@@ -286,7 +283,7 @@ void Zavrelo::paintEvent(QPaintEvent* event)
 void Zavrelo::resizeEvent(QResizeEvent* event)
 {
     // Nothing follows the window's size but the status bar along its bottom edge.
-    const int barHeight = pixelsFromTwips(statusBarHeightTwips);
+    const int barHeight = pixelsFromTwips(statusBarTwips.height);
     statusBar->setGeometry(0, event->size().height() - barHeight, event->size().width(), barHeight);
 }
 

@@ -73,8 +73,9 @@ private slots:
         for (int row = 0; row < w.map()->rows(); ++row)
             for (int column = 0; column < w.map()->columns(); ++column) {
                 const ParameterTexts texts = w.map()->cellTexts(column, row);
-                QVERIFY2(textOf(texts, Parameter::SondaX).size() <= 4 && textOf(texts, Parameter::SondaVelY).size() <= 5,
-                         (textOf(texts, Parameter::SondaX) + " " + textOf(texts, Parameter::SondaVelY)).c_str());
+                const std::string& x = texts[std::size_t(Parameter::SondaX)];
+                const std::string& vy = texts[std::size_t(Parameter::SondaVelY)];
+                QVERIFY2(x.size() <= 4 && vy.size() <= 5, (x + " " + vy).c_str());
             }
         QCOMPARE(w.barProgresso->value(), 201 * 201);
         QVERIFY(w.btnCalcola->isEnabled());

@@ -7,6 +7,7 @@
 #include "panel.h"
 #include "plot_view.h"
 #include "presets.h"
+#include "status_bar.h"
 #include "program_run.h"
 #include "run_driver.h"
 #include "run_state_text.h"
@@ -59,6 +60,7 @@ private slots:
         QCOMPARE(w.pbox->geometry(), twipsRect(viewTwips));
         QCOMPARE(w.pbox->innerSize(), QSize(designedViewInnerWidth(), designedViewInnerHeight()));
         QCOMPARE(w.picMonitor->geometry(), twipsRect(monitorTwips));
+        QCOMPARE(w.statusBar->geometry(), twipsRect(statusBarTwips));
         const Label* readouts[] = {w.lblDist, w.lblModVel, w.lblGuadagno};
         for (std::size_t i = 0; i < readoutTwips.size(); ++i)
             QCOMPARE(readouts[i]->geometry(), twipsRect(readoutTwips[i]));

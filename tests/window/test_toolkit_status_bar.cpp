@@ -1,8 +1,10 @@
 // The status bar's date and time panels: their texts in several locales, from a fixed clock, and
 // their places while the clock runs.
 
+#include "design_size.h"
 #include "fonts.h"
 #include "status_bar.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -52,9 +54,10 @@ private:
 void TestStatusBar::init()
 {
     now = evening;
-    bar = std::make_unique<StatusBar>(529, 54, 41);
-    bar->setFont(zavrelo::arialFont(8.25, true));
-    bar->resize(646, 21);
+    using namespace zavrelo;
+    bar = std::make_unique<StatusBar>(pixelsFromTwips(viewTwips.width), datePanelPixels, timePanelPixels);
+    bar->setFont(arialFont(8.25, true));
+    bar->resize(twipsRect(statusBarTwips).size());
     bar->setClock([this] { return now; });
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
