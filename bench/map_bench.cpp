@@ -65,16 +65,16 @@ BENCHMARK(irreducibleTick);
 // A map of the start-up scenario as the tool computes it, threads from the argument; items are cells.
 void mapCells(benchmark::State& state)
 {
-    const MapSpec spec{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:256").axis,
+    const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:256").axis,
                        *parseAxis("sonda_vel_y=0.2:3:480").axis, defaultEncounterTicks};
     const int threads = static_cast<int>(state.range(0));
     // As the tool computes it: the map is used where it was computed, not copied out.
     for (auto _ : state) {
-        MapComputation computation(spec, threads);
+        MapComputation computation(request, threads);
         computation.wait();
         benchmark::DoNotOptimize(computation.result().cell(0, 0));
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(spec.x.steps) * spec.y.steps);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(request.x.steps) * request.y.steps);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: bench_map_run ZAVRELO_MAP\n";
         return 2;
     }
-    const MapSpec spec{preset, presetTexts(presetFor(preset)), *parseAxis(xAxis).axis, *parseAxis(yAxis).axis, ticks};
+    const MapRequest request{preset, presetTexts(presetFor(preset)), *parseAxis(xAxis).axis, *parseAxis(yAxis).axis, ticks};
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_map_run." + std::to_string(::getpid()));
     std::filesystem::create_directory(folder, error);
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     std::uint64_t ticksRun = 0;
     for (int round = 0; round < 1 + rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        MapComputation computation(spec, defaultMapThreads());
+        MapComputation computation(request, defaultMapThreads());
         computation.wait();
         const std::chrono::duration<double> alone = std::chrono::steady_clock::now() - start;
         ticksRun = computation.ticksRun();
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove_all(folder, error);
 
-    const double cells = double(spec.x.steps) * spec.y.steps;
+    const double cells = double(request.x.steps) * request.y.steps;
     bench::report("threads", defaultMapThreads());
     bench::report("cells", cells);
     bench::report("ticks_asked", cells * ticks);

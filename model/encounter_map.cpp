@@ -41,23 +41,23 @@ std::string boxText(Parameter parameter, double value)
 
 } // namespace
 
-std::string mapProblem(const MapSpec& spec)
+std::string mapProblem(const MapRequest& request)
 {
-    std::string problem = gridProblem(spec.x, spec.y);
-    if (problem.empty() && spec.ticks < 1)
+    std::string problem = gridProblem(request.x, request.y);
+    if (problem.empty() && request.ticks < 1)
         problem = "the number of ticks must be at least 1";
     return problem;
 }
 
-EncounterMap::EncounterMap(MapSpec spec)
-    : spec_(std::move(spec))
+EncounterMap::EncounterMap(MapRequest request)
+    : request_(std::move(request))
 {
-    const std::string problem = mapProblem(spec_);
+    const std::string problem = mapProblem(request_);
     if (!problem.empty())
         throw std::invalid_argument(problem);
-    armed_ = armedRun(spec_.texts);
-    xs_ = usedValues(spec_.x, armed_);
-    ys_ = usedValues(spec_.y, armed_);
+    armed_ = armedRun(request_.texts);
+    xs_ = usedValues(request_.x, armed_);
+    ys_ = usedValues(request_.y, armed_);
     cells_.resize(static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows()));
     computed_.assign(static_cast<std::size_t>(rows()), 0);
 }
@@ -65,16 +65,16 @@ EncounterMap::EncounterMap(MapSpec spec)
 RunState EncounterMap::cellState(int column, int row) const
 {
     RunState state = armed_;
-    setParameter(state, spec_.x.parameter, xValue(column));
-    setParameter(state, spec_.y.parameter, yValue(row));
+    setParameter(state, request_.x.parameter, xValue(column));
+    setParameter(state, request_.y.parameter, yValue(row));
     return state;
 }
 
 ParameterTexts EncounterMap::cellTexts(int column, int row) const
 {
-    ParameterTexts texts = spec_.texts;
-    texts[static_cast<std::size_t>(spec_.x.parameter)] = boxText(spec_.x.parameter, xValue(column));
-    texts[static_cast<std::size_t>(spec_.y.parameter)] = boxText(spec_.y.parameter, yValue(row));
+    ParameterTexts texts = request_.texts;
+    texts[static_cast<std::size_t>(request_.x.parameter)] = boxText(request_.x.parameter, xValue(column));
+    texts[static_cast<std::size_t>(request_.y.parameter)] = boxText(request_.y.parameter, yValue(row));
     return texts;
 }
 

@@ -10,7 +10,7 @@
 namespace zavrelo {
 
 // A map: one encounter for each pair of values of two parameters of a scenario.
-struct MapSpec {
+struct MapRequest {
     std::string title;    // the preset's title; empty for a scenario typed by hand
     ParameterTexts texts; // the scenario, read as the window reads its boxes
     Axis x;
@@ -18,19 +18,19 @@ struct MapSpec {
     int ticks = defaultEncounterTicks; // at most this many ticks for each cell
 };
 
-// What is wrong with a spec, in one line; empty when it makes a map.
-std::string mapProblem(const MapSpec& spec);
+// What is wrong with a request, in one line; empty when it makes a map.
+std::string mapProblem(const MapRequest& request);
 
 // The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are
 // filled in with setRow as they are computed.
 class EncounterMap {
 public:
-    // The spec must have no mapProblem (std::invalid_argument otherwise).
-    explicit EncounterMap(MapSpec spec);
+    // The request must have no mapProblem (std::invalid_argument otherwise).
+    explicit EncounterMap(MapRequest request);
 
-    const MapSpec& spec() const { return spec_; }
-    int columns() const { return spec_.x.steps; }
-    int rows() const { return spec_.y.steps; }
+    const MapRequest& request() const { return request_; }
+    int columns() const { return request_.x.steps; }
+    int rows() const { return request_.y.steps; }
     std::size_t cellCount() const { return cells_.size(); }
 
     // The values the cells' runs used: the axis values, rounded to single for a single parameter.
@@ -57,7 +57,7 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column);
     }
 
-    MapSpec spec_;
+    MapRequest request_;
     RunState armed_;
     std::vector<double> xs_;
     std::vector<double> ys_;

@@ -7,8 +7,8 @@ namespace zavrelo {
 
 int defaultMapThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-MapComputation::MapComputation(MapSpec spec, int threads, Callbacks callbacks)
-    : map_(std::move(spec))
+MapComputation::MapComputation(MapRequest request, int threads, Callbacks callbacks)
+    : map_(std::move(request))
     , callbacks_(std::move(callbacks))
 {
     const int count = std::clamp(threads, 1, map_.rows());
@@ -27,8 +27,8 @@ MapComputation::~MapComputation()
 
 void MapComputation::work()
 {
-    const MapSpec& spec = map_.spec();
-    const EncounterOptions options{spec.ticks, true, stop_.get_token()};
+    const MapRequest& request = map_.request();
+    const EncounterOptions options{request.ticks, true, stop_.get_token()};
     std::vector<Encounter> row(static_cast<std::size_t>(map_.columns()));
     for (int y = nextRow_++; y < map_.rows() && !stop_.stop_requested(); y = nextRow_++) {
         std::uint64_t ticks = 0;
@@ -91,9 +91,9 @@ const EncounterMap& MapComputation::result() const
     return map_;
 }
 
-EncounterMap computeMap(const MapSpec& spec, int threads)
+EncounterMap computeMap(const MapRequest& request, int threads)
 {
-    MapComputation computation(spec, threads);
+    MapComputation computation(request, threads);
     computation.wait();
     return computation.result();
 }

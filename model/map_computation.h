@@ -34,7 +34,7 @@ public:
     };
 
     // Starts at once on `threads` threads (at least 1, at most one per row).
-    MapComputation(MapSpec spec, int threads, Callbacks callbacks = {});
+    MapComputation(MapRequest request, int threads, Callbacks callbacks = {});
     ~MapComputation();
     MapComputation(const MapComputation&) = delete;
     MapComputation& operator=(const MapComputation&) = delete;
@@ -69,6 +69,6 @@ private:
 };
 
 // Computes a whole map on `threads` threads and returns it.
-EncounterMap computeMap(const MapSpec& spec, int threads = defaultMapThreads());
+EncounterMap computeMap(const MapRequest& request, int threads = defaultMapThreads());
 
 } // namespace zavrelo

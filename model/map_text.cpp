@@ -44,8 +44,8 @@ void appendRow(std::string& out, double x, double y, const Encounter& e)
 
 std::string cellName(const EncounterMap& map, int column, int row)
 {
-    return std::string(parameterInfo(map.spec().x.parameter).name) + "=" + roundTripText(map.xValue(column)) + ", "
-        + std::string(parameterInfo(map.spec().y.parameter).name) + "=" + roundTripText(map.yValue(row));
+    return std::string(parameterInfo(map.request().x.parameter).name) + "=" + roundTripText(map.xValue(column)) + ", "
+        + std::string(parameterInfo(map.request().y.parameter).name) + "=" + roundTripText(map.yValue(row));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ std::string mapSummary(const EncounterMap& map)
     if (computed != map.cellCount())
         out += " of " + std::to_string(map.cellCount());
     out += " (" + std::to_string(map.columns()) + " x " + std::to_string(map.rows()) + ", at most "
-        + std::to_string(map.spec().ticks) + " ticks each)\n";
+        + std::to_string(map.request().ticks) + " ticks each)\n";
     for (int i = 0; i < outcomeCount; ++i)
         out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
             + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";

@@ -89,8 +89,8 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
     if (!scenario.texts)
         return bad(scenario.error);
     MapOptions options;
-    options.spec.title = scenario.presetTitle;
-    options.spec.texts = *scenario.texts;
+    options.request.title = scenario.presetTitle;
+    options.request.texts = *scenario.texts;
 
     std::string error;
     const std::optional<Axis> x = commandLine.axis(xName, error);
@@ -101,16 +101,16 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
         return bad(error);
     if (std::string problem = gridProblem(*x, *y); !problem.empty())
         return bad(problem);
-    options.spec.x = *x;
-    options.spec.y = *y;
+    options.request.x = *x;
+    options.request.y = *y;
 
-    options.spec.ticks = defaultEncounterTicks;
+    options.request.ticks = defaultEncounterTicks;
     if (commandLine.isSet(ticksName)) {
         const std::optional<int> ticks
             = commandLine.count(ticksName, 1, std::numeric_limits<int>::max(), "ticks", error);
         if (!ticks)
             return bad(error);
-        options.spec.ticks = *ticks;
+        options.request.ticks = *ticks;
     }
     options.threads = defaultMapThreads();
     if (commandLine.isSet(threadsName)) {

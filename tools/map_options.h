@@ -13,7 +13,7 @@ inline constexpr const char* mapProgram = "zavrelo-map";
 inline constexpr int maxMapThreads = 1024;
 
 struct MapOptions {
-    MapSpec spec;
+    MapRequest request;
     int threads = 1;
     std::string csvFile; // "-" is standard output
     std::string pngFile;

@@ -50,7 +50,7 @@ int writePicture(const EncounterMap& map, const std::string& fileName)
 int writeResults(const MapOptions& options)
 {
     const auto started = std::chrono::steady_clock::now();
-    MapComputation computation(options.spec, options.threads);
+    MapComputation computation(options.request, options.threads);
     waitShowingProgress(computation, started);
     const EncounterMap& map = computation.result();
 
@@ -74,11 +74,11 @@ int main(int argc, char** argv)
     const MapStart start = readMapCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;
-    const MapSpec& spec = start.options.spec;
+    const MapRequest& request = start.options.request;
     try {
         return writeResults(start.options);
     } catch (const std::bad_alloc&) {
-        return failed("a map of " + std::to_string(spec.x.steps) + " x " + std::to_string(spec.y.steps) + " cells",
+        return failed("a map of " + std::to_string(request.x.steps) + " x " + std::to_string(request.y.steps) + " cells",
                       "not enough memory");
     } catch (const std::system_error& error) {
         return failed("cannot start " + std::to_string(start.options.threads) + " threads", error.what());

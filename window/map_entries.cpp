@@ -155,14 +155,14 @@ EntriesReading readEntries(const MapEntries& entries)
     if (!out.problems.empty())
         return out;
 
-    MapSpec spec;
-    spec.title = titleOf(entries);
+    MapRequest request;
+    request.title = titleOf(entries);
     for (std::size_t i = 0; i < parameterCount; ++i)
-        spec.texts[i] = entries.texts[i].toStdString();
-    spec.x = *x;
-    spec.y = *y;
-    spec.ticks = *ticks;
-    out.spec = std::move(spec);
+        request.texts[i] = entries.texts[i].toStdString();
+    request.x = *x;
+    request.y = *y;
+    request.ticks = *ticks;
+    out.request = std::move(request);
     return out;
 }
 

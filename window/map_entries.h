@@ -50,7 +50,7 @@ struct EntryMessage {
 // of the animation's boxes, so that a text means the same value in both windows; notes tell of a
 // text read other than it may look ("0,5" reads as 0) and do not stop the map.
 struct EntriesReading {
-    std::optional<MapSpec> spec;       // empty when any problem is found
+    std::optional<MapRequest> request;       // empty when any problem is found
     std::vector<EntryMessage> problems;
     std::vector<EntryMessage> notes;
 };

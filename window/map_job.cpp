@@ -2,7 +2,7 @@
 
 namespace zavrelo {
 
-MapJob::MapJob(MapSpec spec, int threads, QObject* parent) : QObject(parent), map_(spec)
+MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), map_(request)
 {
     MapComputation::Callbacks callbacks;
     callbacks.rowDone = [this](int row, std::span<const Encounter> cells) {
@@ -24,7 +24,7 @@ MapJob::MapJob(MapSpec spec, int threads, QObject* parent) : QObject(parent), ma
             },
             Qt::QueuedConnection);
     };
-    computation_ = std::make_unique<MapComputation>(std::move(spec), threads, std::move(callbacks));
+    computation_ = std::make_unique<MapComputation>(std::move(request), threads, std::move(callbacks));
 }
 
 MapJob::~MapJob() { computation_.reset(); }

@@ -19,7 +19,7 @@ class MapJob : public QObject {
     Q_OBJECT
 public:
     // Starts at once on `threads` threads.
-    MapJob(MapSpec spec, int threads, QObject* parent = nullptr);
+    MapJob(MapRequest request, int threads, QObject* parent = nullptr);
     // Cancels and waits for the threads: a few milliseconds.
     ~MapJob() override;
 

@@ -41,15 +41,15 @@ QString percentText(double gain, double step, const QLocale& locale)
 
 QString scenarioLegend(const EncounterMap& map)
 {
-    return map.spec().title.empty() ? QStringLiteral("punto dello scenario")
-                                    : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.spec().title));
+    return map.request().title.empty() ? QStringLiteral("punto dello scenario")
+                                    : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.request().title));
 }
 
 QString subtitleText(const EncounterMap& map)
 {
     return QStringLiteral("Ogni quadratino è un incontro di al più %1 tick: il colore dice come finisce "
                           "e quanto guadagna la sonda in velocità.")
-        .arg(map.spec().ticks);
+        .arg(map.request().ticks);
 }
 
 struct AxisPlan {
@@ -102,7 +102,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double top = l.subtitle.bottom() + 1.2 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
     const AxisPlan yPlan
-        = planAxis(map.spec().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
+        = planAxis(map.request().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
     const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
     const double right = area.right() - pad - legendWidth - 1.6 * f;
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
@@ -113,10 +113,10 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.colourBar = QRectF(l.legend.left(), barTop, 1.2 * f, std::max(2 * f, l.legend.bottom() - barTop - swatches));
 
     const RunState& s = map.scenarioState();
-    const double sx = parameterValue(s, map.spec().x.parameter);
-    const double sy = parameterValue(s, map.spec().y.parameter);
-    const double ix = indexOf(map.spec().x, sx);
-    const double iy = indexOf(map.spec().y, sy);
+    const double sx = parameterValue(s, map.request().x.parameter);
+    const double sy = parameterValue(s, map.request().y.parameter);
+    const double ix = indexOf(map.request().x, sx);
+    const double iy = indexOf(map.request().y, sy);
     l.showsEnded = hasOutcome(map, Outcome::Ended);
     l.hasScenarioPoint
         = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
@@ -130,7 +130,7 @@ QPointF valuePoint(const MapLayout& l, const EncounterMap& map, double x, double
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
     return {
-        l.plot.left() + (indexOf(map.spec().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.spec().y, y) + 0.5) * ch};
+        l.plot.left() + (indexOf(map.request().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.request().y, y) + 0.5) * ch};
 }
 
 std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPointF p)
@@ -208,18 +208,18 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
     p.setPen(QPen(style.frame, 0.08 * f));
 
     const AxisPlan xPlan
-        = planAxis(map.spec().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
+        = planAxis(map.request().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
-        const double x = valuePoint(l, map, xPlan.ticks.values[i], map.spec().y.from).x();
+        const double x = valuePoint(l, map, xPlan.ticks.values[i], map.request().y.from).x();
         p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + 0.4 * f));
         const double w = metrics.horizontalAdvance(xPlan.texts[int(i)]);
         p.drawText(QRectF(x - w / 2 - f, l.plot.bottom() + 0.5 * f, w + 2 * f, line), Qt::AlignHCenter | Qt::AlignTop,
             xPlan.texts[int(i)]);
     }
     const AxisPlan yPlan
-        = planAxis(map.spec().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
+        = planAxis(map.request().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
     for (std::size_t i = 0; i < yPlan.ticks.values.size(); ++i) {
-        const double y = valuePoint(l, map, map.spec().x.from, yPlan.ticks.values[i]).y();
+        const double y = valuePoint(l, map, map.request().x.from, yPlan.ticks.values[i]).y();
         p.drawLine(QPointF(l.plot.left() - 0.4 * f, y), QPointF(l.plot.left(), y));
         p.drawText(QRectF(l.area.left(), y - line / 2, l.plot.left() - 0.5 * f - l.area.left(), line),
             Qt::AlignRight | Qt::AlignVCenter, yPlan.texts[int(i)]);
@@ -228,12 +228,12 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
     p.setPen(style.ink);
     p.setFont(style.bold);
     p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 0.5 * f + line, l.plot.width(), line),
-        Qt::AlignHCenter | Qt::AlignTop, parameterTitle(map.spec().x.parameter));
+        Qt::AlignHCenter | Qt::AlignTop, parameterTitle(map.request().x.parameter));
     p.save();
     p.translate(l.area.left() + 0.8 * f, l.plot.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), line), Qt::AlignHCenter | Qt::AlignTop,
-        parameterTitle(map.spec().y.parameter));
+        parameterTitle(map.request().y.parameter));
     p.restore();
 }
 
@@ -330,7 +330,7 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
     p.setPen(style.ink);
     p.setFont(style.title);
     p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
-        scenarioTitle(QStringLiteral("Mappa degli incontri"), map.spec().title));
+        scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title));
     p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetricsF(style.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));

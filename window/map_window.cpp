@@ -54,7 +54,7 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 {
     ChartOptions options;
     options.locale = QLocale();
-    const std::string& title = map.spec().title;
+    const std::string& title = map.request().title;
     if (!title.empty() && map.cellTexts(cell.column, cell.row) == presetTexts(presetFor(title)))
         options.presetTitle = title;
     return options;
@@ -100,8 +100,8 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), settings_(openMapSe
     splitter->restoreState(saved.splitter);
     form->setEntries(saved.entries);
     mapView->setFocus();
-    if (reading_.spec)
-        start(*reading_.spec);
+    if (reading_.request)
+        start(*reading_.request);
 }
 
 MapWindow::~MapWindow()
@@ -201,7 +201,7 @@ void MapWindow::saveSettings()
 
 void MapWindow::updateButtons()
 {
-    btnCalcola->setEnabled(reading_.spec.has_value());
+    btnCalcola->setEnabled(reading_.request.has_value());
     btnAnnulla->setEnabled(computing());
     btnMigliore->setEnabled(map() != nullptr);
     btnApri->setEnabled(mapView->selection().has_value());
@@ -218,16 +218,16 @@ void MapWindow::form_Changed()
 
 void MapWindow::btnCalcola_Click()
 {
-    if (reading_.spec)
-        start(*reading_.spec);
+    if (reading_.request)
+        start(*reading_.request);
 }
 
 // A new map replaces the one shown, also one still being computed.
-void MapWindow::start(const MapSpec& spec)
+void MapWindow::start(const MapRequest& request)
 {
     saveSettings();
     mapView->setMap(nullptr);
-    job_ = std::make_unique<MapJob>(spec, defaultMapThreads());
+    job_ = std::make_unique<MapJob>(request, defaultMapThreads());
     connect(job_.get(), &MapJob::rowsArrived, this, &MapWindow::job_RowsArrived);
     connect(job_.get(), &MapJob::done, this, &MapWindow::job_Done);
     mapView->setMap(&job_->map());
@@ -307,7 +307,7 @@ void MapWindow::mapView_SelectionChanged()
 {
     const std::optional<MapCell> cell = mapView->selection();
     if (cell && map())
-        chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->spec().ticks),
+        chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks),
                           chartOptions(*map(), *cell));
     else
         chartView->setRun(std::nullopt);

@@ -67,7 +67,7 @@ private:
     QWidget* makeChartColumn();
     void connectHandlers();
     void saveSettings();
-    void start(const MapSpec& spec);
+    void start(const MapRequest& request);
     void updateButtons();
     void showSelection();
 

@@ -42,10 +42,10 @@ QString parameterShortName(Parameter parameter)
 
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
 {
-    const MapSpec& spec = map.spec();
+    const MapRequest& request = map.request();
     return QStringLiteral("%1 %2, %3 %4")
-        .arg(parameterShortName(spec.x.parameter), valueText(spec.x, map.xValue(cell.column), locale),
-             parameterShortName(spec.y.parameter), valueText(spec.y, map.yValue(cell.row), locale));
+        .arg(parameterShortName(request.x.parameter), valueText(request.x, map.xValue(cell.column), locale),
+             parameterShortName(request.y.parameter), valueText(request.y, map.yValue(cell.row), locale));
 }
 
 QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale)

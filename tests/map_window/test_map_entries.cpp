@@ -58,19 +58,19 @@ private slots:
         const EntriesReading reading = readEntries(defaultEntries());
         QVERIFY(reading.problems.empty());
         QVERIFY(reading.notes.empty());
-        QVERIFY(reading.spec);
-        const MapSpec& spec = *reading.spec;
-        QCOMPARE(spec.title, std::string("Zavrelo 1"));
-        QVERIFY(spec.texts == presetTexts(presetFor("Zavrelo 1")));
-        QCOMPARE(spec.x.parameter, Parameter::SondaX);
-        QCOMPARE(spec.x.from, 0.0);
-        QCOMPARE(spec.x.to, 1000.0);
-        QCOMPARE(spec.x.steps, 201);
-        QCOMPARE(spec.y.parameter, Parameter::SondaVelY);
-        QCOMPARE(spec.y.from, 0.2);
-        QCOMPARE(spec.y.to, 3.0);
-        QCOMPARE(spec.y.steps, 201);
-        QCOMPARE(spec.ticks, defaultEncounterTicks);
+        QVERIFY(reading.request);
+        const MapRequest& request = *reading.request;
+        QCOMPARE(request.title, std::string("Zavrelo 1"));
+        QVERIFY(request.texts == presetTexts(presetFor("Zavrelo 1")));
+        QCOMPARE(request.x.parameter, Parameter::SondaX);
+        QCOMPARE(request.x.from, 0.0);
+        QCOMPARE(request.x.to, 1000.0);
+        QCOMPARE(request.x.steps, 201);
+        QCOMPARE(request.y.parameter, Parameter::SondaVelY);
+        QCOMPARE(request.y.from, 0.2);
+        QCOMPARE(request.y.to, 3.0);
+        QCOMPARE(request.y.steps, 201);
+        QCOMPARE(request.ticks, defaultEncounterTicks);
     }
 
     // Numbers are read as the animation's boxes read them.
@@ -80,23 +80,23 @@ private slots:
         e.x = {Parameter::PlanetX, " 1e2\n", "&H3E8", "2e1"};
         e.ticks = "5000.0";
         const EntriesReading reading = readEntries(e);
-        QVERIFY(reading.spec);
-        QCOMPARE(reading.spec->x.from, 100.0);
-        QCOMPARE(reading.spec->x.to, 1000.0);
-        QCOMPARE(reading.spec->x.steps, 20);
-        QCOMPARE(reading.spec->ticks, 5000);
+        QVERIFY(reading.request);
+        QCOMPARE(reading.request->x.from, 100.0);
+        QCOMPARE(reading.request->x.to, 1000.0);
+        QCOMPARE(reading.request->x.steps, 20);
+        QCOMPARE(reading.request->ticks, 5000);
     }
 
     // The map is named after the preset only while its eight texts are the preset's.
     void titleOnlyForThePresetsOwnTexts()
     {
         MapEntries e = withPreset(defaultEntries(), "Crash");
-        QCOMPARE(readEntries(e).spec->title, std::string("Crash"));
+        QCOMPARE(readEntries(e).request->title, std::string("Crash"));
         e.texts[static_cast<std::size_t>(Parameter::PlanetMassa)] = "401";
-        QCOMPARE(readEntries(e).spec->title, std::string());
+        QCOMPARE(readEntries(e).request->title, std::string());
         e = withPreset(e, "Crash");
         e.preset = "Nessuno";
-        QCOMPARE(readEntries(e).spec->title, std::string());
+        QCOMPARE(readEntries(e).request->title, std::string());
     }
 
     // A comma ends a number, as in the animation: the map is computed, with a note beside the field.
@@ -105,8 +105,8 @@ private slots:
         MapEntries e = defaultEntries();
         e.y.from = "0,5";
         const EntriesReading reading = readEntries(e);
-        QVERIFY(reading.spec);
-        QCOMPARE(reading.spec->y.from, 0.0);
+        QVERIFY(reading.request);
+        QCOMPARE(reading.request->y.from, 0.0);
         QCOMPARE(reading.notes.size(), std::size_t(1));
         QCOMPARE(reading.notes[0].field, EntryField::YFrom);
         QCOMPARE(reading.notes[0].text, QString("letto come 0: i decimali vanno dopo il punto"));
@@ -118,10 +118,10 @@ private slots:
         MapEntries e = defaultEntries();
         e.x.steps = "1024";
         e.y.steps = "1024";
-        QVERIFY(readEntries(e).spec);
+        QVERIFY(readEntries(e).request);
         e.y.steps = "1025";
         const EntriesReading reading = readEntries(e);
-        QVERIFY(!reading.spec);
+        QVERIFY(!reading.request);
         QCOMPARE(reading.problems.size(), std::size_t(1));
         QCOMPARE(reading.problems[0].field, EntryField::YSteps);
         QVERIFY(reading.problems[0].text.startsWith("troppi incontri (1024 × 1025)"));
@@ -137,7 +137,7 @@ private slots:
         e.y.to = e.y.from;
         e.ticks = "0";
         const EntriesReading reading = readEntries(e);
-        QVERIFY(!reading.spec);
+        QVERIFY(!reading.request);
         const std::vector<EntryMessage> expected{
             {EntryField::XFrom, "non è un numero"},
             {EntryField::XSteps, "un numero intero da 2 a 4096"},

@@ -136,8 +136,8 @@ private slots:
 
         QTest::keyClick(w->form->parameterBox(Parameter::PlanetMassa), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
-        QCOMPARE(w->map()->spec().title, std::string("Crash"));
-        QVERIFY(w->map()->spec().texts == texts);
+        QCOMPARE(w->map()->request().title, std::string("Crash"));
+        QVERIFY(w->map()->request().texts == texts);
     }
 
 private:

@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(again.size(), QSize(1000, 650));
         QCOMPARE(again.splitter->sizes(), shares);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
-        QCOMPARE(again.map()->spec().title, std::string("Guadagno 0"));
-        QCOMPARE(again.map()->spec().x.parameter, Parameter::PlanetX);
-        QCOMPARE(again.map()->spec().ticks, 3000);
+        QCOMPARE(again.map()->request().title, std::string("Guadagno 0"));
+        QCOMPARE(again.map()->request().x.parameter, Parameter::PlanetX);
+        QCOMPARE(again.map()->request().ticks, 3000);
     }
 };
 

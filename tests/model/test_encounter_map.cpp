@@ -19,7 +19,7 @@ using zavrelo::test::exact;
 
 namespace {
 
-MapSpec startUpMap(const char* x, const char* y, int ticks = defaultEncounterTicks)
+MapRequest startUpMap(const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
     return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
@@ -63,9 +63,9 @@ private slots:
         std::set<Outcome> seen;
         for (int row = 0; row < map.rows(); ++row) {
             for (int column = 0; column < map.columns(); ++column) {
-                RunState expected = armedRun(map.spec().texts);
-                setParameter(expected, Parameter::SondaX, map.spec().x.value(column));
-                setParameter(expected, Parameter::SondaVelY, map.spec().y.value(row));
+                RunState expected = armedRun(map.request().texts);
+                setParameter(expected, Parameter::SondaX, map.request().x.value(column));
+                setParameter(expected, Parameter::SondaVelY, map.request().y.value(row));
                 const Encounter full = runEncounter(expected, {defaultEncounterTicks, false, {}});
                 const Encounter& cell = map.cell(column, row);
                 QCOMPARE(outcomeName(cell.outcome), outcomeName(full.outcome));
@@ -87,10 +87,10 @@ private slots:
         const EncounterMap map(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0.2:3:200"));
         int rounded = 0;
         for (int i = 0; i < 200; ++i) {
-            QCOMPARE(exact(map.xValue(i)), exact(map.spec().x.value(i)));
-            QCOMPARE(exact(map.yValue(i)), exact(double(float(map.spec().y.value(i)))));
-            rounded += map.yValue(i) != map.spec().y.value(i);
-            QCOMPARE(exact(map.cellState(i, 199 - i).sonda_vel_y), exact(float(map.spec().y.value(199 - i))));
+            QCOMPARE(exact(map.xValue(i)), exact(map.request().x.value(i)));
+            QCOMPARE(exact(map.yValue(i)), exact(double(float(map.request().y.value(i)))));
+            rounded += map.yValue(i) != map.request().y.value(i);
+            QCOMPARE(exact(map.cellState(i, 199 - i).sonda_vel_y), exact(float(map.request().y.value(199 - i))));
         }
         QVERIFY(rounded > 150);
         QCOMPARE(exact(map.scenarioState().sonda_x), exact(400.0));
@@ -164,15 +164,15 @@ private slots:
     // The same bytes whatever the number of threads.
     void threadCountIndependence()
     {
-        const MapSpec spec = startUpMap("sonda_x=0:1000:64", "sonda_vel_y=0.2:3:48");
-        const std::string one = mapCsv(computeMap(spec, 1));
+        const MapRequest request = startUpMap("sonda_x=0:1000:64", "sonda_vel_y=0.2:3:48");
+        const std::string one = mapCsv(computeMap(request, 1));
         for (int threads : {2, 5, defaultMapThreads(), 200})
-            QVERIFY2(mapCsv(computeMap(spec, threads)) == one, qPrintable(QString::number(threads)));
+            QVERIFY2(mapCsv(computeMap(request, threads)) == one, qPrintable(QString::number(threads)));
     }
 
     void rowsAreHandedOnAsTheyComplete()
     {
-        const MapSpec spec = startUpMap("sonda_x=0:1000:30", "sonda_vel_y=0.2:3:25");
+        const MapRequest request = startUpMap("sonda_x=0:1000:30", "sonda_vel_y=0.2:3:25");
         std::mutex mutex;
         std::vector<std::vector<Encounter>> rows(25);
         int calls = 0;
@@ -184,13 +184,13 @@ private slots:
             rows.at(std::size_t(row)).assign(cells.begin(), cells.end());
         };
         callbacks.finished = [&finished] { ++finished; };
-        auto computation = std::make_unique<MapComputation>(spec, 4, callbacks);
+        auto computation = std::make_unique<MapComputation>(request, 4, callbacks);
         computation->wait();
         QVERIFY(computation->finished());
         QVERIFY(!computation->cancelled());
         QCOMPARE(calls, 25);
         QCOMPARE(computation->cellsDone(), computation->cellCount());
-        EncounterMap copy(spec);
+        EncounterMap copy(request);
         for (int row = 0; row < 25; ++row) {
             QVERIFY(!copy.rowComputed(row));
             copy.setRow(row, rows[std::size_t(row)]);
@@ -203,13 +203,13 @@ private slots:
     // A map that would take hours stops when asked, keeps only whole rows, and says so.
     void cancel()
     {
-        MapSpec spec = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
-        spec.title = "Orbita";
-        spec.texts = presetTexts(presetFor("Orbita")); // captured: every tick runs
+        MapRequest request = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
+        request.title = "Orbita";
+        request.texts = presetTexts(presetFor("Orbita")); // captured: every tick runs
         std::atomic<int> rowsDone{0};
         MapComputation::Callbacks callbacks;
         callbacks.rowDone = [&rowsDone](int, std::span<const Encounter>) { ++rowsDone; };
-        MapComputation computation(spec, 4, callbacks);
+        MapComputation computation(request, 4, callbacks);
         QVERIFY(!computation.waitFor(std::chrono::milliseconds(20)));
         computation.cancel();
         computation.wait();
@@ -224,9 +224,9 @@ private slots:
     // Destroying a computation under way stops it.
     void destroyWhileComputing()
     {
-        MapSpec spec = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
-        spec.texts = presetTexts(presetFor("Orbita"));
-        auto computation = std::make_unique<MapComputation>(spec, 3);
+        MapRequest request = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
+        request.texts = presetTexts(presetFor("Orbita"));
+        auto computation = std::make_unique<MapComputation>(request, 3);
         computation.reset();
         QVERIFY(!computation);
     }
@@ -244,13 +244,13 @@ private slots:
 
     void badSpec()
     {
-        MapSpec spec = startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2");
-        spec.ticks = 0;
-        QCOMPARE(QString::fromStdString(mapProblem(spec)), QString("the number of ticks must be at least 1"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncounterMap{spec});
-        spec.ticks = 1;
-        spec.y.parameter = Parameter::SondaX;
-        QCOMPARE(QString::fromStdString(mapProblem(spec)), QString("sonda_x is on both axes"));
+        MapRequest request = startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2");
+        request.ticks = 0;
+        QCOMPARE(QString::fromStdString(mapProblem(request)), QString("the number of ticks must be at least 1"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncounterMap{request});
+        request.ticks = 1;
+        request.y.parameter = Parameter::SondaX;
+        QCOMPARE(QString::fromStdString(mapProblem(request)), QString("sonda_x is on both axes"));
         EncounterMap map(startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2"));
         const std::vector<Encounter> wrongSize(3);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, map.setRow(0, wrongSize));

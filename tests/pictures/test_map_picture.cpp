@@ -12,7 +12,7 @@ using namespace zavrelo::test;
 
 namespace {
 
-MapSpec startUpMap(const char* x, const char* y)
+MapRequest startUpMap(const char* x, const char* y)
 {
     return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
         defaultEncounterTicks};

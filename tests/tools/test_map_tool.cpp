@@ -28,7 +28,7 @@ namespace {
 
 const QString mapTool = QStringLiteral(ZAVRELO_MAP_PATH);
 
-MapSpec presetMap(const char* title, const char* x, const char* y, int ticks = defaultEncounterTicks)
+MapRequest presetMap(const char* title, const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
     return {title, presetTexts(presetFor(title)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
@@ -215,7 +215,7 @@ private slots:
         QFETCH(int, crash);
         QFETCH(QByteArray, gain);
         const std::string t = title.toStdString(), xs = x.toStdString(), ys = y.toStdString();
-        const MapSpec spec = presetMap(t.c_str(), xs.c_str(), ys.c_str());
+        const MapRequest request = presetMap(t.c_str(), xs.c_str(), ys.c_str());
 
         const ProgramRun r = map({"--preset", title, "--x", x, "--y", y, "--csv", "-"});
         QCOMPARE(r.exitCode, 0);
@@ -225,8 +225,8 @@ private slots:
         const QList<QByteArray> cell = lines[1].split(',');
         QCOMPARE(cell.size(), 9);
 
-        const Encounter e = runEncounter(designedArmedRun(spec.texts), {spec.ticks, false, {}});
-        QCOMPARE(cell[0], number(parameterValue(designedArmedRun(spec.texts), spec.x.parameter)));
+        const Encounter e = runEncounter(designedArmedRun(request.texts), {request.ticks, false, {}});
+        QCOMPARE(cell[0], number(parameterValue(designedArmedRun(request.texts), request.x.parameter)));
         QCOMPARE(cell[2], bytes(std::string(outcomeName(outcome))));
         QCOMPARE(cell[3], tickField(enter));
         QCOMPARE(cell[4], tickField(exit));
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(bytes(formatReadout(e.gain, ReadoutPattern::Percent, ".")), gain);
         QCOMPARE(cell[7], number(e.relSpeedEnter));
         QCOMPARE(cell[8], number(e.relSpeedExit));
-        QCOMPARE(r.out, bytes(mapCsv(computeMap(spec, 1))));
+        QCOMPARE(r.out, bytes(mapCsv(computeMap(request, 1))));
     }
 
     // The same table to the byte for any number of threads, in any locale, with a picture or without.
@@ -276,11 +276,11 @@ private slots:
     // The texts one by one read as the window reads its boxes: "-1" is a text, not an option.
     void summaryOnStandardOutput()
     {
-        const MapSpec spec = presetMap("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2");
+        const MapRequest request = presetMap("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2");
         const ProgramRun preset = map(presetArgs("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2"));
         QCOMPARE(preset.exitCode, 0);
         QCOMPARE(preset.err, QByteArray());
-        QCOMPARE(preset.out, bytes(mapSummary(computeMap(spec))));
+        QCOMPARE(preset.out, bytes(mapSummary(computeMap(request))));
         QVERIFY(preset.out.startsWith("cells: 6 (3 x 2, at most 2000 ticks each)\ncrash: "));
 
         const ProgramRun texts = map({"100", "600", "-1", "150", "400", "100", "0", "1", "--x", "sonda_x=0:1000:3",

@@ -60,9 +60,9 @@ private slots:
                                                "sonda_vel_y=0.2:3:29", "--png", "%png"});
         QCOMPARE(image.size(), toolPictureSize);
 
-        const MapSpec spec{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:51").axis,
+        const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:51").axis,
                            *parseAxis("sonda_vel_y=0.2:3:29").axis, defaultEncounterTicks};
-        const EncounterMap map = computeMap(spec);
+        const EncounterMap map = computeMap(request);
         const MapLayout l = layoutMap(pictureArea, map);
         QVERIFY(l.scale.low < 0 && l.scale.high > 1);
         for (double gain : {l.scale.low, l.scale.low / 2, 0.0, 1.0, l.scale.high}) {
