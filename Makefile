@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two commands do everything: `make run` and `make test`. Each installs what is missing first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "display_check.h"
 #include "program_command_line.h"
 #include "program_setup.h"

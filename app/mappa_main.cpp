@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zavrelo-mappa, the map window. Its command line is read before any window system is touched, so
 // that --help and --version work without a display.
 

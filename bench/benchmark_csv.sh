@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Sourced by the run-*.sh sections that run a Google Benchmark program. benchmark_rates CSV prints
 # "name items_per_second" for each median of the program's --benchmark_format=csv output (run with

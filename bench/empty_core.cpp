@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program that loads Qt Core and does nothing else: the start-up floor of a tool that reads its
 // command line with QCommandLineParser.
 

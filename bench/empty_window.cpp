@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An empty Qt Widgets window of the program's size, ending at its first frame: the start-up
 // baseline.
 

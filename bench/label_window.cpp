@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An empty Qt Widgets window of the program's size with one caption, ending at its first frame: the
 // start-up of the least window that shows text, which already pays for the font system.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encounter map's speed: the physics of one tick against the least a tick can do, and the
 // cells per second of a map on 1, 2, 4, ... threads up to the cores present. Google Benchmark
 // runs every case; bench/run-map.sh turns its CSV into table rows.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zavrelo-map end to end, from the process's start to its PNG written: the map of the start-up
 // scenario over sonda_x=0:1000:512 x sonda_vel_y=0.2:3:512 with 2000 ticks, against the same map
 // computed here, in this process, on as many threads, with nothing drawn or written. Turns

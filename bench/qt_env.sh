@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Sourced by the run-*.sh sections that start Qt programs: a private runtime directory, so that Qt
 # neither warns about a missing one nor shares one with a desktop session. Callers trap

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: the encounter map. The physics of one tick against the tick's
 # irreducible work; cells per second on T threads against T times the rate of one, for T = 1, 2,
 # 4, ... and the cores present; zavrelo-map end to end against the same map computed in-process.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: a million ticks of the window at the speed "max", offscreen (bench_soak),
 # for the start-up texts, whose probe leaves the view after a few thousand ticks, and for the preset
 # "Orbita", whose probe circles the planet in view throughout. Resident memory at the end against

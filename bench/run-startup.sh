@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: the program's start-up, from launch to its first frame, and its peak
 # resident memory up to then, against an empty Qt Widgets window (and, for scale, one that shows a
 # single caption), offscreen and under Xvfb. bench_startup launches them in turns; medians.

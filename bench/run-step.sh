@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: one tick of a Zavrelo 1 run and the number text conversions, each
 # against its baseline from the same run of bench_step. Prints
 # "name | figure | baseline | ratio | target" lines; ratio is figure / baseline.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: the window's tick rate at the speed "max" against a bare 1 ms timer,
 # and its CPU time per tick against the reference tick (bench_ticks), offscreen and under Xvfb.
 # Each is run for the same time, in turns, five times; the figures are medians.

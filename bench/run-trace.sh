@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: zavrelo-trace's CSV path. Ticks per second of a million-tick trace
 # against the physics alone, and a one-tick run against a program that only loads Qt Core.
 set -eu

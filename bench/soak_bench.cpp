@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long run of the window at the fastest speed, one tick and one pass of the event loop at a time,
 // as the timer would have it but without waiting for it. Usage: bench_soak TICKS [PRESET].
 // Prints resident memory before the first tick, after the first 10 % and at the end, the tick rates

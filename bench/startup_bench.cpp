@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Launches each given program LAUNCHES times, in turns, and times each launch from the spawn to the
 // "painted" line the program writes at its first frame, which also carries the program's peak
 // resident memory up to then. Usage: bench_startup LAUNCHES PROGRAM... Prints, for each program

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as app/main.cpp does it, ending at the window's first frame.
 
 #include "first_frame.h"

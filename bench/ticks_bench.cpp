@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tick rate and CPU time per tick at the fastest speed, for one of: the real window ("window",
 // optionally with a preset), a bare 1 ms timer ("bare") or the reference tick ("reference").
 // Usage: bench_ticks MODE SECONDS [PRESET]. Prints "ticks", "seconds" and "cpu_us" lines.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trace tool's CSV path against the physics it prints, whole processes against the model's
 // own loop: ticks per second of `zavrelo-trace --preset "Zavrelo 1" --ticks 1000000` (its output
 // thrown away) against the same armed run through advancePhysics alone, here; and the time of a

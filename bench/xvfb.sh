@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Sourced by the run-*.sh sections that need an X display. start_xvfb starts Xvfb on a display
 # it finds free and exports DISPLAY; stop_xvfb ends that server. Callers trap stop_xvfb on EXIT.

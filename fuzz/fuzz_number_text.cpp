@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text a user can type goes through the lenient parse, the readout formats and a few ticks of
 // a run; the sanitizers watch the arithmetic and the checks below trap on a broken promise.
 #include "number_text.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty prefix and checks that the desktop finds everything there:
 # each icon in the directory of its own size; each desktop entry (the animation's and the map's)
 # naming the icon by the application id, listed in the metainfo as a launchable, and starting a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon must reach the executable through a static library, whose resources a linker drops
 // unless they are linked as objects; every size is checked for being there and being our picture.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # No test reads or writes the profile of the user who runs it: HOME and the XDG folders point into
 # the build tree. The folders are shared by all tests; none reads back what another wrote there.
 set(ZAVRELO_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)

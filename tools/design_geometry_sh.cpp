@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the window's designed geometry, in screen pixels, and the plot view's world scale as shell
 // variables, for the scripts of the end-to-end tests and the benchmarks, which have no other way to
 // read the model's definitions. Run at build time; usage: design_geometry_sh OUTPUT_FILE.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "plot_picture.h"
 
 #include "picture_file.h"

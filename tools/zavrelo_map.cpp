@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Computes a map of encounters over two parameters of a scenario on every core, and writes it as a
 // CSV table, as a picture, or as a short summary on standard output.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the simulation headless and prints one CSV row per tick, or the armed run state; --png
 // and --chart hand the run to zavrelo-trace-picture.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture half of zavrelo-trace, which runs it with its own arguments for --png and --chart:
 // drawing needs Qt's GUI, and leaving it out of zavrelo-trace itself keeps the CSV path's start-up
 // to Qt Core.

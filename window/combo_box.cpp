@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "combo_box.h"
 
 #include "access_keys.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gain_scale.h"
 
 #include "chart_axis.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "map_chart_view.h"
 
 #include "picture_style.h"

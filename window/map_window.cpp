@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window's layout, its computation and what the map shows on hover and selection.
 
 #include "map_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the map window does with a map and a cell: open it in the animation, save it.
 
 #include "map_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "map_window_texts.h"
 
 #include "chart_axis.h"

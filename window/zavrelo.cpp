@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the run state's markers, run control and the animation tick.
 
 #include "zavrelo.h"

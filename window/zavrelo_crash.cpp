@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crash alarm: it holds the window until it has ended.
 
 #include "zavrelo.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Parameter editing with the sphere preview, and the presets.
 
 #include "zavrelo.h"

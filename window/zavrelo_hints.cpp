@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status-bar hints: the line each control shows while the mouse is over it.
 
 #include "zavrelo.h"

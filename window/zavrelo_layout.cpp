@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the window's controls at their places, with their texts, colours and fonts.
 
 #include "captions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What zavrelo does before it opens its window: its command line, answered without a display, and
 // the one line it says when there is no display to open the window on.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where things of the plot view appear on screen, and how they look there. Sourced by the e2e
 # scenarios, after x11_driver.sh.
 

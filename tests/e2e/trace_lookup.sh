@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the trace tool says about one tick of a preset's run. Sourced by the e2e scenarios; needs $TRACE.
 
 # Prints the named columns of one tick, separated by blanks.

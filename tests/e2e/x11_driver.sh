@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program on a private Xvfb screen: start the server and the program, click, type,
 # and read pixels back from the screen. Sourced by the e2e scenarios, with $ZAVRELO_GEOMETRY naming
 # the build's design_geometry.sh (the window's designed places); needs $ZAVRELO, and $ARTEFACTS with

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs zavrelo-mappa with one command line and checks its exit status and what it printed; no
 # display is set, so any attempt to open a window would fail.
 # cmake -DPROGRAM=... -DCASE=help|version|bad-option|argument -P command_line.cmake

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the map window's entries: which texts hold a number, the map they ask for, and the notes.
 
 #include "map_entries.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window's files and the command that opens the animation.
 
 #include "animation_command.h"

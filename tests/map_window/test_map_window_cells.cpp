@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window's cells under the mouse and the keyboard: hover names a cell and its outcome,
 // a click selects it and shows its chart, the arrows move the selection, and "Apri
 // nell'animazione" starts the animation with the cell's eight texts. CTest runs it on screens of

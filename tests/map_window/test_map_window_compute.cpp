@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window computes in the background: its default map is the model's, "Annulla" stops a
 // large map at once, a second "Calcola" replaces the map being computed, closing ends it cleanly.
 

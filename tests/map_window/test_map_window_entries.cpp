@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window's form: the preset list fills the scenario, and a bad entry keeps "Calcola"
 // disabled with its message beside the field, computing nothing.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Salva mappa…" and "Salva grafico…" through the file dialog: the files written are the map's
 // table and pictures, and a file that cannot be written is explained in a message box.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the map window keeps from one run to the next: the scenario, the axes, the geometry.
 
 #include "map_window_fixture.h"

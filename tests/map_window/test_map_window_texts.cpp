@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window's texts: parameters in a few words, durations, progress and the map's summary,
 // numbers in the locale's notation.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "encounter.h"
 #include "exact.h"
 #include "number_text.h"

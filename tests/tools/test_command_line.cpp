@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line conventions all our programs share, read in the process: texts that begin with a
 // minus sign, the two forms of an option's value, "--", and arguments that keep their bytes. What
 // the programs print for help, version and bad usage is tested on the programs themselves.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zavrelo-map as a user runs it: bad usage stops before anything is computed or written, the
 // table and the summary hold the engine's own numbers whatever the threads and the locale, the
 // progress line shows on a terminal only, and a failed write says why and changes nothing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures the tools write: zavrelo-map's map, zavrelo-trace's chart and its pictures of the
 // window, drawn without a display, with their parts where the pictures' layouts put them.
 

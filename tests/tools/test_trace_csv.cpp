@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trace's CSV against its definition, row by row: each number the shortest text of the model's
 // value in its own precision, the readouts as the window writes them, a crash row's gaps. Columns
 // keep their last text from row to row, so long runs of every preset check that none goes stale.

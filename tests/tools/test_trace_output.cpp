@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trace tool's writes fail loudly: a failed write says why in one line and exits 1, and a
 // picture that cannot be written leaves every file as it was.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "design_size.h"
 #include "exact.h"
 #include "italian_c_locale.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crash alarm: what it shows while it holds the window, and the idle window it leaves behind.
 
 #include "window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at its designed size is what the tools and benchmarks stand for: its places are the
 // model's designed places, and the run it arms from a scenario's texts is, to the last bit, the
 // run the tools arm (designedArmedRun, printed by zavrelo-trace --armed).

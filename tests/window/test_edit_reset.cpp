@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edit reset: what a change of a parameter box or a speed choice does to a paused run.
 
 #include "window_fixture.h"

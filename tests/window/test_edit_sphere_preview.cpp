@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sphere-of-influence preview: a dotted light-magenta circle while the sphere box holds the
 // focus, erased exactly when it leaves.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status-bar hints: the mouse moved over the window as the platform delivers it, so that what
 // lies under the pointer decides which control hears the move.
 

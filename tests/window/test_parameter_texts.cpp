@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window opened with a scenario's texts (zavrelo --preset TITLE or the eight texts): they are
 // written into the boxes exactly as choosing the preset writes them.
 

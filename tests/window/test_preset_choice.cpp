@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a preset: the texts it writes, the change reactions they raise and what the window shows
 // afterwards.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start, Pause, Resume and restart, by the buttons and by their access keys.
 
 #include "window_fixture.h"

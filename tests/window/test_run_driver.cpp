@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driving interface of the tools, benchmarks and tests: a preset chosen as from the list, a run
 // started and ticked from code, the window left as the run leaves it.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaving the program: the question of "&Uscita", its two answers, and the close box.
 
 #include "window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Odd texts through the real window: runs that overflow, fly off or read nothing still leave a
 // window that works.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick as the window shows it: readouts, notice, planet marker and trail.
 
 #include "window_fixture.h"

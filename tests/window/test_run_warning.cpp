@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click on the window while a run is going on: the warning box, and where clicks count as such.
 
 #include "window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editable drop-downs: a choice from the list is reported, typing is not.
 
 #include "combo_box.h"

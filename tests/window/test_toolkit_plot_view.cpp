@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot view at the screen's device pixel ratio (the test runs at QT_SCALE_FACTOR 1, 1.5 and 2):
 // circles drawn crisp at the device's resolution, the sphere preview erased exactly, sizes in the
 // view's own scale.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar's date and time panels: their texts in several locales, from a fixed clock, and
 // their places while the clock runs.
 

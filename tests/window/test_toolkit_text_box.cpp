@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parameter text box: when it reports a change, what text it holds, and its focus events.
 
 #include "fonts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens: idle, its markers at the typed places, the plot view set up.
 
 #include "window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the widget tests of the window share: a window as the user gets it, ways to drive its runs,
