@@ -45,10 +45,12 @@ private:
             auto* typed = dialog->findChild<QLineEdit*>("fileNameEdit");
             QVERIFY(typed);
             typed->setText(fileName_);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as the dialog's own button does
+            // QFileDialog::accept, as the dialog's own button does; queued, because it may open a box
+            // of its own, which this timer must still be free to answer.
+            QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             message = box->text();
-            box->accept();
+            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
         }
     }
 
