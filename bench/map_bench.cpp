@@ -7,6 +7,7 @@
 #include "encounter.h"
 #include "map_computation.h"
 #include "presets.h"
+#include "timed_runs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,15 +26,7 @@ RunState orbita() { return armedRun(presetTexts(presetFor("Orbita"))); }
 
 void physicsTick(benchmark::State& state)
 {
-    const RunState armed = orbita();
-    for (auto _ : state) {
-        RunState run = armed;
-        for (int tick = 0; tick < ticksPerRun; ++tick) {
-            PhysicsTick out = advancePhysics(run);
-            benchmark::DoNotOptimize(out);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+    timeWholeRuns(state, orbita(), ticksPerRun, advancePhysics);
 }
 BENCHMARK(physicsTick);
 

@@ -3,6 +3,7 @@
 #include "design_size.h"
 #include "presets.h"
 #include "step.h"
+#include "timed_runs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,30 +20,14 @@ RunState armedZavreloOne() { return designedArmedRun(presetTexts(presetFor("Zavr
 // ticksPerRun ticks; stepAnimationRearm reports that share on its own.
 void stepAnimationRun(benchmark::State& state)
 {
-    const RunState armed = armedZavreloOne();
-    for (auto _ : state) {
-        RunState run = armed;
-        for (int tick = 0; tick < ticksPerRun; ++tick) {
-            TickOutcome out = stepAnimation(run, ",");
-            benchmark::DoNotOptimize(out);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+    timeWholeRuns(state, armedZavreloOne(), ticksPerRun, [](RunState& run) { return stepAnimation(run, ","); });
 }
 BENCHMARK(stepAnimationRun);
 
 // The physics alone: the step's time over this one is what the three readout texts cost.
 void stepAnimationBaselinePhysicsOnly(benchmark::State& state)
 {
-    const RunState armed = armedZavreloOne();
-    for (auto _ : state) {
-        RunState run = armed;
-        for (int tick = 0; tick < ticksPerRun; ++tick) {
-            PhysicsTick out = advancePhysics(run);
-            benchmark::DoNotOptimize(out);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+    timeWholeRuns(state, armedZavreloOne(), ticksPerRun, advancePhysics);
 }
 BENCHMARK(stepAnimationBaselinePhysicsOnly);
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "run_state.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zavrelo::bench {
+
+// Times `tick` over whole runs of `ticksPerRun` ticks, each from a copy of `armed`, and counts
+// ticks as the items processed; the copy is paid once per run.
+template <class Tick>
+void timeWholeRuns(benchmark::State& state, const RunState& armed, int ticksPerRun, Tick tick)
+{
+    for (auto _ : state) {
+        RunState run = armed;
+        for (int i = 0; i < ticksPerRun; ++i) {
+            auto out = tick(run);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * ticksPerRun);
+}
+
+} // namespace zavrelo::bench
