@@ -7,7 +7,7 @@
 #include "map_options.h"
 #include "map_picture.h"
 #include "map_progress.h"
-#include "map_text.h"
+#include "map_report.h"
 #include "offscreen_application.h"
 #include "output_file.h"
 #include "picture_file.h"

@@ -5,7 +5,7 @@
 #include "animation_command.h"
 #include "map_computation.h"
 #include "map_files.h"
-#include "map_text.h"
+#include "map_report.h"
 #include "presets.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "map_computation.h"
 #include "map_form.h"
-#include "map_text.h"
+#include "map_report.h"
 #include "map_view.h"
 #include "presets.h"
 

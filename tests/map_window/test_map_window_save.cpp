@@ -5,7 +5,7 @@
 
 #include "map_window_fixture.h"
 
-#include "map_text.h"
+#include "map_report.h"
 #include "map_view.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The map window's texts: parameters in a few words, durations, progress and the map's summary,
 // numbers in the locale's notation.
 
-#include "map_window_texts.h"
+#include "status_texts.h"
 #include "presets.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "chart_axis.h"
-#include "map_texts.h"
+#include "picture_texts.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "folder_snapshot.h"
 #include "italian_c_locale.h"
 #include "map_computation.h"
-#include "map_text.h"
+#include "map_report.h"
 #include "number_text.h"
 #include "presets.h"
 #include "program_run.h"

@@ -3,7 +3,7 @@
 #include "map_picture.h"
 
 #include "chart_axis.h"
-#include "map_texts.h"
+#include "picture_texts.h"
 #include "picture_style.h"
 
 #include <QFontMetricsF>

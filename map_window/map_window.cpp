@@ -8,11 +8,11 @@
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
-#include "map_text.h"
+#include "map_report.h"
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
-#include "map_window_texts.h"
+#include "status_texts.h"
 #include "presets.h"
 #include "run_record.h"
 

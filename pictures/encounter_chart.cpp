@@ -3,7 +3,7 @@
 #include "encounter_chart.h"
 
 #include "chart_axis.h"
-#include "map_texts.h"
+#include "picture_texts.h"
 #include "number_text.h"
 #include "picture_style.h"
 

@@ -3,7 +3,7 @@
 #include "exact.h"
 #include "italian_c_locale.h"
 #include "map_computation.h"
-#include "map_text.h"
+#include "map_report.h"
 #include "number_text.h"
 #include "presets.h"
 

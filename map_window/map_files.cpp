@@ -2,7 +2,7 @@
 
 #include "map_files.h"
 
-#include "map_text.h"
+#include "map_report.h"
 
 #include <QImageWriter>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "map_texts.h"
+#include "picture_texts.h"
 
 #include "parameters.h"
 

@@ -3,7 +3,7 @@
 #include "map_form.h"
 
 #include "fonts.h"
-#include "map_texts.h"
+#include "picture_texts.h"
 #include "map_window_colours.h"
 #include "parameters.h"
 #include "presets.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "map_window_texts.h"
+#include "status_texts.h"
 
 #include "chart_axis.h"
-#include "map_text.h"
-#include "map_texts.h"
+#include "map_report.h"
+#include "picture_texts.h"
 #include "number_text.h"
 #include "parameters.h"
 #include "utf8_text.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "map_text.h"
+#include "map_report.h"
 
 #include "number_text.h"
 #include "parameters.h"
