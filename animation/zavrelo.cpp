@@ -29,7 +29,7 @@ namespace zavrelo {
 
 Zavrelo::Zavrelo(QWidget* parent) : QWidget(parent)
 {
-    decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    m_decimalSeparator = QLocale::system().decimalPoint().toStdString();
     createControls();
     connectHandlers();
     connectHints();
@@ -63,16 +63,16 @@ void Zavrelo::Load()
     pbox->setMarkerVisible(sonda, false);
     const float W = std::fabs(pbox->scaleWidth());
     const float H = std::fabs(pbox->scaleHeight());
-    setFrame(state, pbox->markerWidth(planet) / 2.0f);
+    setFrame(m_state, pbox->markerWidth(planet) / 2.0f);
     btnPausa->setText(pauseCaption());
     enableControl(btnPausa, false);
     lblCrash->setCaption(QString());
     clock->stop();
 
-    pbox->setLine(grid_x1, state.x0, 0.0f, state.x0, 10.0f);
-    pbox->setLine(grid_x2, state.x0, H - 10.0f, state.x0, H);
-    pbox->setLine(grid_y1, 0.0f, state.y0, 10.0f, state.y0);
-    pbox->setLine(grid_y2, W - 10.0f, state.y0, W, state.y0);
+    pbox->setLine(grid_x1, m_state.x0, 0.0f, m_state.x0, 10.0f);
+    pbox->setLine(grid_x2, m_state.x0, H - 10.0f, m_state.x0, H);
+    pbox->setLine(grid_y1, 0.0f, m_state.y0, 10.0f, m_state.y0);
+    pbox->setLine(grid_y2, W - 10.0f, m_state.y0, W, m_state.y0);
     pbox->placeChild(lbl0, 0.0f, pbox->childHeight(lbl0));
     pbox->placeChild(lblMaxX, W - pbox->childWidth(lblMaxX), pbox->childHeight(lblMaxX));
     pbox->placeChild(lblMaxY, 0.0f, H);
@@ -90,19 +90,19 @@ ParameterTexts Zavrelo::parameterTexts() const
 
 void Zavrelo::placePlanet()
 {
-    const MarkerPlace place = planetMarkerPlace(state);
+    const MarkerPlace place = planetMarkerPlace(m_state);
     pbox->placeMarker(planet, place.left, place.top);
 }
 
 void Zavrelo::placeProbe()
 {
-    const MarkerPlace place = probeMarkerPlace(state, pbox->markerWidth(sonda), pbox->markerHeight(sonda));
+    const MarkerPlace place = probeMarkerPlace(m_state, pbox->markerWidth(sonda), pbox->markerHeight(sonda));
     pbox->placeMarker(sonda, place.left, place.top);
 }
 
 void Zavrelo::posiz_iniz()
 {
-    readStartPositions(state, txtPlanetX->text().toStdString(), txtSondaX->text().toStdString(),
+    readStartPositions(m_state, txtPlanetX->text().toStdString(), txtSondaX->text().toStdString(),
                        txtSondaY->text().toStdString());
     placePlanet();
     pbox->setMarkerVisible(planet, true);
@@ -119,8 +119,8 @@ void Zavrelo::btnAvvia_Click()
     enableControl(btnAvvia, false);
     enableControl(btnPausa, true);
     enableControl(picParam, false);
-    armRun(state, cmbVelox->currentText().toStdString(), parameterTexts());
-    clock->setInterval(state.msec);
+    armRun(m_state, cmbVelox->currentText().toStdString(), parameterTexts());
+    clock->setInterval(m_state.msec);
     placePlanet();
     clock->start();
 }
@@ -163,7 +163,7 @@ void Zavrelo::clock_Timer() { step_anim(); }
 
 void Zavrelo::step_anim()
 {
-    const TickOutcome tick = stepAnimation(state, decimalSeparator);
+    const TickOutcome tick = stepAnimation(m_state, m_decimalSeparator);
     pbox->placeMarker(planet, tick.planet.left, tick.planet.top);
     lblSfera->setVisible(tick.inSphere);
     if (tick.crashed) {

@@ -37,7 +37,7 @@ public:
     void setFlashPause(std::chrono::milliseconds pause) { m_flashPause = pause; }
 
     // The run state, for the tools and tests that watch a run.
-    const RunState& runState() const { return state; }
+    const RunState& runState() const { return m_state; }
 
     // One tick of the timer.
     void clock_Timer();
@@ -126,8 +126,8 @@ private:
     void showHint(const QString& hint);
     void btnPausa_MouseMove();
 
-    RunState state;
-    std::string decimalSeparator;
+    RunState m_state;
+    std::string m_decimalSeparator;
     std::chrono::milliseconds m_flashPause{45};
 };
 

@@ -25,7 +25,7 @@ void Zavrelo::editReset()
 
 void Zavrelo::spherePreview(PaletteColour colour)
 {
-    pbox->drawCircle(toSingle(state.planet_x), state.y0, spherePreviewRadius(txtSferaInfluenza->text().toStdString()),
+    pbox->drawCircle(toSingle(m_state.planet_x), m_state.y0, spherePreviewRadius(txtSferaInfluenza->text().toStdString()),
                      qcolour(colour));
 }
 

@@ -34,35 +34,35 @@ std::string_view outcomeName(Outcome outcome)
 
 bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState& after)
 {
-    e_.ticksRun = tick;
+    m_e.ticksRun = tick;
     if (physics.inSphere) {
-        if (e_.enterTick == 0) {
-            e_.enterTick = tick;
-            e_.relSpeedEnter = finiteOrNone(relativeSpeed(after));
+        if (m_e.enterTick == 0) {
+            m_e.enterTick = tick;
+            m_e.relSpeedEnter = finiteOrNone(relativeSpeed(after));
         }
-        e_.exitTick = 0;
-        e_.relSpeedExit = noValue;
+        m_e.exitTick = 0;
+        m_e.relSpeedExit = noValue;
     }
     if (physics.crashed) {
-        e_.crashTick = tick;
+        m_e.crashTick = tick;
         return false;
     }
-    if (!physics.inSphere && inside_) {
-        e_.exitTick = tick;
-        e_.relSpeedExit = finiteOrNone(relativeSpeed(after));
+    if (!physics.inSphere && m_inside) {
+        m_e.exitTick = tick;
+        m_e.relSpeedExit = finiteOrNone(relativeSpeed(after));
     }
-    inside_ = physics.inSphere;
-    e_.gain = finiteOrNone(physics.speedGain);
-    ended_ = !physics.stateFinite;
-    return !ended_;
+    m_inside = physics.inSphere;
+    m_e.gain = finiteOrNone(physics.speedGain);
+    m_ended = !physics.stateFinite;
+    return !m_ended;
 }
 
 Encounter EncounterTracker::result() const
 {
-    Encounter e = e_;
+    Encounter e = m_e;
     e.outcome = e.crashTick != 0 ? Outcome::Crash
-        : ended_                 ? Outcome::Ended
-        : inside_                ? Outcome::Captured
+        : m_ended                 ? Outcome::Ended
+        : m_inside                ? Outcome::Captured
         : e.enterTick != 0       ? Outcome::Flyby
                                  : Outcome::Miss;
     return e;

@@ -52,9 +52,9 @@ public:
     Encounter result() const;
 
 private:
-    Encounter e_;
-    bool inside_ = false;
-    bool ended_ = false;
+    Encounter m_e;
+    bool m_inside = false;
+    bool m_ended = false;
 };
 
 // The run state a scenario arms, as the window arms it at its designed size (speed "max").

@@ -52,45 +52,45 @@ std::string mapProblem(const MapRequest& request)
 }
 
 EncounterMap::EncounterMap(MapRequest request)
-    : request_(std::move(request))
+    : m_request(std::move(request))
 {
-    const std::string problem = mapProblem(request_);
+    const std::string problem = mapProblem(m_request);
     if (!problem.empty())
         throw std::invalid_argument(problem);
-    armed_ = armedRun(request_.texts);
-    xs_ = usedValues(request_.x, armed_);
-    ys_ = usedValues(request_.y, armed_);
-    cells_.resize(static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows()));
-    computed_.assign(static_cast<std::size_t>(rows()), 0);
+    m_armed = armedRun(m_request.texts);
+    m_xs = usedValues(m_request.x, m_armed);
+    m_ys = usedValues(m_request.y, m_armed);
+    m_cells.resize(static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows()));
+    m_computed.assign(static_cast<std::size_t>(rows()), 0);
 }
 
 RunState EncounterMap::cellState(int column, int row) const
 {
-    RunState state = armed_;
-    setParameter(state, request_.x.parameter, xValue(column));
-    setParameter(state, request_.y.parameter, yValue(row));
+    RunState state = m_armed;
+    setParameter(state, m_request.x.parameter, xValue(column));
+    setParameter(state, m_request.y.parameter, yValue(row));
     return state;
 }
 
 ParameterTexts EncounterMap::cellTexts(int column, int row) const
 {
-    ParameterTexts texts = request_.texts;
-    texts[static_cast<std::size_t>(request_.x.parameter)] = boxText(request_.x.parameter, xValue(column));
-    texts[static_cast<std::size_t>(request_.y.parameter)] = boxText(request_.y.parameter, yValue(row));
+    ParameterTexts texts = m_request.texts;
+    texts[static_cast<std::size_t>(m_request.x.parameter)] = boxText(m_request.x.parameter, xValue(column));
+    texts[static_cast<std::size_t>(m_request.y.parameter)] = boxText(m_request.y.parameter, yValue(row));
     return texts;
 }
 
 bool EncounterMap::complete() const
 {
-    return std::all_of(computed_.begin(), computed_.end(), [](unsigned char c) { return c != 0; });
+    return std::all_of(m_computed.begin(), m_computed.end(), [](unsigned char c) { return c != 0; });
 }
 
 void EncounterMap::setRow(int row, std::span<const Encounter> cells)
 {
     if (row < 0 || row >= rows() || cells.size() != static_cast<std::size_t>(columns()))
         throw std::out_of_range("EncounterMap::setRow: no such row");
-    std::copy(cells.begin(), cells.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index(0, row)));
-    computed_[static_cast<std::size_t>(row)] = 1;
+    std::copy(cells.begin(), cells.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(index(0, row)));
+    m_computed[static_cast<std::size_t>(row)] = 1;
 }
 
 } // namespace zavrelo

@@ -30,25 +30,25 @@ public:
     // The request must have no mapProblem (std::invalid_argument otherwise).
     explicit EncounterMap(MapRequest request);
 
-    const MapRequest& request() const { return request_; }
-    int columns() const { return request_.x.steps; }
-    int rows() const { return request_.y.steps; }
-    std::size_t cellCount() const { return cells_.size(); }
+    const MapRequest& request() const { return m_request; }
+    int columns() const { return m_request.x.steps; }
+    int rows() const { return m_request.y.steps; }
+    std::size_t cellCount() const { return m_cells.size(); }
 
     // The values the cells' runs used: the axis values, rounded to single for a single parameter.
-    double xValue(int column) const { return xs_[static_cast<std::size_t>(column)]; }
-    double yValue(int row) const { return ys_[static_cast<std::size_t>(row)]; }
+    double xValue(int column) const { return m_xs[static_cast<std::size_t>(column)]; }
+    double yValue(int row) const { return m_ys[static_cast<std::size_t>(row)]; }
 
     // The scenario armed, before its first tick: its own values of the two parameters are those
     // of its point in the map.
-    const RunState& scenarioState() const { return armed_; }
+    const RunState& scenarioState() const { return m_armed; }
     // The armed state of one cell, before its first tick.
     RunState cellState(int column, int row) const;
     // Eight texts that arm exactly that state when typed into the window's boxes.
     ParameterTexts cellTexts(int column, int row) const;
 
-    const Encounter& cell(int column, int row) const { return cells_[index(column, row)]; }
-    bool rowComputed(int row) const { return computed_[static_cast<std::size_t>(row)] != 0; }
+    const Encounter& cell(int column, int row) const { return m_cells[index(column, row)]; }
+    bool rowComputed(int row) const { return m_computed[static_cast<std::size_t>(row)] != 0; }
     bool complete() const;
     // Stores a computed row: `cells` holds one encounter for each column.
     void setRow(int row, std::span<const Encounter> cells);
@@ -59,12 +59,12 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column);
     }
 
-    MapRequest request_;
-    RunState armed_;
-    std::vector<double> xs_;
-    std::vector<double> ys_;
-    std::vector<Encounter> cells_;
-    std::vector<unsigned char> computed_;
+    MapRequest m_request;
+    RunState m_armed;
+    std::vector<double> m_xs;
+    std::vector<double> m_ys;
+    std::vector<Encounter> m_cells;
+    std::vector<unsigned char> m_computed;
 };
 
 } // namespace zavrelo

@@ -41,7 +41,7 @@ namespace zavrelo {
 bool FreeDrift::outsideForGood(const RunState& s, bool inside, int remainingTicks)
 {
     if (inside) {
-        lineChecked_ = false; // a kick starts a new line
+        m_lineChecked = false; // a kick starts a new line
         return false;
     }
     const double ticks = remainingTicks;
@@ -63,9 +63,9 @@ bool FreeDrift::outsideForGood(const RunState& s, bool inside, int remainingTick
         return std::sqrt(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold;
 
     // The line's closest approach is the same at every tick of the line: look once.
-    if (lineChecked_)
+    if (m_lineChecked)
         return false;
-    lineChecked_ = true;
+    m_lineChecked = true;
     const double w = std::sqrt(wx * wx + wy * wy);
     if (!(w >= 0x1p-500))
         return false;

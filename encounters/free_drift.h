@@ -17,7 +17,7 @@ public:
     bool outsideForGood(const RunState& after, bool inside, int remainingTicks);
 
 private:
-    bool lineChecked_ = false; // the current straight line has had its closest approach checked
+    bool m_lineChecked = false; // the current straight line has had its closest approach checked
 };
 
 } // namespace zavrelo

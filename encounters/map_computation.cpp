@@ -10,87 +10,87 @@ namespace zavrelo {
 int defaultMapThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 MapComputation::MapComputation(MapRequest request, int threads, Callbacks callbacks)
-    : map_(std::move(request))
-    , callbacks_(std::move(callbacks))
+    : m_map(std::move(request))
+    , m_callbacks(std::move(callbacks))
 {
-    const int count = std::clamp(threads, 1, map_.rows());
-    running_ = count;
-    threads_.reserve(static_cast<std::size_t>(count));
+    const int count = std::clamp(threads, 1, m_map.rows());
+    m_running = count;
+    m_threads.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        threads_.emplace_back([this] { work(); });
+        m_threads.emplace_back([this] { work(); });
 }
 
 MapComputation::~MapComputation()
 {
-    stop_.request_stop();
-    for (std::jthread& thread : threads_)
+    m_stop.request_stop();
+    for (std::jthread& thread : m_threads)
         thread.join();
 }
 
 void MapComputation::work()
 {
-    const MapRequest& request = map_.request();
-    const EncounterOptions options{request.ticks, true, stop_.get_token()};
-    std::vector<Encounter> row(static_cast<std::size_t>(map_.columns()));
-    for (int y = nextRow_++; y < map_.rows() && !stop_.stop_requested(); y = nextRow_++) {
+    const MapRequest& request = m_map.request();
+    const EncounterOptions options{request.ticks, true, m_stop.get_token()};
+    std::vector<Encounter> row(static_cast<std::size_t>(m_map.columns()));
+    for (int y = m_nextRow++; y < m_map.rows() && !m_stop.stop_requested(); y = m_nextRow++) {
         std::uint64_t ticks = 0;
         bool whole = true;
-        for (int x = 0; x < map_.columns() && whole; ++x) {
-            const Encounter cell = runEncounter(map_.cellState(x, y), options);
+        for (int x = 0; x < m_map.columns() && whole; ++x) {
+            const Encounter cell = runEncounter(m_map.cellState(x, y), options);
             // A cell stopped on the way is not a result: the row is dropped.
-            whole = !stop_.stop_requested();
+            whole = !m_stop.stop_requested();
             row[static_cast<std::size_t>(x)] = cell;
             ticks += static_cast<std::uint64_t>(cell.ticksRun);
-            cellsDone_.fetch_add(1, std::memory_order_relaxed);
+            m_cellsDone.fetch_add(1, std::memory_order_relaxed);
         }
-        ticksRun_.fetch_add(ticks, std::memory_order_relaxed);
+        m_ticksRun.fetch_add(ticks, std::memory_order_relaxed);
         if (!whole)
             break;
-        map_.setRow(y, row); // each row is written by one thread; result() waits for them all
-        if (callbacks_.rowDone)
-            callbacks_.rowDone(y, row);
+        m_map.setRow(y, row); // each row is written by one thread; result() waits for them all
+        if (m_callbacks.rowDone)
+            m_callbacks.rowDone(y, row);
     }
 
     bool last = false;
     {
-        std::lock_guard lock(mutex_);
-        last = --running_ == 0;
+        std::lock_guard lock(m_mutex);
+        last = --m_running == 0;
     }
     if (last) {
         // Notified before the callback, so that a waiter does not depend on it.
-        ended_.notify_all();
-        if (callbacks_.finished)
-            callbacks_.finished();
+        m_ended.notify_all();
+        if (m_callbacks.finished)
+            m_callbacks.finished();
     }
 }
 
-void MapComputation::cancel() { stop_.request_stop(); }
+void MapComputation::cancel() { m_stop.request_stop(); }
 
-bool MapComputation::cancelled() const { return stop_.stop_requested(); }
+bool MapComputation::cancelled() const { return m_stop.stop_requested(); }
 
 bool MapComputation::finished() const
 {
-    std::lock_guard lock(mutex_);
-    return running_ == 0;
+    std::lock_guard lock(m_mutex);
+    return m_running == 0;
 }
 
 void MapComputation::wait() const
 {
-    std::unique_lock lock(mutex_);
-    ended_.wait(lock, [this] { return running_ == 0; });
+    std::unique_lock lock(m_mutex);
+    m_ended.wait(lock, [this] { return m_running == 0; });
 }
 
 bool MapComputation::waitFor(std::chrono::milliseconds timeout) const
 {
-    std::unique_lock lock(mutex_);
-    return ended_.wait_for(lock, timeout, [this] { return running_ == 0; });
+    std::unique_lock lock(m_mutex);
+    return m_ended.wait_for(lock, timeout, [this] { return m_running == 0; });
 }
 
 const EncounterMap& MapComputation::result() const
 {
     if (!finished())
         throw std::logic_error("MapComputation::result: still computing");
-    return map_;
+    return m_map;
 }
 
 EncounterMap computeMap(const MapRequest& request, int threads)

@@ -48,9 +48,9 @@ public:
     // Waits at most `timeout`; true when the computation has finished.
     bool waitFor(std::chrono::milliseconds timeout) const;
 
-    std::uint64_t cellCount() const { return map_.cellCount(); }
-    std::uint64_t cellsDone() const { return cellsDone_.load(std::memory_order_relaxed); }
-    std::uint64_t ticksRun() const { return ticksRun_.load(std::memory_order_relaxed); }
+    std::uint64_t cellCount() const { return m_map.cellCount(); }
+    std::uint64_t cellsDone() const { return m_cellsDone.load(std::memory_order_relaxed); }
+    std::uint64_t ticksRun() const { return m_ticksRun.load(std::memory_order_relaxed); }
 
     // After finished(): the map, every row computed unless the computation was cancelled.
     const EncounterMap& result() const;
@@ -58,16 +58,16 @@ public:
 private:
     void work();
 
-    EncounterMap map_;
-    Callbacks callbacks_;
-    std::stop_source stop_;
-    std::atomic<int> nextRow_{0};
-    std::atomic<std::uint64_t> cellsDone_{0};
-    std::atomic<std::uint64_t> ticksRun_{0};
-    mutable std::mutex mutex_;
-    mutable std::condition_variable ended_;
-    int running_ = 0;                   // threads still working, under mutex_
-    std::vector<std::jthread> threads_; // last, so that they are joined before the rest goes
+    EncounterMap m_map;
+    Callbacks m_callbacks;
+    std::stop_source m_stop;
+    std::atomic<int> m_nextRow{0};
+    std::atomic<std::uint64_t> m_cellsDone{0};
+    std::atomic<std::uint64_t> m_ticksRun{0};
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_ended;
+    int m_running = 0;                   // threads still working, under m_mutex
+    std::vector<std::jthread> m_threads; // last, so that they are joined before the rest goes
 };
 
 // Computes a whole map on `threads` threads and returns it.

@@ -16,22 +16,22 @@ MapChartView::MapChartView(QWidget* parent) : QWidget(parent)
 
 void MapChartView::setRun(std::optional<RunRecord> run, ChartOptions options)
 {
-    run_ = std::move(run);
-    options_ = std::move(options);
+    m_run = std::move(run);
+    m_options = std::move(options);
     update();
 }
 
 QImage MapChartView::image(QSize size) const
 {
-    return run_ ? encounterChartImage(*run_, size, 1.0, options_) : QImage();
+    return m_run ? encounterChartImage(*m_run, size, 1.0, m_options) : QImage();
 }
 
 void MapChartView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (run_) {
-        drawEncounterChart(p, QRectF(rect()), *run_, options_);
+    if (m_run) {
+        drawEncounterChart(p, QRectF(rect()), *m_run, m_options);
         return;
     }
     const PictureStyle style(PictureStyle::fontPixelsFor(width(), height()));

@@ -17,7 +17,7 @@ public:
     explicit MapChartView(QWidget* parent = nullptr);
 
     void setRun(std::optional<RunRecord> run, ChartOptions options = {});
-    const std::optional<RunRecord>& run() const { return run_; }
+    const std::optional<RunRecord>& run() const { return m_run; }
     // The chart on its own, for a file.
     QImage image(QSize size) const;
 
@@ -28,8 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<RunRecord> run_;
-    ChartOptions options_;
+    std::optional<RunRecord> m_run;
+    ChartOptions m_options;
 };
 
 } // namespace zavrelo

@@ -35,9 +35,9 @@ std::string titleOf(const MapEntries& entries)
 
 class Reader {
 public:
-    explicit Reader(EntriesReading& out) : out_(out) {}
+    explicit Reader(EntriesReading& out) : m_out(out) {}
 
-    void problem(EntryField field, const QString& text) { out_.problems.push_back({field, text}); }
+    void problem(EntryField field, const QString& text) { m_out.problems.push_back({field, text}); }
 
     std::optional<double> number(const QString& text, EntryField field)
     {
@@ -48,7 +48,7 @@ public:
         const double value = readNumber(text);
         // The boxes end a number at a comma, as the animation's boxes do; say so where it shows.
         if (text.contains(QLatin1Char(',')))
-            out_.notes.push_back({field, QStringLiteral("letto come %1: i decimali vanno dopo il punto")
+            m_out.notes.push_back({field, QStringLiteral("letto come %1: i decimali vanno dopo il punto")
                                              .arg(QString::fromStdString(roundTripText(value)))});
         return value;
     }
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    EntriesReading& out_;
+    EntriesReading& m_out;
 };
 
 bool isDropped(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }

@@ -4,14 +4,14 @@
 
 namespace zavrelo {
 
-MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), map_(request)
+MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), m_map(request)
 {
     MapComputation::Callbacks callbacks;
     callbacks.rowDone = [this](int row, std::span<const Encounter> cells) {
-        std::lock_guard lock(mutex_);
-        pending_.emplace_back(row, std::vector<Encounter>(cells.begin(), cells.end()));
-        if (!takePosted_) {
-            takePosted_ = true;
+        std::lock_guard lock(m_mutex);
+        m_pending.emplace_back(row, std::vector<Encounter>(cells.begin(), cells.end()));
+        if (!m_takePosted) {
+            m_takePosted = true;
             QMetaObject::invokeMethod(this, &MapJob::takeRows, Qt::QueuedConnection);
         }
     };
@@ -20,36 +20,36 @@ MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(paren
             this,
             [this, end = Clock::now()] {
                 takeRows();
-                end_ = end;
-                done_ = true;
+                m_end = end;
+                m_done = true;
                 emit done();
             },
             Qt::QueuedConnection);
     };
-    computation_ = std::make_unique<MapComputation>(std::move(request), threads, std::move(callbacks));
+    m_computation = std::make_unique<MapComputation>(std::move(request), threads, std::move(callbacks));
 }
 
-MapJob::~MapJob() { computation_.reset(); }
+MapJob::~MapJob() { m_computation.reset(); }
 
-void MapJob::cancel() { computation_->cancel(); }
+void MapJob::cancel() { m_computation->cancel(); }
 
 std::chrono::milliseconds MapJob::elapsed() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>((done_ ? end_ : Clock::now()) - start_);
+    return std::chrono::duration_cast<std::chrono::milliseconds>((m_done ? m_end : Clock::now()) - m_start);
 }
 
 void MapJob::takeRows()
 {
     std::vector<std::pair<int, std::vector<Encounter>>> rows;
     {
-        std::lock_guard lock(mutex_);
-        rows.swap(pending_);
-        takePosted_ = false;
+        std::lock_guard lock(m_mutex);
+        rows.swap(m_pending);
+        m_takePosted = false;
     }
     if (rows.empty())
         return;
     for (const auto& [row, cells] : rows)
-        map_.setRow(row, cells);
+        m_map.setRow(row, cells);
     emit rowsArrived();
 }
 

@@ -26,16 +26,16 @@ public:
     ~MapJob() override;
 
     // The rows arrived so far.
-    const EncounterMap& map() const { return map_; }
+    const EncounterMap& map() const { return m_map; }
 
     void cancel();
-    bool wasCancelled() const { return computation_->cancelled(); }
+    bool wasCancelled() const { return m_computation->cancelled(); }
     // True once done() has been emitted: every row has arrived, or the computation was cancelled.
-    bool isDone() const { return done_; }
+    bool isDone() const { return m_done; }
 
     // Cells the threads have computed, also in rows that have not arrived yet.
-    std::uint64_t cellsDone() const { return computation_->cellsDone(); }
-    std::uint64_t cellCount() const { return map_.cellCount(); }
+    std::uint64_t cellsDone() const { return m_computation->cellsDone(); }
+    std::uint64_t cellCount() const { return m_map.cellCount(); }
     // From the start to now, or to the end once done.
     std::chrono::milliseconds elapsed() const;
 
@@ -47,16 +47,16 @@ private:
     void takeRows();
 
     using Clock = std::chrono::steady_clock;
-    EncounterMap map_;
-    Clock::time_point start_ = Clock::now();
-    Clock::time_point end_;
-    bool done_ = false;
+    EncounterMap m_map;
+    Clock::time_point m_start = Clock::now();
+    Clock::time_point m_end;
+    bool m_done = false;
 
-    std::mutex mutex_;
-    std::vector<std::pair<int, std::vector<Encounter>>> pending_; // under mutex_
-    bool takePosted_ = false;                                     // under mutex_
+    std::mutex m_mutex;
+    std::vector<std::pair<int, std::vector<Encounter>>> m_pending; // under m_mutex
+    bool m_takePosted = false;                                     // under m_mutex
 
-    std::unique_ptr<MapComputation> computation_; // last: its threads end before the rest goes
+    std::unique_ptr<MapComputation> m_computation; // last: its threads end before the rest goes
 };
 
 } // namespace zavrelo

@@ -28,11 +28,11 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
 
 void MapView::setMap(const EncounterMap* map)
 {
-    map_ = map;
-    picture_ = QImage();
-    hover_.reset();
-    const bool hadSelection = selection_.has_value();
-    selection_.reset();
+    m_map = map;
+    m_picture = QImage();
+    m_hover.reset();
+    const bool hadSelection = m_selection.has_value();
+    m_selection.reset();
     update();
     if (hadSelection)
         emit selectionChanged();
@@ -40,49 +40,49 @@ void MapView::setMap(const EncounterMap* map)
 
 void MapView::refresh()
 {
-    picture_ = QImage();
+    m_picture = QImage();
     update();
 }
 
 void MapView::setSelection(std::optional<MapCell> cell)
 {
-    if (cell == selection_)
+    if (cell == m_selection)
         return;
-    selection_ = cell;
+    m_selection = cell;
     update();
     emit selectionChanged();
 }
 
 void MapView::render()
 {
-    layout_ = {};
-    picture_ = QImage();
-    if (!map_)
+    m_layout = {};
+    m_picture = QImage();
+    if (!m_map)
         return;
     MapPictureOptions options;
     options.locale = QLocale();
-    layout_ = layoutMap(QRectF(rect()), *map_, options);
-    options.scale = layout_.scale; // worked out once for the layout and the drawing
-    picture_ = mapImage(*map_, size(), devicePixelRatioF(), options);
+    m_layout = layoutMap(QRectF(rect()), *m_map, options);
+    options.scale = m_layout.scale; // worked out once for the layout and the drawing
+    m_picture = mapImage(*m_map, size(), devicePixelRatioF(), options);
 }
 
 const MapLayout& MapView::pictureLayout()
 {
-    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF())
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != devicePixelRatioF())
         render();
-    return layout_;
+    return m_layout;
 }
 
 std::optional<MapCell> MapView::cellUnder(QPointF point)
 {
-    if (!map_)
+    if (!m_map)
         return std::nullopt;
-    return cellAt(pictureLayout(), *map_, point);
+    return cellAt(pictureLayout(), *m_map, point);
 }
 
 QRectF MapView::outline(MapCell cell) const
 {
-    QRectF r = cellRect(layout_, *map_, cell);
+    QRectF r = cellRect(m_layout, *m_map, cell);
     const double dx = std::max(0.0, (minimumOutline - r.width()) / 2);
     const double dy = std::max(0.0, (minimumOutline - r.height()) / 2);
     return r.adjusted(-dx, -dy, dx, dy);
@@ -91,7 +91,7 @@ QRectF MapView::outline(MapCell cell) const
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!map_) {
+    if (!m_map) {
         p.fillRect(rect(), Qt::white);
         const PictureStyle style(PictureStyle::fontPixelsFor(width(), height()));
         p.setFont(style.text);
@@ -101,15 +101,15 @@ void MapView::paintEvent(QPaintEvent*)
         return;
     }
     pictureLayout();
-    p.drawImage(QPointF(0, 0), picture_);
+    p.drawImage(QPointF(0, 0), m_picture);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
-    if (hover_ && hover_ != selection_) {
+    if (m_hover && m_hover != m_selection) {
         p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
-        p.drawRect(outline(*hover_));
+        p.drawRect(outline(*m_hover));
     }
-    if (selection_) {
-        const QRectF r = outline(*selection_);
+    if (m_selection) {
+        const QRectF r = outline(*m_selection);
         p.setPen(QPen(Qt::white, 4.0));
         p.drawRect(r);
         p.setPen(QPen(Qt::black, 2.0));
@@ -125,13 +125,13 @@ void MapView::focusInEvent(QFocusEvent*) { update(); }
 
 void MapView::focusOutEvent(QFocusEvent*) { update(); }
 
-void MapView::resizeEvent(QResizeEvent*) { picture_ = QImage(); }
+void MapView::resizeEvent(QResizeEvent*) { m_picture = QImage(); }
 
 void MapView::setHover(std::optional<MapCell> cell)
 {
-    if (cell == hover_)
+    if (cell == m_hover)
         return;
-    hover_ = cell;
+    m_hover = cell;
     update();
     emit hovered(cell);
 }
@@ -153,7 +153,7 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const std::optional<MapCell> cell = cellUnder(event->position());
-    if (cell && cell == selection_)
+    if (cell && cell == m_selection)
         emit activated();
 }
 
@@ -161,18 +161,18 @@ MapCell MapView::startCell()
 {
     const MapLayout& l = pictureLayout();
     if (l.hasScenarioPoint)
-        if (const std::optional<MapCell> cell = cellAt(l, *map_, l.scenarioPoint))
+        if (const std::optional<MapCell> cell = cellAt(l, *m_map, l.scenarioPoint))
             return *cell;
     return {0, 0};
 }
 
 void MapView::keyPressEvent(QKeyEvent* event)
 {
-    if (!map_) {
+    if (!m_map) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && selection_) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_selection) {
         emit activated();
         return;
     }
@@ -196,12 +196,12 @@ void MapView::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The first arrow picks the scenario's own cell; the next ones move from there.
-    if (!selection_) {
+    if (!m_selection) {
         setSelection(startCell());
         return;
     }
-    setSelection(MapCell{std::clamp(selection_->column + dx, 0, map_->columns() - 1),
-                         std::clamp(selection_->row + dy, 0, map_->rows() - 1)});
+    setSelection(MapCell{std::clamp(m_selection->column + dx, 0, m_map->columns() - 1),
+                         std::clamp(m_selection->row + dy, 0, m_map->rows() - 1)});
 }
 
 } // namespace zavrelo

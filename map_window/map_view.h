@@ -21,13 +21,13 @@ public:
 
     // The map to show, or none; it must live until the next call. Clears the selection.
     void setMap(const EncounterMap* map);
-    const EncounterMap* map() const { return map_; }
+    const EncounterMap* map() const { return m_map; }
     // Draws the map again after its cells changed.
     void refresh();
 
-    std::optional<MapCell> selection() const { return selection_; }
+    std::optional<MapCell> selection() const { return m_selection; }
     void setSelection(std::optional<MapCell> cell);
-    std::optional<MapCell> hoveredCell() const { return hover_; }
+    std::optional<MapCell> hoveredCell() const { return m_hover; }
 
     // Where the picture's parts lie in the widget, in its logical pixels.
     const MapLayout& pictureLayout();
@@ -58,11 +58,11 @@ private:
     QRectF outline(MapCell cell) const;
     MapCell startCell();
 
-    const EncounterMap* map_ = nullptr;
-    QImage picture_; // the map drawn at the widget's size and ratio; null when it must be drawn again
-    MapLayout layout_;
-    std::optional<MapCell> selection_;
-    std::optional<MapCell> hover_;
+    const EncounterMap* m_map = nullptr;
+    QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
+    MapLayout m_layout;
+    std::optional<MapCell> m_selection;
+    std::optional<MapCell> m_hover;
 };
 
 } // namespace zavrelo

@@ -64,7 +64,7 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 
 } // namespace
 
-MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), settings_(openMapSettings())
+MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapSettings())
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
@@ -89,21 +89,21 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), settings_(openMapSe
     lblRiepilogo->setObjectName(QStringLiteral("lblRiepilogo"));
     statusBar()->addWidget(lblRiepilogo, 1);
 
-    progressTimer_ = new QTimer(this);
-    progressTimer_->setInterval(100);
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setSingleShot(true);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(100);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
     connectHandlers();
 
-    const MapWindowSettings saved = loadMapSettings(*settings_);
-    folder_ = saved.folder;
+    const MapWindowSettings saved = loadMapSettings(*m_settings);
+    m_folder = saved.folder;
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
     splitter->restoreState(saved.splitter);
     form->setEntries(saved.entries);
     mapView->setFocus();
-    if (reading_.request)
-        start(*reading_.request);
+    if (m_reading.request)
+        start(*m_reading.request);
 }
 
 MapWindow::~MapWindow()
@@ -184,26 +184,26 @@ void MapWindow::connectHandlers()
     connect(btnApri, &QPushButton::clicked, this, &MapWindow::btnApri_Click);
     connect(btnSalvaMappa, &QPushButton::clicked, this, &MapWindow::btnSalvaMappa_Click);
     connect(btnSalvaGrafico, &QPushButton::clicked, this, &MapWindow::btnSalvaGrafico_Click);
-    connect(progressTimer_, &QTimer::timeout, this, &MapWindow::progress_Timer);
-    connect(refreshTimer_, &QTimer::timeout, this, &MapWindow::refresh_Timer);
+    connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::progress_Timer);
+    connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::refresh_Timer);
     connect(mapView, &MapView::hovered, this, &MapWindow::mapView_Hovered);
     connect(mapView, &MapView::selectionChanged, this, &MapWindow::mapView_SelectionChanged);
     connect(mapView, &MapView::activated, this, &MapWindow::btnApri_Click);
 }
 
-const EncounterMap* MapWindow::map() const { return job_ ? &job_->map() : nullptr; }
+const EncounterMap* MapWindow::map() const { return m_job ? &m_job->map() : nullptr; }
 
-bool MapWindow::computing() const { return job_ && !job_->isDone() && !job_->wasCancelled(); }
+bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->wasCancelled(); }
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*settings_, {form->entries(), saveGeometry(), splitter->saveState(), folder_});
-    settings_->sync();
+    saveMapSettings(*m_settings, {form->entries(), saveGeometry(), splitter->saveState(), m_folder});
+    m_settings->sync();
 }
 
 void MapWindow::updateButtons()
 {
-    btnCalcola->setEnabled(reading_.request.has_value());
+    btnCalcola->setEnabled(m_reading.request.has_value());
     btnAnnulla->setEnabled(computing());
     btnMigliore->setEnabled(map() != nullptr);
     btnApri->setEnabled(mapView->selection().has_value());
@@ -213,15 +213,15 @@ void MapWindow::updateButtons()
 
 void MapWindow::form_Changed()
 {
-    reading_ = readEntries(form->entries());
-    form->showReading(reading_);
+    m_reading = readEntries(form->entries());
+    form->showReading(m_reading);
     updateButtons();
 }
 
 void MapWindow::btnCalcola_Click()
 {
-    if (reading_.request)
-        start(*reading_.request);
+    if (m_reading.request)
+        start(*m_reading.request);
 }
 
 // A new map replaces the one shown, also one still being computed.
@@ -229,14 +229,14 @@ void MapWindow::start(const MapRequest& request)
 {
     saveSettings();
     mapView->setMap(nullptr);
-    job_ = std::make_unique<MapJob>(request, defaultMapThreads());
-    connect(job_.get(), &MapJob::rowsArrived, this, &MapWindow::job_RowsArrived);
-    connect(job_.get(), &MapJob::done, this, &MapWindow::job_Done);
-    mapView->setMap(&job_->map());
-    barProgresso->setRange(0, int(job_->cellCount()));
+    m_job = std::make_unique<MapJob>(request, defaultMapThreads());
+    connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::job_RowsArrived);
+    connect(m_job.get(), &MapJob::done, this, &MapWindow::job_Done);
+    mapView->setMap(&m_job->map());
+    barProgresso->setRange(0, int(m_job->cellCount()));
     barProgresso->setValue(0);
     progress_Timer();
-    progressTimer_->start();
+    m_progressTimer->start();
     lblRiepilogo->setText(QStringLiteral("Calcolo della mappa in corso…"));
     updateButtons();
 }
@@ -245,21 +245,21 @@ void MapWindow::btnAnnulla_Click()
 {
     if (!computing())
         return;
-    job_->cancel();
-    progressTimer_->stop();
+    m_job->cancel();
+    m_progressTimer->stop();
     updateButtons();
 }
 
 void MapWindow::progress_Timer()
 {
-    barProgresso->setValue(int(job_->cellsDone()));
-    barProgresso->setFormat(progressText(job_->cellsDone(), job_->cellCount(), job_->elapsed(), QLocale()));
+    barProgresso->setValue(int(m_job->cellsDone()));
+    barProgresso->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), QLocale()));
 }
 
 void MapWindow::job_RowsArrived()
 {
-    if (!refreshTimer_->isActive())
-        refreshTimer_->start(refreshInterval_);
+    if (!m_refreshTimer->isActive())
+        m_refreshTimer->start(m_refreshInterval);
 }
 
 // Draws the rows arrived so far, and spaces the drawings by four times what one costs, so that a
@@ -270,20 +270,20 @@ void MapWindow::refresh_Timer()
     drawing.start();
     mapView->refresh();
     mapView->repaint();
-    refreshInterval_ = std::clamp(int(4 * drawing.elapsed()), 50, 1000);
+    m_refreshInterval = std::clamp(int(4 * drawing.elapsed()), 50, 1000);
     mapView_Hovered(mapView->hoveredCell());
     showSelection();
 }
 
 void MapWindow::job_Done()
 {
-    progressTimer_->stop();
-    refreshTimer_->stop();
+    m_progressTimer->stop();
+    m_refreshTimer->stop();
     mapView->refresh();
     const QLocale locale;
-    barProgresso->setValue(int(job_->cellsDone()));
-    barProgresso->setFormat(progressText(job_->cellsDone(), job_->cellCount(), job_->elapsed(), locale));
-    lblRiepilogo->setText(mapSummaryText(job_->map(), job_->elapsed(), job_->wasCancelled(), locale));
+    barProgresso->setValue(int(m_job->cellsDone()));
+    barProgresso->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), locale));
+    lblRiepilogo->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
     mapView_Hovered(mapView->hoveredCell());
     showSelection();
     updateButtons();
@@ -331,8 +331,8 @@ void MapWindow::btnMigliore_Click()
 
 void MapWindow::closeEvent(QCloseEvent* event)
 {
-    if (job_)
-        job_->cancel();
+    if (m_job)
+        m_job->cancel();
     saveSettings();
     event->accept();
 }

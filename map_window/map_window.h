@@ -87,13 +87,13 @@ private:
     void mapView_Hovered(std::optional<MapCell> cell);
     void mapView_SelectionChanged();
 
-    std::unique_ptr<QSettings> settings_;
-    EntriesReading reading_;
-    std::unique_ptr<MapJob> job_;
-    QTimer* progressTimer_;
-    QTimer* refreshTimer_;
-    int refreshInterval_ = 50; // ms between two drawings of a filling map, longer for a slow one
-    QString folder_;           // where files are saved
+    std::unique_ptr<QSettings> m_settings;
+    EntriesReading m_reading;
+    std::unique_ptr<MapJob> m_job;
+    QTimer* m_progressTimer;
+    QTimer* m_refreshTimer;
+    int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
+    QString m_folder;           // where files are saved
 };
 
 } // namespace zavrelo

@@ -64,14 +64,14 @@ void MapWindow::btnSalvaMappa_Click()
 {
     if (!map())
         return;
-    const QString start = startPath(folder_, QStringLiteral("mappa.png"));
+    const QString start = startPath(m_folder, QStringLiteral("mappa.png"));
     QString filter = pngFilter();
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salva la mappa"), start,
                                                       pngFilter() + QStringLiteral(";;") + csvFilter(), &filter);
     if (name.isEmpty())
         return;
     const FileChoice choice = fileChoice(name, filter);
-    folder_ = QFileInfo(choice.fileName).absolutePath();
+    m_folder = QFileInfo(choice.fileName).absolutePath();
     MapPictureOptions options;
     options.locale = QLocale();
     const QString error = choice.kind == FileKind::Csv ? saveMapCsv(choice.fileName, *map())
@@ -84,13 +84,13 @@ void MapWindow::btnSalvaGrafico_Click()
 {
     if (!chartView->run())
         return;
-    const QString start = startPath(folder_, QStringLiteral("incontro.png"));
+    const QString start = startPath(m_folder, QStringLiteral("incontro.png"));
     QString filter = pngFilter();
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salva il grafico"), start, pngFilter(), &filter);
     if (name.isEmpty())
         return;
     const QString fileName = withExtension(name, FileKind::Png);
-    folder_ = QFileInfo(fileName).absolutePath();
+    m_folder = QFileInfo(fileName).absolutePath();
     const QString error = savePng(fileName, chartView->image(chartFileSize));
     if (!error.isEmpty())
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Il grafico non è stato salvato.\n\n") + error);

@@ -17,17 +17,17 @@ inline constexpr QSize toolPictureSize(1200, 900);
 template <class Application>
 class OffscreenApplication {
 public:
-    explicit OffscreenApplication(char* program) : argv_{program, nullptr}, app_(argc_, argv_) {}
+    explicit OffscreenApplication(char* program) : m_argv{program, nullptr}, m_app(m_argc, m_argv) {}
 
 private:
     struct Platform {
         Platform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
     };
 
-    Platform platform_; // first: chosen before the application starts
-    int argc_ = 1;
-    char* argv_[2];
-    Application app_;
+    Platform m_platform; // first: chosen before the application starts
+    int m_argc = 1;
+    char* m_argv[2];
+    Application m_app;
 };
 
 } // namespace zavrelo

@@ -16,12 +16,12 @@ Q_DECLARE_METATYPE(zavrelo::Parameter)
 class AxisTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ItalianCLocale> locale_;
+    std::unique_ptr<test::ItalianCLocale> m_locale;
 
 private slots:
     // Numbers are read the same under a decimal-comma C locale.
-    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
-    void cleanupTestCase() { locale_.reset(); }
+    void initTestCase() { m_locale = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { m_locale.reset(); }
 
     void goodTexts_data()
     {

@@ -51,12 +51,12 @@ int tick(const QByteArray& field) { return field.isEmpty() ? 0 : field.toInt(); 
 class EncounterMapTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ItalianCLocale> locale_;
+    std::unique_ptr<test::ItalianCLocale> m_locale;
 
 private slots:
     // Every text is built under a decimal-comma C locale, as a program with a Qt application has.
-    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
-    void cleanupTestCase() { locale_.reset(); }
+    void initTestCase() { m_locale = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { m_locale.reset(); }
 
     void cellsAreFullRunsOfTheirValues()
     {

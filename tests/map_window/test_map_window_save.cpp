@@ -26,10 +26,10 @@ namespace {
 // Answers the dialogs a click opens: the file dialog with a name, a message box by reading it.
 class DialogAnswers : public QObject {
 public:
-    DialogAnswers(QString fileName, QString filter) : fileName_(std::move(fileName)), filter_(std::move(filter))
+    DialogAnswers(QString fileName, QString filter) : m_fileName(std::move(fileName)), m_filter(std::move(filter))
     {
-        connect(&timer_, &QTimer::timeout, this, &DialogAnswers::answer);
-        timer_.start(20);
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::answer);
+        m_timer.start(20);
     }
 
     QString message;
@@ -40,11 +40,11 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             // The name typed into the dialog's own box, after the choice of a filter, as a user does.
-            if (!filter_.isEmpty())
-                dialog->selectNameFilter(filter_);
+            if (!m_filter.isEmpty())
+                dialog->selectNameFilter(m_filter);
             auto* typed = dialog->findChild<QLineEdit*>("fileNameEdit");
             QVERIFY(typed);
-            typed->setText(fileName_);
+            typed->setText(m_fileName);
             // QFileDialog::accept, as the dialog's own button does; queued, because it may open a box
             // of its own, which this timer must still be free to answer.
             QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept, Qt::QueuedConnection);
@@ -54,9 +54,9 @@ private:
         }
     }
 
-    QString fileName_;
-    QString filter_;
-    QTimer timer_;
+    QString m_fileName;
+    QString m_filter;
+    QTimer m_timer;
 };
 
 QByteArray contents(const QString& name)

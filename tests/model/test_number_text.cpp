@@ -75,15 +75,15 @@ QByteArray readoutByDefinition(double value, ReadoutPattern pattern)
 class NumberTextTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ItalianCLocale> locale_;
+    std::unique_ptr<test::ItalianCLocale> m_locale;
 
 private slots:
     // Every row below runs with a decimal comma in the C library, as under an Italian user.
-    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
-    void cleanupTestCase() { locale_.reset(); }
+    void initTestCase() { m_locale = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { m_locale.reset(); }
     void rowsRunUnderDecimalComma()
     {
-        if (!locale_->active())
+        if (!m_locale->active())
             QSKIP("no it_IT.UTF-8 locale: the rows ran under the C locale only");
         QCOMPARE(std::localeconv()->decimal_point, ",");
     }

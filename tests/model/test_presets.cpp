@@ -27,11 +27,11 @@ const QStringList zavrelo1{"100", "600", "-1", "150", "400", "100", "0", "1"};
 class PresetsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ItalianCLocale> locale_;
+    std::unique_ptr<test::ItalianCLocale> m_locale;
 
 private slots:
-    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
-    void cleanupTestCase() { locale_.reset(); }
+    void initTestCase() { m_locale = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { m_locale.reset(); }
 
     void titlesInListOrder()
     {

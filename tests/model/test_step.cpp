@@ -80,11 +80,11 @@ const char* colourName(PaletteColour c)
 class StepTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ItalianCLocale> locale_;
+    std::unique_ptr<test::ItalianCLocale> m_locale;
 
 private slots:
-    void initTestCase() { locale_ = std::make_unique<test::ItalianCLocale>(); }
-    void cleanupTestCase() { locale_.reset(); }
+    void initTestCase() { m_locale = std::make_unique<test::ItalianCLocale>(); }
+    void cleanupTestCase() { m_locale.reset(); }
 
     void firstTickFromStartUpTexts()
     {

@@ -15,26 +15,26 @@ namespace zavrelo::test {
 // user, for the life of the object. active() is false where no such locale can be found.
 class ItalianCLocale {
 public:
-    ItalianCLocale() : saved_(std::setlocale(LC_ALL, nullptr))
+    ItalianCLocale() : m_saved(std::setlocale(LC_ALL, nullptr))
     {
         if (*localeDir() != '\0')
             qputenv("LOCPATH", QByteArray(localeDir()));
-        active_ = std::setlocale(LC_ALL, name()) != nullptr
+        m_active = std::setlocale(LC_ALL, name()) != nullptr
             && std::strcmp(std::localeconv()->decimal_point, ",") == 0;
     }
-    ~ItalianCLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    ~ItalianCLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
     ItalianCLocale(const ItalianCLocale&) = delete;
     ItalianCLocale& operator=(const ItalianCLocale&) = delete;
 
-    bool active() const { return active_; }
+    bool active() const { return m_active; }
 
     static const char* name() { return "it_IT.UTF-8"; }
     // Where the test build put the locale, empty when the system's own is used.
     static const char* localeDir() { return ZAVRELO_TEST_LOCALE_DIR; }
 
 private:
-    std::string saved_;
-    bool active_ = false;
+    std::string m_saved;
+    bool m_active = false;
 };
 
 } // namespace zavrelo::test
