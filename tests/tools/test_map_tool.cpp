@@ -248,6 +248,7 @@ private slots:
         QTest::addRow("4 threads") << QStringList{"--threads", "4"} << false;
         QTest::addRow("one per core") << QStringList{} << false;
         QTest::addRow("more threads than rows") << QStringList{"--threads", "100"} << false;
+        QTest::addRow("the most threads") << QStringList{"--threads", "1024"} << false;
         QTest::addRow("Italian locale, 4 threads") << QStringList{"--threads", "4"} << true;
         QTest::addRow("Italian locale, a picture too")
             << QStringList{"--threads", "4", "--png", "%dir/map.png"} << true;
