@@ -148,7 +148,8 @@ private slots:
                 {keys(Qt::Key_Up), {5, 2}},    {keys(Qt::Key_Left, Qt::ShiftModifier), {0, 2}},
                 {keys(Qt::Key_Down), {0, 1}},  {keys(Qt::Key_Down), {0, 0}},
                 {keys(Qt::Key_Down), {0, 0}},  {keys(Qt::Key_Up, Qt::ShiftModifier), {0, 5}},
-                {keys(Qt::Key_Right, Qt::ShiftModifier), {10, 5}},
+                {keys(Qt::Key_Right, Qt::ShiftModifier), {10, 5}}, {keys(Qt::Key_Right), {10, 5}},
+                {keys(Qt::Key_Up), {10, 5}},
             };
         }();
         for (const auto& [keys, expected] : steps) {
