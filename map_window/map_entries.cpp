@@ -3,6 +3,7 @@
 #include "map_entries.h"
 
 #include "number_text.h"
+#include "parameter_ranges.h"
 #include "presets.h"
 #include "utf8_text.h"
 
@@ -104,11 +105,17 @@ bool isRadixDigit(QChar c, int radix)
 MapEntries defaultEntries()
 {
     MapEntries e = withPreset({}, fromUtf8(presets().front().title));
-    // 201 steps give the cells short texts (x 0, 5, 10 ...; vel. Y 0.2, 0.214 ...) for the animation's boxes.
-    e.x = {Parameter::SondaX, QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("201")};
-    e.y = {Parameter::SondaVelY, QStringLiteral("0.2"), QStringLiteral("3"), QStringLiteral("201")};
+    e.x = defaultAxisEntry(Parameter::SondaX);
+    e.y = defaultAxisEntry(Parameter::SondaVelY);
     e.ticks = QString::number(defaultEncounterTicks);
     return e;
+}
+
+AxisEntry defaultAxisEntry(Parameter parameter)
+{
+    const ParameterRange& range = defaultRange(parameter);
+    return {parameter, QString::fromStdString(roundTripText(range.from)), QString::fromStdString(roundTripText(range.to)),
+            QString::number(range.steps)};
 }
 
 MapEntries withPreset(MapEntries entries, const QString& title)

@@ -31,6 +31,9 @@ struct MapEntries {
 // The window's first map: the start-up scenario over the probe's start x and its y velocity.
 MapEntries defaultEntries();
 
+// An axis over the parameter's own default range.
+AxisEntry defaultAxisEntry(Parameter parameter);
+
 // The entries the preset list fills in for a title: its eight texts, the axes left as they are.
 MapEntries withPreset(MapEntries entries, const QString& title);
 

@@ -13,9 +13,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace zavrelo {
 namespace {
@@ -167,6 +169,12 @@ QWidget* MapForm::makeAxes()
     // Each axis: its parameter on one line, its range and steps on the next, its message below.
     m_xAxis = makeAxis(QStringLiteral("x"));
     m_yAxis = makeAxis(QStringLiteral("y"));
+    connect(m_xAxis.parameter, &QComboBox::activated, this, [this] { chooseAxisParameter(&MapEntries::x, m_xAxis.parameter); });
+    connect(m_yAxis.parameter, &QComboBox::activated, this, [this] { chooseAxisParameter(&MapEntries::y, m_yAxis.parameter); });
+    m_swapButton = new QPushButton(QStringLiteral("Scambia x e y"), panel);
+    m_swapButton->setObjectName(QStringLiteral("btnScambiaAssi"));
+    m_swapButton->setToolTip(QStringLiteral("Scambia i parametri e gli intervalli dei due assi"));
+    connect(m_swapButton, &QPushButton::clicked, this, &MapForm::swapAxes);
     int row = 1;
     for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &m_xAxis}, std::pair{QStringLiteral("y"), &m_yAxis}}) {
         grid->addWidget(makeLabel(letter, sansSerifFont(true), panel), row, 0);
@@ -183,6 +191,8 @@ QWidget* MapForm::makeAxes()
         row += 3;
     }
 
+    grid->addWidget(m_swapButton, row, 1, 1, 6, Qt::AlignRight);
+    ++row;
     m_ticksBox = makeBox(QStringLiteral("txtTick"));
     QLabel* ticks = makeLabel(QStringLiteral("tick al più, per incontro"), sansSerifFont(), panel);
     ticks->setBuddy(m_ticksBox);
@@ -232,6 +242,20 @@ void MapForm::setEntries(const MapEntries& e)
 }
 
 void MapForm::choosePreset(int index) { setEntries(withPreset(entries(), m_presetList->itemText(index))); }
+
+void MapForm::chooseAxisParameter(AxisEntry MapEntries::*axis, QComboBox* list)
+{
+    MapEntries e = entries();
+    e.*axis = defaultAxisEntry(static_cast<Parameter>(list->currentData().toInt()));
+    setEntries(e);
+}
+
+void MapForm::swapAxes()
+{
+    MapEntries e = entries();
+    std::swap(e.x, e.y);
+    setEntries(e);
+}
 
 QLabel* MapForm::messageFor(EntryField field) const
 {

@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace zavrelo {
 
@@ -45,6 +46,7 @@ public:
     std::array<QLineEdit*, parameterCount> m_parameterBoxes;
     AxisControls m_xAxis;
     AxisControls m_yAxis;
+    QPushButton* m_swapButton;
     QLineEdit* m_ticksBox;
     QLabel* m_ticksMessage;
 
@@ -56,6 +58,9 @@ signals:
 
 private:
     void choosePreset(int index);
+    // A parameter chosen for an axis brings its own default range.
+    void chooseAxisParameter(AxisEntry MapEntries::*axis, QComboBox* list);
+    void swapAxes();
     QLineEdit* makeBox(const QString& name);
     QWidget* makeScenario();
     QWidget* makeAxes();

@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "parameters.h"
 #include "utf8_text.h"
+#include "value_digits.h"
 
 #include <QStringList>
 
@@ -23,9 +24,9 @@ QString gainText(double gain, const QLocale& locale)
     return QString::fromStdString(formatReadout(gain, ReadoutPattern::Percent, QString(locale.decimalPoint()).toStdString()));
 }
 
-QString valueText(const Axis& axis, double value, const QLocale& locale)
+QString valueText(double value, int decimals, const QLocale& locale)
 {
-    return tickText(value, std::fabs(axis.to - axis.from) / (axis.steps - 1), locale);
+    return tickText(value, std::pow(10.0, -decimals), locale);
 }
 
 QString count(std::uint64_t n, const QLocale& locale) { return locale.toString(qulonglong(n)); }
@@ -45,9 +46,11 @@ QString parameterShortName(Parameter parameter)
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
 {
     const MapRequest& request = map.request();
+    const int xDecimals = valueDecimals(request.x, [&map](int i) { return map.xValue(i); });
+    const int yDecimals = valueDecimals(request.y, [&map](int i) { return map.yValue(i); });
     return QStringLiteral("%1 %2, %3 %4")
-        .arg(parameterShortName(request.x.parameter), valueText(request.x, map.xValue(cell.column), locale),
-             parameterShortName(request.y.parameter), valueText(request.y, map.yValue(cell.row), locale));
+        .arg(parameterShortName(request.x.parameter), valueText(map.xValue(cell.column), xDecimals, locale),
+             parameterShortName(request.y.parameter), valueText(map.yValue(cell.row), yDecimals, locale));
 }
 
 QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale)

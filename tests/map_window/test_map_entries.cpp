@@ -4,9 +4,15 @@
 
 #include "map_entries.h"
 #include "number_text.h"
+#include "encounter_map.h"
+#include "parameters.h"
 #include "presets.h"
+#include "utf8_text.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace zavrelo;
 
@@ -71,8 +77,40 @@ private slots:
         QCOMPARE(request.y.parameter, Parameter::SondaVelY);
         QCOMPARE(request.y.from, 0.2);
         QCOMPARE(request.y.to, 3.0);
-        QCOMPARE(request.y.steps, 201);
+        QCOMPARE(request.y.steps, 141);
         QCOMPARE(request.ticks, defaultEncounterTicks);
+    }
+
+    // Over each parameter's default range, every preset whose value lies in it has a cell of its
+    // own: the cell's run uses the preset's value, rounded as the boxes round it. A double reached
+    // by a decimal step from a non-zero start may differ in its last bit (vel. X 0.2 is
+    // −2 + 110 × 4 / 200), never by a step's fraction.
+    void defaultRangesHoldThePresetsValues()
+    {
+        for (const ParameterInfo& info : parameterTable()) {
+            const Parameter p = info.parameter;
+            const AxisEntry entry = defaultAxisEntry(p);
+            const Parameter other = p == Parameter::SondaX ? Parameter::SondaY : Parameter::SondaX;
+            int inRange = 0;
+            for (const Preset& preset : presets()) {
+                MapEntries e = withPreset(defaultEntries(), fromUtf8(preset.title));
+                e.x = entry;
+                e.y = defaultAxisEntry(other);
+                const EntriesReading reading = readEntries(e);
+                QVERIFY2(reading.request, info.name.data());
+                const EncounterMap map(*reading.request);
+                const double own = parameterValue(map.scenarioState(), p);
+                if (own < map.xValue(0) || own > map.xValue(map.columns() - 1))
+                    continue;
+                ++inRange;
+                bool found = false;
+                for (int column = 0; column < map.columns() && !found; ++column)
+                    found = std::fabs(map.xValue(column) - own) <= 1e-15 * std::max(1.0, std::fabs(own));
+                QVERIFY2(found, qPrintable(QString("%1 of %2 falls between cells").arg(info.name.data(), preset.title.data())));
+            }
+            // The range is the presets' own: most of them lie in it.
+            QVERIFY2(inRange >= 6, info.name.data());
+        }
     }
 
     // Numbers are read as the animation's boxes read them.

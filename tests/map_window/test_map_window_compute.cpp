@@ -55,7 +55,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
 
         const MapRequest expected{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 201},
-                               Axis{Parameter::SondaVelY, 0.2, 3, 201}, 2000};
+                               Axis{Parameter::SondaVelY, 0.2, 3, 141}, 2000};
         QVERIFY(w.map());
         QVERIFY(w.map()->complete());
         QCOMPARE(w.map()->request().title, expected.title);
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(shown == model);
         QProcess tool;
         tool.start(QStringLiteral(ZAVRELO_MAP_PATH),
-                   {"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:201", "--y", "sonda_vel_y=0.2:3:201", "--csv", "-"});
+                   {"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:201", "--y", "sonda_vel_y=0.2:3:141", "--csv", "-"});
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitCode(), 0);
         const QByteArray printed = tool.readAllStandardOutput();
@@ -79,7 +79,7 @@ private slots:
                 const std::string& vy = texts[std::size_t(Parameter::SondaVelY)];
                 QVERIFY2(x.size() <= 4 && vy.size() <= 5, (x + " " + vy).c_str());
             }
-        QCOMPARE(w.m_progressBar->value(), 201 * 201);
+        QCOMPARE(w.m_progressBar->value(), 201 * 141);
         QVERIFY(w.m_computeButton->isEnabled());
         QVERIFY(!w.m_cancelButton->isEnabled());
     }

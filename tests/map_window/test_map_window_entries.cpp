@@ -142,6 +142,45 @@ private slots:
         QVERIFY(w->map()->request().texts == texts);
     }
 
+    // Choosing an axis's parameter puts in that parameter's own range; the other axis stays.
+    void parameterBringsItsRange()
+    {
+        QComboBox* y = w->m_form->m_yAxis.parameter;
+        const MapEntries before = w->m_form->entries();
+        const int mass = y->findData(int(Parameter::PlanetMassa));
+        y->setCurrentIndex(mass);
+        emit y->activated(mass);
+        const MapEntries after = w->m_form->entries();
+        QCOMPARE(after.y, axis(Parameter::PlanetMassa, "0", "500", "201"));
+        QCOMPARE(after.x, before.x);
+        QVERIFY(w->m_computeButton->isEnabled());
+        // Picked from the keyboard as well.
+        y->setFocus();
+        QTest::keyClick(y, Qt::Key_Down);
+        QCOMPARE(w->m_form->entries().y, axis(Parameter::PlanetX, "0", "1000", "201"));
+    }
+
+    // The swap button exchanges the two axes whole, and the map computed then is the transpose.
+    void swapExchangesTheAxes()
+    {
+        w->m_form->setEntries(roundGrid());
+        QTest::mouseClick(w->m_form->m_swapButton, Qt::LeftButton);
+        const MapEntries swapped = w->m_form->entries();
+        QCOMPARE(swapped.x, roundGrid().y);
+        QCOMPARE(swapped.y, roundGrid().x);
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        const EncounterMap transposed = *w->map();
+        QCOMPARE(transposed.columns(), 6);
+        QTest::mouseClick(w->m_form->m_swapButton, Qt::LeftButton);
+        QCOMPARE(w->m_form->entries(), roundGrid());
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 3, smallMapTimeout);
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 11; ++column)
+                QCOMPARE(transposed.cell(row, column).gain, w->map()->cell(column, row).gain);
+    }
+
 private:
     void expectProblem(EntryField field, const QString& message)
     {

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zavrelo;
 using namespace std::chrono_literals;
 
@@ -70,6 +72,36 @@ private slots:
         QCOMPARE(cellDescription(map, {1, 0}, italian), QString("sonda X 500, vel. Y 1: crash al tick 221"));
         QCOMPARE(cellDescription(map, {2, 0}, QLocale::c()), QString("sonda X 1000, vel. Y 1: fly-by, guadagno -5%"));
         QCOMPARE(cellDescription(map, {2, 1}, italian), QString("sonda X 1000, vel. Y 2: non ancora calcolata"));
+    }
+
+    // A cell's values carry the decimals that tell it from its neighbours: more than the step's
+    // own when a rounded text would lie as near a neighbour's value as its own.
+    void placeTellsNeighboursApart_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("place");
+        QTest::addRow("the step's decimals") << 0.5 << 3.0 << 6 << 1 << "sonda X 0, vel. Y 1,0";
+        QTest::addRow("halfway between two texts") << 0.05 << 0.35 << 4 << 1 << "sonda X 0, vel. Y 0,15";
+        QTest::addRow("a step of 0.02") << 0.2 << 3.0 << 141 << 40 << "sonda X 0, vel. Y 1,00";
+    }
+
+    void placeTellsNeighboursApart()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(int, steps);
+        QFETCH(int, row);
+        QFETCH(QString, place);
+        const EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+                                Axis{Parameter::SondaVelY, from, to, steps}, 2000});
+        QCOMPARE(cellPlace(map, {0, row}, italian), place);
+        // Read back, the text lies nearer its own cell than a neighbour's.
+        const double shown = italian.toDouble(place.section(QStringLiteral("vel. Y "), 1));
+        for (int other : {row - 1, row + 1})
+            QVERIFY(std::fabs(shown - map.yValue(row)) < std::fabs(shown - map.yValue(other)));
     }
 
     void durations_data()
