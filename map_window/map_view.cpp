@@ -4,9 +4,11 @@
 
 #include "picture_style.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -29,6 +31,8 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
 void MapView::setMap(const EncounterMap* map)
 {
     m_map = map;
+    m_dragStart.reset();
+    m_dragging = false;
     m_picture = QImage();
     m_hover.reset();
     const bool hadSelection = m_selection.has_value();
@@ -115,6 +119,12 @@ void MapView::paintEvent(QPaintEvent*)
         p.setPen(QPen(Qt::black, 2.0));
         p.drawRect(r);
     }
+    if (m_dragging) {
+        p.setPen(QPen(Qt::white, 3.0));
+        p.drawRect(dragRect());
+        p.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+        p.drawRect(dragRect());
+    }
     if (hasFocus()) {
         p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0, Qt::DotLine));
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -136,16 +146,78 @@ void MapView::setHover(std::optional<MapCell> cell)
     emit hovered(cell);
 }
 
-void MapView::mouseMoveEvent(QMouseEvent* event) { setHover(cellUnder(event->position())); }
+void MapView::mouseMoveEvent(QMouseEvent* event)
+{
+    setHover(cellUnder(event->position()));
+    if (!m_dragStart)
+        return;
+    m_dragEnd = event->position();
+    m_dragging = m_dragging || (m_dragEnd - *m_dragStart).manhattanLength() >= QApplication::startDragDistance();
+    if (m_dragging)
+        update();
+}
+
+QRectF MapView::dragRect() const { return QRectF(*m_dragStart, m_dragEnd).normalized().intersected(m_layout.plot); }
+
+QPointF MapView::valuesAt(QPointF point)
+{
+    const MapLayout& l = pictureLayout();
+    const Axis& x = m_map->request().x;
+    const Axis& y = m_map->request().y;
+    const double column = (point.x() - l.plot.left()) / l.plot.width() * m_map->columns() - 0.5;
+    const double row = (l.plot.bottom() - point.y()) / l.plot.height() * m_map->rows() - 0.5;
+    return {x.from + column * (x.to - x.from) / (x.steps - 1), y.from + row * (y.to - y.from) / (y.steps - 1)};
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragStart)
+        return;
+    const bool dragged = m_dragging;
+    const QRectF r = dragged ? dragRect() : QRectF();
+    const QPointF start = *m_dragStart;
+    m_dragStart.reset();
+    m_dragging = false;
+    update();
+    if (!dragged) {
+        setSelection(cellUnder(start));
+        return;
+    }
+    if (r.width() < 2 || r.height() < 2)
+        return;
+    const QPointF low = valuesAt(r.bottomLeft());
+    const QPointF high = valuesAt(r.topRight());
+    emit zoomRequested({low.x(), high.x()}, {low.y(), high.y()});
+}
+
+void MapView::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (!m_map || !(event->modifiers() & Qt::ControlModifier) || delta == 0 || !cellUnder(event->position())) {
+        event->ignore();
+        return;
+    }
+    const QPointF centre = valuesAt(event->position());
+    const double factor = wheelFactor(delta);
+    const Axis& x = m_map->request().x;
+    const Axis& y = m_map->request().y;
+    emit zoomRequested(scaledRange({x.from, x.to}, centre.x(), factor), scaledRange({y.from, y.to}, centre.y(), factor));
+}
 
 void MapView::leaveEvent(QEvent*) { setHover(std::nullopt); }
 
 void MapView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    // The back and forward buttons are the window's.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
         return;
-    if (const std::optional<MapCell> cell = cellUnder(event->position()))
-        setSelection(cell);
+    }
+    // A click selects where it went down; a drag draws a rectangle instead.
+    if (cellUnder(event->position())) {
+        m_dragStart = event->position();
+        m_dragEnd = event->position();
+    }
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)

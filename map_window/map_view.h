@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map_picture.h"
+#include "zoom.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,6 +15,7 @@ namespace zavrelo {
 // The map as the window shows it: the picture of the map tool at the widget's size and device
 // pixel ratio, the selected cell outlined on top. The mouse hovers and picks cells; the arrow keys
 // move the selection (Shift: ten cells at a time); Enter or a double click opens the selected one.
+// A rectangle dragged on the cells, or the wheel with Ctrl, asks for a zoom.
 class MapView : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ signals:
     void hovered(std::optional<zavrelo::MapCell> cell); // none when the pointer leaves the cells
     void selectionChanged();
     void activated(); // open the selected cell
+    // The ranges a zoom asks the axes to take, in the direction of each axis.
+    void zoomRequested(zavrelo::ValueRange x, zavrelo::ValueRange y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +50,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -57,12 +63,18 @@ private:
     void setHover(std::optional<MapCell> cell);
     QRectF outline(MapCell cell) const;
     MapCell startCell();
+    // The parameter values at a point of the widget, beyond the cells too.
+    QPointF valuesAt(QPointF point);
+    QRectF dragRect() const;
 
     const EncounterMap* m_map = nullptr;
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;
     std::optional<MapCell> m_selection;
     std::optional<MapCell> m_hover;
+    std::optional<QPointF> m_dragStart; // where the left button went down on the cells
+    QPointF m_dragEnd;
+    bool m_dragging = false; // moved far enough to be a rectangle
 };
 
 } // namespace zavrelo

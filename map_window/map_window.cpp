@@ -93,6 +93,7 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
     m_progressTimer->setInterval(100);
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
+    makeNavigation();
     connectHandlers();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
@@ -102,8 +103,7 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
     m_splitter->restoreState(saved.splitter);
     m_form->setEntries(saved.entries);
     m_mapView->setFocus();
-    if (m_reading.request)
-        start(*m_reading.request);
+    computeMap();
 }
 
 MapWindow::~MapWindow()
@@ -189,9 +189,15 @@ void MapWindow::connectHandlers()
     connect(m_mapView, &MapView::hovered, this, &MapWindow::describeHoveredCell);
     connect(m_mapView, &MapView::selectionChanged, this, &MapWindow::followSelection);
     connect(m_mapView, &MapView::activated, this, &MapWindow::openSelectionInAnimation);
+    connect(m_mapView, &MapView::zoomRequested, this, &MapWindow::zoomTo);
 }
 
-const EncounterMap* MapWindow::map() const { return m_job ? &m_job->map() : nullptr; }
+const EncounterMap* MapWindow::map() const
+{
+    if (m_heldShown)
+        return m_heldShown.get();
+    return m_job ? &m_job->map() : nullptr;
+}
 
 bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->wasCancelled(); }
 
@@ -209,6 +215,10 @@ void MapWindow::updateButtons()
     m_openButton->setEnabled(m_mapView->selection().has_value());
     m_saveMapButton->setEnabled(map() != nullptr);
     m_saveChartButton->setEnabled(m_chartView->run().has_value());
+    m_backAction->setEnabled(m_history.canGoBack());
+    m_forwardAction->setEnabled(m_history.canGoForward());
+    m_homeAction->setEnabled(m_wholeAxes && m_history.current()
+                             && std::pair(m_history.current()->entries.x, m_history.current()->entries.y) != *m_wholeAxes);
 }
 
 void MapWindow::readForm()
@@ -220,8 +230,11 @@ void MapWindow::readForm()
 
 void MapWindow::computeMap()
 {
-    if (m_reading.request)
-        start(*m_reading.request);
+    if (!m_reading.request)
+        return;
+    const MapEntries entries = m_form->entries();
+    m_wholeAxes = std::pair(entries.x, entries.y);
+    computeView(entries);
 }
 
 // A new map replaces the one shown, also one still being computed.
@@ -229,6 +242,7 @@ void MapWindow::start(const MapRequest& request)
 {
     saveSettings();
     m_mapView->setMap(nullptr);
+    m_heldShown.reset();
     m_job = std::make_unique<MapJob>(request, defaultMapThreads());
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
@@ -284,6 +298,8 @@ void MapWindow::finishComputation()
     m_progressBar->setValue(int(m_job->cellsDone()));
     m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), locale));
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
+    if (!m_job->wasCancelled())
+        m_held.keep(m_job->map(), m_job->elapsed());
     describeHoveredCell(m_mapView->hoveredCell());
     showSelection();
     updateButtons();
@@ -308,6 +324,7 @@ void MapWindow::showSelection()
 void MapWindow::followSelection()
 {
     const std::optional<MapCell> cell = m_mapView->selection();
+    m_history.setSelection(cell);
     if (cell && map())
         m_chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks),
                           chartOptions(*map(), *cell));

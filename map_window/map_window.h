@@ -4,12 +4,15 @@
 
 #include "animation_command.h"
 #include "map_entries.h"
+#include "view_history.h"
+#include "zoom.h"
 
 #include <QMainWindow>
 
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -56,6 +59,11 @@ public:
     QPushButton* m_saveMapButton;
     QPushButton* m_saveChartButton;
     QLabel* m_summaryLabel;
+    QAction* m_backAction;    // "Indietro"
+    QAction* m_forwardAction; // "Avanti"
+    QAction* m_homeAction;    // "Tutta la mappa"
+    ViewHistory m_history;
+    HeldMaps m_held;
 
 signals:
     // A map has been computed to its end or its computation cancelled.
@@ -63,6 +71,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QWidget* makeLeftColumn();
@@ -70,6 +79,17 @@ private:
     void connectHandlers();
     void saveSettings();
     void start(const MapRequest& request);
+    void makeNavigation();
+    // Shows a view's map: at once when its cells are held, computed otherwise.
+    void showView(const MapRequest& request, std::optional<MapCell> selection);
+    void showHeldMap(const HeldMap& held);
+    // Records the entries as a new view and shows it.
+    void computeView(const MapEntries& entries);
+    void zoomTo(ValueRange x, ValueRange y);
+    void showWholeMap();
+    void goBack();
+    void goForward();
+    void restoreView(const MapViewState& view);
     void updateButtons();
     void showSelection();
 
@@ -90,6 +110,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
     std::unique_ptr<MapJob> m_job;
+    std::shared_ptr<const EncounterMap> m_heldShown; // shown instead of the job's when set
+    std::optional<std::pair<AxisEntry, AxisEntry>> m_wholeAxes; // the axes "Tutta la mappa" returns to
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one

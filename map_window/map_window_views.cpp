@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The map window's views: zooming on the map, and walking back and forth through the views shown.
+
+#include "map_window.h"
+
+#include "map_form.h"
+#include "map_job.h"
+#include "map_view.h"
+#include "status_texts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace zavrelo {
+
+void MapWindow::makeNavigation()
+{
+    auto* bar = new QToolBar(QStringLiteral("Navigazione"), this);
+    bar->setObjectName(QStringLiteral("barNavigazione"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_backAction = bar->addAction(QStringLiteral("◀ Indietro"), this, &MapWindow::goBack);
+    m_backAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_backAction->setToolTip(QStringLiteral("Torna alla mappa di prima (Alt+Sinistra)"));
+    m_forwardAction = bar->addAction(QStringLiteral("Avanti ▶"), this, &MapWindow::goForward);
+    m_forwardAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_forwardAction->setToolTip(QStringLiteral("Va alla mappa seguente (Alt+Destra)"));
+    m_homeAction = bar->addAction(QStringLiteral("Tutta la mappa"), this, &MapWindow::showWholeMap);
+    m_homeAction->setShortcut(QKeySequence(Qt::Key_Home));
+    m_homeAction->setToolTip(QStringLiteral("Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti (Home)"));
+    bar->addSeparator();
+    bar->addWidget(new QLabel(QStringLiteral("Per ingrandire: un rettangolo trascinato sulla mappa, o Ctrl+rotellina"), bar));
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+void MapWindow::computeView(const MapEntries& entries)
+{
+    const EntriesReading reading = readEntries(entries);
+    if (!reading.request)
+        return;
+    m_history.record(entries);
+    showView(*reading.request, std::nullopt);
+}
+
+void MapWindow::showView(const MapRequest& request, std::optional<MapCell> selection)
+{
+    if (const std::optional<HeldMap> held = m_held.find(request))
+        showHeldMap(*held);
+    else
+        start(request);
+    if (selection && selection->column < map()->columns() && selection->row < map()->rows())
+        m_mapView->setSelection(selection);
+    updateButtons();
+}
+
+void MapWindow::showHeldMap(const HeldMap& held)
+{
+    m_mapView->setMap(nullptr);
+    if (m_job)
+        m_job->cancel();
+    m_progressTimer->stop();
+    m_refreshTimer->stop();
+    m_job.reset();
+    m_heldShown = held.map;
+    m_mapView->setMap(held.map.get());
+    const QLocale locale;
+    m_progressBar->setRange(0, int(held.map->cellCount()));
+    m_progressBar->setValue(int(held.map->cellCount()));
+    m_progressBar->setFormat(progressText(held.map->cellCount(), held.map->cellCount(), held.elapsed, locale));
+    m_summaryLabel->setText(mapSummaryText(*held.map, held.elapsed, false, locale));
+    describeHoveredCell(std::nullopt);
+    showSelection();
+}
+
+void MapWindow::zoomTo(ValueRange x, ValueRange y)
+{
+    const MapViewState* now = m_history.current();
+    if (!now)
+        return;
+    MapEntries entries = now->entries;
+    entries.x = zoomedAxis(entries.x, x.from, x.to);
+    entries.y = zoomedAxis(entries.y, y.from, y.to);
+    if (!readEntries(entries).request) {
+        statusBar()->showMessage(QStringLiteral("Non si può ingrandire oltre: gli estremi non si distinguono più"), 5000);
+        return;
+    }
+    m_form->setEntries(entries);
+    computeView(entries);
+}
+
+void MapWindow::showWholeMap()
+{
+    const MapViewState* now = m_history.current();
+    if (!now || !m_wholeAxes)
+        return;
+    MapEntries entries = now->entries;
+    std::tie(entries.x, entries.y) = *m_wholeAxes;
+    m_form->setEntries(entries);
+    computeView(entries);
+}
+
+void MapWindow::goBack()
+{
+    if (const MapViewState* view = m_history.back())
+        restoreView(*view);
+}
+
+void MapWindow::goForward()
+{
+    if (const MapViewState* view = m_history.forward())
+        restoreView(*view);
+}
+
+// Takes a copy: showing the map clears the selection the history keeps for the view.
+void MapWindow::restoreView(const MapViewState& view)
+{
+    const MapViewState copy = view;
+    m_form->setEntries(copy.entries);
+    if (m_reading.request)
+        showView(*m_reading.request, copy.selection);
+}
+
+void MapWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::BackButton)
+        goBack();
+    else if (event->button() == Qt::ForwardButton)
+        goForward();
+    else
+        QMainWindow::mousePressEvent(event);
+}
+
+} // namespace zavrelo
