@@ -184,7 +184,7 @@ QWidget* MapForm::makeAxes()
     }
 
     txtTick = makeBox(QStringLiteral("txtTick"));
-    QLabel* ticks = makeLabel(QStringLiteral("tick al più, per incontro"), sansSerifFont(), panel);
+    QLabel* ticks = makeLabel(QStringLiteral("tick massimi per incontro"), sansSerifFont(), panel);
     ticks->setBuddy(txtTick);
     grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
     grid->addWidget(txtTick, row, 6);
