@@ -49,8 +49,8 @@ QString scenarioLegend(const EncounterMap& map)
 
 QString subtitleText(const EncounterMap& map, const QLocale& locale)
 {
-    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi per incontro): il colore dice come "
-                          "finisce e quanto guadagna la sonda in velocità.")
+    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): il colore ne dice l'esito e il "
+                          "guadagno di velocità.")
         .arg(wholeNumberText(map.request().ticks, locale));
 }
 
