@@ -30,7 +30,7 @@ int main(int argc, char** argv)
 
     zavrelo::Zavrelo window;
     if (start.scenario)
-        window.writeParameterTexts(*start.scenario);
+        window.openWithTexts(*start.scenario);
     window.show();
     return QApplication::exec();
 }

@@ -146,7 +146,7 @@ QWidget* MapWindow::makeLeftColumn()
     auto* actions = new QVBoxLayout;
     actions->setContentsMargins(9, 0, 9, 0);
     m_bestButton = makeButton(QStringLiteral("&Miglior guadagno"), QStringLiteral("btnMigliore"), column);
-    m_bestButton->setToolTip(QStringLiteral("Seleziona il fly-by con il guadagno più grande"));
+    m_bestButton->setToolTip(QStringLiteral("Seleziona il sorvolo con il guadagno più grande"));
     m_openButton = makeButton(QStringLiteral("&Apri nell'animazione"), QStringLiteral("btnApri"), column);
     m_openButton->setToolTip(QStringLiteral("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
     m_saveMapButton = makeButton(QStringLiteral("&Salva mappa…"), QStringLiteral("btnSalvaMappa"), column);
@@ -324,8 +324,10 @@ void MapWindow::selectBestCell()
     if (const std::optional<BestCell> best = bestFlyby(*map())) {
         m_mapView->setSelection(MapCell{best->column, best->row});
         m_mapView->setFocus();
+        if (best->gain <= 0)
+            statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
     } else {
-        statusBar()->showMessage(QStringLiteral("Nessun fly-by nella mappa: nessun guadagno da mostrare"), 5000);
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
     }
 }
 

@@ -67,7 +67,7 @@ struct NamedColour {
 constexpr NamedColour namedColours[] = {
     {"azzurro", 180, 250, 100, 255, 100, 255}, {"bianco", -1, 359, 0, 0, 255, 255},
     {"arancione", 15, 45, 150, 255, 150, 255}, {"nero", -1, 359, 0, 255, 0, 40},
-    {"grigio", -1, 359, 0, 20, 100, 220},     {"verde", 75, 170, 150, 255, 100, 255},
+    {"grigio scuro", -1, 359, 0, 20, 40, 120}, {"verde scuro", 75, 170, 150, 255, 40, 120},
 };
 
 bool looksNamed(QColor c, const NamedColour& n)
@@ -157,8 +157,8 @@ private slots:
         QTest::addRow("the smallest gain") << gainColour(scale, 1e-9) << "bianco";
         QTest::addRow("the largest gain") << gainColour(scale, 40.0) << "arancione";
         QTest::addRow("crash") << outcomeColour(Outcome::Crash) << "nero";
-        QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio";
-        QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde";
+        QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio scuro";
+        QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde scuro";
     }
 
     void coloursAsNamed()
