@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 
+#include "number_text.h"
 #include "standard_output.h"
 #include "version.h"
 
@@ -17,12 +18,10 @@ const QString versionName = QStringLiteral("version");
 QString fromBytes(const char* bytes) { return QString::fromLatin1(bytes); }
 std::string toBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
+// A text such as "-1", "- 5" or "-.5" reads as a negative number: a text, not an option.
 bool isOption(const QString& argument)
 {
-    return argument.size() > 1 && argument.front() == u'-' && !readsAsNegativeNumber(toBytes(argument));
+    return argument.size() > 1 && argument.front() == u'-' && !startsWithNumber(toBytes(argument));
 }
 
 // "-name", "--name" or "--name=value" without its dashes and value.
@@ -33,18 +32,6 @@ QString nameOf(const QString& option)
 }
 
 } // namespace
-
-bool readsAsNegativeNumber(std::string_view argument)
-{
-    if (argument.empty() || argument.front() != '-')
-        return false;
-    std::size_t i = 1;
-    while (i < argument.size() && isBlank(argument[i]))
-        ++i;
-    if (i < argument.size() && isDigit(argument[i]))
-        return true;
-    return i + 1 < argument.size() && argument[i] == '.' && isDigit(argument[i + 1]);
-}
 
 CommandLine::CommandLine(std::string program, const QString& description) : m_program(std::move(program))
 {

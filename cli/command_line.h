@@ -52,8 +52,4 @@ private:
     std::vector<std::string> m_texts;
 };
 
-// True for a text such as "-1", "- 5" or "-.5": a minus sign, then (after any blanks the lenient
-// parse drops) a digit, or a point and a digit.
-bool readsAsNegativeNumber(std::string_view argument);
-
 } // namespace zavrelo

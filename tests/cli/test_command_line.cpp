@@ -52,6 +52,8 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An argument that begins with a minus sign is a text when it reads as a negative number,
+    // otherwise an option (here an unknown one: bad usage).
     void negativeNumbers_data()
     {
         QTest::addColumn<QByteArray>("argument");
@@ -64,20 +66,20 @@ private slots:
         QTest::addRow("blank after the sign") << QByteArray("- 5") << true;
         QTest::addRow("tab after the sign") << QByteArray("-\t5") << true;
         QTest::addRow("digit then letters") << QByteArray("-1abc") << true;
-        QTest::addRow("lone minus") << QByteArray("-") << false;
         QTest::addRow("minus and point") << QByteArray("-.") << false;
         QTest::addRow("letters") << QByteArray("-x") << false;
         QTest::addRow("exponent without digits before it") << QByteArray("-e5") << false;
         QTest::addRow("two minus signs") << QByteArray("--5") << false;
-        QTest::addRow("no sign") << QByteArray("5") << false;
-        QTest::addRow("empty") << QByteArray("") << false;
     }
 
     void negativeNumbers()
     {
         QFETCH(QByteArray, argument);
         QFETCH(bool, number);
-        QCOMPARE(readsAsNegativeNumber(argument.toStdString()), number);
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read({argument}), number ? std::nullopt : std::optional<int>(2));
+        if (number)
+            QCOMPARE(bytes(commandLine.texts()), QList<QByteArray>{argument});
     }
 
     void goodCommandLines_data()
