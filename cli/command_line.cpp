@@ -42,16 +42,24 @@ CommandLine::CommandLine(std::string program, const QString& description) : m_pr
     addOption(QCommandLineOption({QStringLiteral("v"), versionName}, QStringLiteral("Shows the version and exits.")));
 }
 
-void CommandLine::addOption(const QCommandLineOption& option)
+void CommandLine::addOption(const QCommandLineOption& option, Presence presence)
 {
     m_parser.addOption(option);
     m_options << option;
+    if (presence == Presence::Required)
+        m_requiredOptions << option.names().constLast();
 }
 
 void CommandLine::addText(const QString& name, const QString& description)
 {
     m_textNames << name;
     m_parser.addPositionalArgument(name, description);
+}
+
+void CommandLine::requireTexts(const QString& instead)
+{
+    m_textsRequired = true;
+    m_textsInstead = instead;
 }
 
 const QCommandLineOption* CommandLine::optionNamed(const QString& name) const
@@ -118,18 +126,24 @@ std::string CommandLine::value(const QString& name) const { return toBytes(m_par
 
 std::string CommandLine::usage() const
 {
+    const QString texts = m_textNames.join(u' ');
     QString line = QStringLiteral("usage: ") + QString::fromStdString(m_program);
     for (const QCommandLineOption& option : m_options) {
         const QString name = option.names().constLast();
         if (name == helpName || name == versionName)
             continue;
-        line += QStringLiteral(" [--") + name;
+        QString shown = QStringLiteral("--") + name;
         if (!option.valueName().isEmpty())
-            line += u' ' + option.valueName();
-        line += u']';
+            shown += u' ' + option.valueName();
+        if (m_textsRequired && name == m_textsInstead)
+            line += QStringLiteral(" (%1 | %2)").arg(shown, texts);
+        else if (m_requiredOptions.contains(name))
+            line += u' ' + shown;
+        else
+            line += QStringLiteral(" [%1]").arg(shown);
     }
-    if (!m_textNames.isEmpty())
-        line += QStringLiteral(" [") + m_textNames.join(u' ') + u']';
+    if (!texts.isEmpty() && (!m_textsRequired || optionNamed(m_textsInstead) == nullptr))
+        line += m_textsRequired ? u' ' + texts : QStringLiteral(" [%1]").arg(texts);
     return line.toStdString();
 }
 
