@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 namespace zavrelo {
 namespace {
@@ -64,7 +67,10 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 
 } // namespace
 
-MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapSettings())
+MapWindow::MapWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_settings(openMapSettings())
+    , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
@@ -224,12 +230,28 @@ void MapWindow::computeMap()
         start(*m_reading.request);
 }
 
-// A new map replaces the one shown, also one still being computed.
+void MapWindow::setJobStart(JobStart start) { m_jobStart = std::move(start); }
+
+// A new map replaces the one shown, also one still being computed. One that cannot start leaves
+// the window as it was, and says why.
 void MapWindow::start(const MapRequest& request)
 {
     saveSettings();
+    std::unique_ptr<MapJob> job;
+    try {
+        job = m_jobStart(request);
+    } catch (const std::bad_alloc&) {
+        const std::uint64_t cells = std::uint64_t(request.x.steps) * std::uint64_t(request.y.steps);
+        showStartFailure(QStringLiteral("Non c'è abbastanza memoria per i suoi %1 incontri.")
+                             .arg(QLocale().toString(qulonglong(cells))));
+        return;
+    } catch (const std::system_error& error) {
+        showStartFailure(QStringLiteral("Non è stato possibile avviare i calcoli in parallelo (%1).")
+                             .arg(QString::fromLocal8Bit(error.what())));
+        return;
+    }
     m_mapView->setMap(nullptr);
-    m_job = std::make_unique<MapJob>(request, defaultMapThreads());
+    m_job = std::move(job);
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
     m_mapView->setMap(&m_job->map());
@@ -239,6 +261,11 @@ void MapWindow::start(const MapRequest& request)
     m_progressTimer->start();
     m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
     updateButtons();
+}
+
+void MapWindow::showStartFailure(const QString& reason)
+{
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata calcolata.\n\n") + reason);
 }
 
 void MapWindow::cancelComputation()

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,12 @@ public:
     // without the animation program.
     std::optional<AnimationCommand> animationCommandForSelection() const;
 
+    // How the window starts computing a map: on every core. Starting can fail for want of memory
+    // for the map (std::bad_alloc) or of threads (std::system_error); a test puts in a start that
+    // fails so.
+    using JobStart = std::function<std::unique_ptr<MapJob>(const MapRequest&)>;
+    void setJobStart(JobStart start);
+
     MapForm* m_form;
     MapView* m_mapView;
     MapChartView* m_chartView;
@@ -70,6 +77,7 @@ private:
     void connectHandlers();
     void saveSettings();
     void start(const MapRequest& request);
+    void showStartFailure(const QString& reason);
     void updateButtons();
     void showSelection();
 
@@ -89,6 +97,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
+    JobStart m_jobStart;
     std::unique_ptr<MapJob> m_job;
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;

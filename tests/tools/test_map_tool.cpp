@@ -184,6 +184,16 @@ private slots:
         QVERIFY(version.out.startsWith("zavrelo-map "));
     }
 
+    // The scenario and both axes are required, and the usage line shows them so.
+    void usageShowsWhatIsRequired()
+    {
+        const ProgramRun help = map({"--help"});
+        QCOMPARE(help.out.left(help.out.indexOf('\n')),
+                 QByteArray("usage: zavrelo-map (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
+                            "--x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS [--ticks N] [--threads N] [--csv FILE] "
+                            "[--png FILE]"));
+    }
+
     // The cell at a preset's own values, as the engine runs it: its outcome, ticks and numbers in
     // the first row of the table; the whole table is the engine's.
     void presetCells_data()
