@@ -32,13 +32,18 @@ std::string_view outcomeName(Outcome outcome)
     return "?";
 }
 
+EncounterTracker::EncounterTracker(const RunState& armed)
+    : m_relSpeedBefore(finiteOrNone(relativeSpeed(armed)))
+{
+}
+
 bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState& after)
 {
     m_e.ticksRun = tick;
     if (physics.inSphere) {
         if (m_e.enterTick == 0) {
             m_e.enterTick = tick;
-            m_e.relSpeedEnter = finiteOrNone(relativeSpeed(after));
+            m_e.relSpeedEnter = m_relSpeedBefore;
         }
         m_e.exitTick = 0;
         m_e.relSpeedExit = noValue;
@@ -72,7 +77,7 @@ RunState armedRun(const ParameterTexts& texts) { return designedArmedRun(texts);
 
 Encounter runEncounter(RunState state, const EncounterOptions& options)
 {
-    EncounterTracker tracker;
+    EncounterTracker tracker(state);
     FreeDrift drift;
     for (int tick = 1; tick <= options.ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);

@@ -37,7 +37,7 @@ struct Encounter {
     int exitTick = 0;  // the first tick outside after the last tick inside
     int crashTick = 0;
     double gain = noValue;          // mod_vel / mod_vel_iniz − 1 at the last tick past the crash test
-    double relSpeedEnter = noValue; // relativeSpeed after the enter tick
+    double relSpeedEnter = noValue; // relativeSpeed before the enter tick's kick: the armed velocity's
     double relSpeedExit = noValue;  // relativeSpeed after the exit tick
     int ticksRun = 0;               // ticks computed: fewer than asked when the outcome was sure early
 };
@@ -45,6 +45,8 @@ struct Encounter {
 // Builds an Encounter from the ticks of a run, one at a time. Any non-finite value is kept as NaN.
 class EncounterTracker {
 public:
+    // `armed` is the state before the run's first tick.
+    explicit EncounterTracker(const RunState& armed);
     // Takes tick `tick` (1, 2, ...) as advancePhysics returned it and the state it left; false
     // when the run is over: a crash, or numbers out of range.
     bool take(int tick, const PhysicsTick& physics, const RunState& after);
@@ -53,6 +55,7 @@ public:
 
 private:
     Encounter m_e;
+    double m_relSpeedBefore; // no tick before the entry kicks, so the velocity is still the armed one
     bool m_inside = false;
     bool m_ended = false;
 };

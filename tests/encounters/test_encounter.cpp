@@ -140,10 +140,25 @@ private slots:
         const auto& at = [&](int tick) -> const RunSample& { return record.samples.at(std::size_t(tick - 1)); };
         QCOMPARE(int(record.samples.size()), 2000);
         QVERIFY(!at(157).inside && at(158).inside && at(349).inside && !at(350).inside);
-        QCOMPARE(exact(e.relSpeedEnter), exact(at(158).relSpeed));
+        // Entry: the velocity after the last tick outside, before the first kick; exit: after the exit tick.
+        QCOMPARE(exact(e.relSpeedEnter), exact(at(157).relSpeed));
+        QVERIFY(exact(e.relSpeedEnter) != exact(at(158).relSpeed));
         QCOMPARE(exact(e.relSpeedExit), exact(at(350).relSpeed));
-        QVERIFY(std::fabs(e.relSpeedEnter - e.relSpeedExit) < 0.01);
+        QCOMPARE(QByteArray::number(e.relSpeedEnter, 'f', 5), "1.41421");
+        QCOMPARE(QByteArray::number(e.relSpeedExit, 'f', 5), "1.41355");
         QCOMPARE(exact(e.gain), exact(at(2000).mod_vel / at(1).mod_vel - 1.0));
+    }
+
+    // A probe inside the sphere at its first tick enters with the velocity it was armed with.
+    void relativeSpeedOfAProbeStartingInside()
+    {
+        const RunState armed = armedRun(preset("Orbita"));
+        const RunRecord record = recordRun(armed, 1);
+        QVERIFY(record.samples.at(0).inside);
+        const Encounter e = earlyRun(armed);
+        QCOMPARE(e.enterTick, 1);
+        QCOMPARE(exact(e.relSpeedEnter), exact(relativeSpeed(armed)));
+        QVERIFY(exact(e.relSpeedEnter) != exact(record.samples.at(0).relSpeed));
     }
 
     void limitOfTicks()

@@ -127,7 +127,7 @@ private slots:
             rows[0], QByteArray("x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit"));
         // The scenario's own cell: the start-up run.
         QCOMPARE(
-            rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4181665650032294,1.413548900433527"));
+            rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4142135623730951,1.413548900433527"));
         // y outer, x inner; every field read back as the cell holds it.
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
