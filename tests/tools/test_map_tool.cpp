@@ -225,7 +225,7 @@ private slots:
         const QList<QByteArray> lines = r.out.split('\n');
         QCOMPARE(lines[0] + "\n", bytes(std::string(mapCsvHeader)));
         const QList<QByteArray> cell = lines[1].split(',');
-        QCOMPARE(cell.size(), 9);
+        QCOMPARE(cell.size(), 13);
 
         const Encounter e = runEncounter(designedArmedRun(request.texts), {request.ticks, false, {}});
         QCOMPARE(cell[0], number(parameterValue(designedArmedRun(request.texts), request.x.parameter)));
@@ -237,6 +237,10 @@ private slots:
         QCOMPARE(bytes(formatReadout(e.gain, ReadoutPattern::Percent, ".")), gain);
         QCOMPARE(cell[7], number(e.relSpeedEnter));
         QCOMPARE(cell[8], number(e.relSpeedExit));
+        QCOMPARE(cell[9], QByteArray("1"));
+        QCOMPARE(cell[10], number(e.closest));
+        QCOMPARE(cell[11], tickField(e.closestTick));
+        QCOMPARE(cell[12], outcome == Outcome::Flyby ? number(e.turn) : QByteArray());
         QCOMPARE(r.out, bytes(mapCsv(computeMap(request, 1))));
     }
 
