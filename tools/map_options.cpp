@@ -7,6 +7,8 @@
 #include "parameters.h"
 #include "scenario_arguments.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -19,6 +21,10 @@ const QString ticksName = QStringLiteral("ticks");
 const QString threadsName = QStringLiteral("threads");
 const QString csvName = QStringLiteral("csv");
 const QString pngName = QStringLiteral("png");
+const QString colourName = QStringLiteral("colour");
+
+constexpr std::array<std::pair<std::string_view, MapColouring>, 4> colourings{{{"gain", MapColouring::Gain},
+    {"closest", MapColouring::Closest}, {"time", MapColouring::Time}, {"turn", MapColouring::Turn}}};
 
 class MapCommandLine : public CommandLine {
 public:
@@ -50,6 +56,10 @@ public:
             QStringLiteral("FILE")));
         addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
                                      QStringLiteral("FILE")));
+        addOption(QCommandLineOption(colourName,
+            QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
+                           "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees)."),
+            QStringLiteral("WHAT")));
     }
 
     // A whole number from `least` to `most`, or an error for bad usage.
@@ -128,6 +138,14 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
         *file = commandLine.value(name);
         if (file->empty())
             return bad("--" + name.toStdString() + " needs a file name");
+    }
+    if (commandLine.isSet(colourName)) {
+        const std::string what = commandLine.value(colourName);
+        const auto found = std::find_if(
+            colourings.begin(), colourings.end(), [&what](const auto& c) { return c.first == what; });
+        if (found == colourings.end())
+            return bad("--colour wants gain, closest, time or turn, not '" + what + "'");
+        options.colouring = found->second;
     }
     if (!options.csvFile.empty() && options.csvFile == options.pngFile)
         return bad("--csv and --png name the same file");

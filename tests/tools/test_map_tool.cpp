@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 using namespace zavrelo;
@@ -141,6 +143,34 @@ private slots:
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
         QTest::addRow("table without a file") << both + QStringList{"--csv="} << QByteArray("--csv needs a file name");
+        const QByteArray colour("--colour wants gain, closest, time or turn, not ");
+        QTest::addRow("unknown colouring") << both + QStringList{"--colour", "speed"} << colour + "'speed'";
+        QTest::addRow("colouring in capitals") << both + QStringList{"--colour", "GAIN"} << colour + "'GAIN'";
+        QTest::addRow("empty colouring") << both + QStringList{"--colour="} << colour + "''";
+    }
+
+    // The gain is the picture's default; each other colouring draws a picture of its own.
+    void colouringChoosesThePicture()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QMap<QString, QByteArray> pictures;
+        for (const QString& colouring : {QString(), QStringLiteral("gain"), QStringLiteral("closest"),
+                 QStringLiteral("time"), QStringLiteral("turn")}) {
+            const QString png = dir.filePath(QStringLiteral("map-%1.png").arg(colouring));
+            QStringList args = quickMap + QStringList{"--png", png};
+            if (!colouring.isEmpty())
+                args << "--colour" << colouring;
+            const ProgramRun r = map(args);
+            QCOMPARE(r.exitCode, 0);
+            QFile file(png);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pictures[colouring] = file.readAll();
+            QVERIFY(pictures[colouring].startsWith("\x89PNG"));
+        }
+        QCOMPARE(pictures[QStringLiteral("gain")], pictures[QString()]);
+        const QList<QByteArray> all = pictures.values();
+        QCOMPARE(QSet<QByteArray>(all.begin(), all.end()).size(), 4);
     }
 
     void badUsage()
