@@ -5,6 +5,8 @@
 #include "design_size.h"
 #include "free_drift.h"
 
+#include <numbers>
+
 namespace zavrelo {
 namespace {
 
@@ -12,6 +14,17 @@ double finiteOrNone(double value) { return std::isfinite(value) ? value : noValu
 
 // How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
 constexpr int stopCheckTicks = 1024;
+
+bool onPlot(double x, double y)
+{
+    return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
+}
+
+// The angle between two vectors, 0 to 180 degrees.
+double degreesBetween(double ax, double ay, double bx, double by)
+{
+    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * (180.0 / std::numbers::pi);
+}
 
 } // namespace
 
@@ -32,13 +45,43 @@ std::string_view outcomeName(Outcome outcome)
     return "?";
 }
 
-bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState& after)
+template <Tracking tracking>
+BasicEncounterTracker<tracking>::BasicEncounterTracker(const RunState& armed)
+    : m_relSpeedBefore(finiteOrNone(relativeSpeed(armed)))
+    , m_relVxBefore(armed.sonda_vel_x - armed.planet_vel)
+    , m_vyBefore(armed.sonda_vel_y)
+    , m_x(armed.sonda_x)
+    , m_y(armed.sonda_y)
+{
+}
+
+template <Tracking tracking>
+bool BasicEncounterTracker<tracking>::take(int tick, const PhysicsTick& physics, const RunState& after)
 {
     m_e.ticksRun = tick;
+    if constexpr (full) {
+        if (physics.d < m_closest) {
+            m_closest = physics.d;
+            m_e.closestTick = tick;
+        }
+        m_encounter = m_encounter || physics.inSphere || physics.crashed;
+        if (m_encounter) {
+            // The planet has moved before the tick measures; the probe drifts after it.
+            const bool on = onPlot(m_x, m_y) && onPlot(after.planet_x, after.y0);
+            if (physics.inSphere || physics.crashed || m_inside) {
+                m_offPlot = m_offPlot || m_offPlotSinceExit || !on;
+                m_offPlotSinceExit = false;
+            } else {
+                m_offPlotSinceExit = m_offPlotSinceExit || !on;
+            }
+        }
+        m_x = after.sonda_x;
+        m_y = after.sonda_y;
+    }
     if (physics.inSphere) {
         if (m_e.enterTick == 0) {
             m_e.enterTick = tick;
-            m_e.relSpeedEnter = finiteOrNone(relativeSpeed(after));
+            m_e.relSpeedEnter = m_relSpeedBefore;
         }
         m_e.exitTick = 0;
         m_e.relSpeedExit = noValue;
@@ -50,6 +93,10 @@ bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState
     if (!physics.inSphere && m_inside) {
         m_e.exitTick = tick;
         m_e.relSpeedExit = finiteOrNone(relativeSpeed(after));
+        if constexpr (full) {
+            m_relVxAfter = after.sonda_vel_x - after.planet_vel;
+            m_vyAfter = after.sonda_vel_y;
+        }
     }
     m_inside = physics.inSphere;
     m_e.gain = finiteOrNone(physics.speedGain);
@@ -57,7 +104,17 @@ bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState
     return !m_ended;
 }
 
-Encounter EncounterTracker::result() const
+template <Tracking tracking>
+void BasicEncounterTracker<tracking>::takeDriftApproach(int tick, int nearestTick, double nearest)
+{
+    if (nearestTick != 0 && nearest < m_closest) {
+        m_closest = nearest;
+        m_e.closestTick = tick + nearestTick;
+    }
+}
+
+template <Tracking tracking>
+Encounter BasicEncounterTracker<tracking>::result() const
 {
     Encounter e = m_e;
     e.outcome = e.crashTick != 0 ? Outcome::Crash
@@ -65,25 +122,47 @@ Encounter EncounterTracker::result() const
         : m_inside                ? Outcome::Captured
         : e.enterTick != 0       ? Outcome::Flyby
                                  : Outcome::Miss;
+    if constexpr (full) {
+        e.closest = finiteOrNone(m_closest);
+        if (!hasValue(e.closest))
+            e.closestTick = 0;
+        if (m_encounter)
+            e.onPlot = !m_offPlot;
+        if (e.outcome == Outcome::Flyby)
+            e.turn = finiteOrNone(degreesBetween(m_relVxBefore, m_vyBefore, m_relVxAfter, m_vyAfter));
+    }
     return e;
 }
 
+template class BasicEncounterTracker<Tracking::Full>;
+template class BasicEncounterTracker<Tracking::WithoutApproach>;
+
 RunState armedRun(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
+template <Tracking tracking>
 Encounter runEncounter(RunState state, const EncounterOptions& options)
 {
-    EncounterTracker tracker;
+    BasicEncounterTracker<tracking> tracker(state);
     FreeDrift drift;
     for (int tick = 1; tick <= options.ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
         if (!tracker.take(tick, physics, state))
             break;
-        if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, options.ticks - tick))
+        const int remaining = options.ticks - tick;
+        if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, remaining)) {
+            if constexpr (tracking == Tracking::Full) {
+                const DriftApproach nearest = driftApproach(state, remaining, tracker.closest(), options.stop);
+                tracker.takeDriftApproach(tick, nearest.tick, nearest.d);
+            }
             break;
+        }
         if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
             break;
     }
     return tracker.result();
 }
+
+template Encounter runEncounter<Tracking::Full>(RunState, const EncounterOptions&);
+template Encounter runEncounter<Tracking::WithoutApproach>(RunState, const EncounterOptions&);
 
 } // namespace zavrelo

@@ -41,6 +41,15 @@ void appendRow(std::string& out, double x, double y, const Encounter& e)
     appendValue(out, e.relSpeedEnter);
     out += ',';
     appendValue(out, e.relSpeedExit);
+    out += ',';
+    if (e.onPlot)
+        out += *e.onPlot ? '1' : '0';
+    out += ',';
+    appendValue(out, e.closest);
+    out += ',';
+    appendTick(out, e.closestTick);
+    out += ',';
+    appendValue(out, e.turn);
     out += '\n';
 }
 
@@ -81,7 +90,7 @@ std::string mapCsv(const EncounterMap& map)
     return text;
 }
 
-std::optional<BestCell> bestFlyby(const EncounterMap& map)
+std::optional<BestCell> bestFlyby(const EncounterMap& map, FlybysOf among)
 {
     std::optional<BestCell> best;
     for (int row = 0; row < map.rows(); ++row) {
@@ -89,7 +98,8 @@ std::optional<BestCell> bestFlyby(const EncounterMap& map)
             continue;
         for (int column = 0; column < map.columns(); ++column) {
             const Encounter& e = map.cell(column, row);
-            if (e.outcome == Outcome::Flyby && hasValue(e.gain) && (!best || e.gain > best->gain))
+            const bool counted = among == FlybysOf::Map || e.onPlot.value_or(false);
+            if (e.outcome == Outcome::Flyby && counted && hasValue(e.gain) && (!best || e.gain > best->gain))
                 best = BestCell{column, row, e.gain};
         }
     }
@@ -116,13 +126,18 @@ std::string mapSummary(const EncounterMap& map)
     for (int i = 0; i < outcomeCount; ++i)
         out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
             + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
-    const std::optional<BestCell> best = bestFlyby(map);
+    const std::optional<BestCell> best = bestFlyby(map, FlybysOf::Plot);
+    const std::optional<BestCell> anywhere = bestFlyby(map, FlybysOf::Map);
+    const auto line = [&map](const char* what, const BestCell& cell) {
+        return std::string(what) + roundTripText(cell.gain) + " (" + formatReadout(cell.gain, ReadoutPattern::Percent, ".")
+            + ") at " + cellName(map, cell.column, cell.row) + "\n";
+    };
     if (best)
-        out += "best gain: " + roundTripText(best->gain) + " ("
-            + formatReadout(best->gain, ReadoutPattern::Percent, ".") + ") at " + cellName(map, best->column, best->row)
-            + "\n";
+        out += line("best gain: ", *best);
     else
-        out += "best gain: none, no fly-by\n";
+        out += anywhere ? "best gain: none, no fly-by on the plot\n" : "best gain: none, no fly-by\n";
+    if (anywhere && (!best || anywhere->column != best->column || anywhere->row != best->row))
+        out += line("best gain off the plot: ", *anywhere);
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "encounter_map.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ namespace zavrelo {
 
 // The first line of a map's CSV table.
 inline constexpr std::string_view mapCsvHeader
-    = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit\n";
+    = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit,on_plot,closest,closest_tick,"
+      "turn\n";
 
 // The map as a CSV table, one row per computed cell, y outer and x inner, handed to `write` in
 // pieces; stops and returns false as soon as `write` does. Numbers read back exactly and use "."
@@ -21,15 +23,18 @@ inline constexpr std::string_view mapCsvHeader
 bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write);
 std::string mapCsv(const EncounterMap& map);
 
-// The fly-by with the largest gain, the first in the table's order among equals.
+// The fly-by with the largest gain, the first in the table's order among equals: among those on the
+// plot, where the animation shows them, or among all.
 struct BestCell {
     int column = 0;
     int row = 0;
     double gain = 0.0;
 };
-std::optional<BestCell> bestFlyby(const EncounterMap& map);
+enum class FlybysOf : std::uint8_t { Plot, Map };
+std::optional<BestCell> bestFlyby(const EncounterMap& map, FlybysOf among = FlybysOf::Map);
 
-// A few lines for a terminal: the cells of each outcome and the best fly-by.
+// A few lines for a terminal: the cells of each outcome and the best fly-by on the plot, and the
+// best of all when that one is off the plot.
 std::string mapSummary(const EncounterMap& map);
 
 } // namespace zavrelo

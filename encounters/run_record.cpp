@@ -12,7 +12,7 @@ RunRecord recordRun(RunState state, int ticks)
     record.sfera_influenza = state.sfera_influenza;
     record.raggio_planet = state.raggio_planet;
     record.samples.reserve(static_cast<std::size_t>(std::clamp(ticks, 0, 1 << 20)));
-    EncounterTracker tracker;
+    EncounterTracker tracker(state);
     for (int tick = 1; tick <= ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
         record.samples.push_back(

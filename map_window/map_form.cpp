@@ -194,7 +194,7 @@ QWidget* MapForm::makeAxes()
     grid->addWidget(m_swapButton, row, 1, 1, 6, Qt::AlignRight);
     ++row;
     m_ticksBox = makeBox(QStringLiteral("txtTick"));
-    QLabel* ticks = makeLabel(QStringLiteral("tick al più, per incontro"), sansSerifFont(), panel);
+    QLabel* ticks = makeLabel(QStringLiteral("tick massimi per incontro"), sansSerifFont(), panel);
     ticks->setBuddy(m_ticksBox);
     grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
     grid->addWidget(m_ticksBox, row, 6);

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 namespace zavrelo {
 namespace {
@@ -64,7 +67,10 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 
 } // namespace
 
-MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapSettings())
+MapWindow::MapWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_settings(openMapSettings())
+    , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
@@ -146,7 +152,7 @@ QWidget* MapWindow::makeLeftColumn()
     auto* actions = new QVBoxLayout;
     actions->setContentsMargins(9, 0, 9, 0);
     m_bestButton = makeButton(QStringLiteral("&Miglior guadagno"), QStringLiteral("btnMigliore"), column);
-    m_bestButton->setToolTip(QStringLiteral("Seleziona il fly-by con il guadagno più grande"));
+    m_bestButton->setToolTip(QStringLiteral("Seleziona il sorvolo con il guadagno più grande"));
     m_openButton = makeButton(QStringLiteral("&Apri nell'animazione"), QStringLiteral("btnApri"), column);
     m_openButton->setToolTip(QStringLiteral("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
     m_saveMapButton = makeButton(QStringLiteral("&Salva mappa…"), QStringLiteral("btnSalvaMappa"), column);
@@ -237,13 +243,29 @@ void MapWindow::computeMap()
     computeView(entries);
 }
 
-// A new map replaces the one shown, also one still being computed.
+void MapWindow::setJobStart(JobStart start) { m_jobStart = std::move(start); }
+
+// A new map replaces the one shown, also one still being computed. One that cannot start leaves
+// the window as it was, and says why.
 void MapWindow::start(const MapRequest& request)
 {
     saveSettings();
+    std::unique_ptr<MapJob> job;
+    try {
+        job = m_jobStart(request);
+    } catch (const std::bad_alloc&) {
+        const std::uint64_t cells = std::uint64_t(request.x.steps) * std::uint64_t(request.y.steps);
+        showStartFailure(QStringLiteral("Non c'è abbastanza memoria per i suoi %1 incontri.")
+                             .arg(QLocale().toString(qulonglong(cells))));
+        return;
+    } catch (const std::system_error& error) {
+        showStartFailure(QStringLiteral("Non è stato possibile avviare i calcoli in parallelo (%1).")
+                             .arg(QString::fromLocal8Bit(error.what())));
+        return;
+    }
     m_mapView->setMap(nullptr);
     m_heldShown.reset();
-    m_job = std::make_unique<MapJob>(request, defaultMapThreads());
+    m_job = std::move(job);
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
     m_mapView->setMap(&m_job->map());
@@ -253,6 +275,11 @@ void MapWindow::start(const MapRequest& request)
     m_progressTimer->start();
     m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
     updateButtons();
+}
+
+void MapWindow::showStartFailure(const QString& reason)
+{
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata calcolata.\n\n") + reason);
 }
 
 void MapWindow::cancelComputation()
@@ -341,8 +368,10 @@ void MapWindow::selectBestCell()
     if (const std::optional<BestCell> best = bestFlyby(*map())) {
         m_mapView->setSelection(MapCell{best->column, best->row});
         m_mapView->setFocus();
+        if (best->gain <= 0)
+            statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
     } else {
-        statusBar()->showMessage(QStringLiteral("Nessun fly-by nella mappa: nessun guadagno da mostrare"), 5000);
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
     }
 }
 

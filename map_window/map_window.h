@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,12 @@ public:
     // without the animation program.
     std::optional<AnimationCommand> animationCommandForSelection() const;
 
+    // How the window starts computing a map: on every core. Starting can fail for want of memory
+    // for the map (std::bad_alloc) or of threads (std::system_error); a test puts in a start that
+    // fails so.
+    using JobStart = std::function<std::unique_ptr<MapJob>(const MapRequest&)>;
+    void setJobStart(JobStart start);
+
     MapForm* m_form;
     MapView* m_mapView;
     MapChartView* m_chartView;
@@ -79,6 +86,7 @@ private:
     void connectHandlers();
     void saveSettings();
     void start(const MapRequest& request);
+    void showStartFailure(const QString& reason);
     void makeNavigation();
     // Shows a view's map: at once when its cells are held, computed otherwise.
     void showView(const MapRequest& request, std::optional<MapCell> selection);
@@ -109,6 +117,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
+    JobStart m_jobStart;
     std::unique_ptr<MapJob> m_job;
     std::shared_ptr<const EncounterMap> m_heldShown; // shown instead of the job's when set
     std::optional<std::pair<AxisEntry, AxisEntry>> m_wholeAxes; // the axes "Tutta la mappa" returns to

@@ -54,7 +54,7 @@ void MapWindow::showView(const MapRequest& request, std::optional<MapCell> selec
         showHeldMap(*held);
     else
         start(request);
-    if (selection && selection->column < map()->columns() && selection->row < map()->rows())
+    if (selection && map() && selection->column < map()->columns() && selection->row < map()->rows())
         m_mapView->setSelection(selection);
     updateButtons();
 }

@@ -51,12 +51,12 @@ struct HeldMap {
 };
 
 // The cells of the last complete maps: at most maxMaps of them, and maxBytes of cells in all
-// (64 MiB: the default map of 201 × 141 takes 1.4 MB, the largest of 1024 × 1024 48 MiB). The
-// oldest go first; a map larger than the bound is not kept.
+// (96 MiB: at 72 bytes a cell the default map of 201 × 141 takes 2 MB, the largest of 1024 × 1024
+// 72 MiB). The oldest go first; a map larger than the bound is not kept.
 class HeldMaps {
 public:
     static constexpr std::size_t maxMaps = 8;
-    static constexpr std::size_t maxBytes = std::size_t(64) << 20;
+    static constexpr std::size_t maxBytes = std::size_t(96) << 20;
 
     static std::size_t bytesOf(const EncounterMap& map) { return map.cellCount() * sizeof(Encounter); }
 

@@ -4,10 +4,12 @@
 
 #include "command_line.h"
 #include "map_computation.h"
+#include "option_values.h"
 #include "parameters.h"
 #include "scenario_arguments.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zavrelo {
@@ -19,6 +21,10 @@ const QString ticksName = QStringLiteral("ticks");
 const QString threadsName = QStringLiteral("threads");
 const QString csvName = QStringLiteral("csv");
 const QString pngName = QStringLiteral("png");
+const QString colourName = QStringLiteral("colour");
+
+constexpr std::array<std::pair<std::string_view, MapColouring>, 4> colourings{{{"gain", MapColouring::Gain},
+    {"closest", MapColouring::Closest}, {"time", MapColouring::Time}, {"turn", MapColouring::Turn}}};
 
 class MapCommandLine : public CommandLine {
 public:
@@ -27,7 +33,7 @@ public:
                       QStringLiteral("Computes a map of encounters over two of a scenario's parameters: one run for "
                                      "each pair of values, with how it ends and what the probe gains."))
     {
-        addScenario(*this);
+        addScenario(*this, Presence::Required);
         const QString axis = QStringLiteral("NAME=FROM:TO:STEPS");
         QStringList names;
         for (const ParameterInfo& info : parameterTable())
@@ -37,8 +43,10 @@ public:
                   .arg(minAxisSteps)
                   .arg(maxAxisSteps)
                   .arg(names.join(QStringLiteral(", ")));
-        addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis));
-        addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis));
+        addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis),
+                  Presence::Required);
+        addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis),
+                  Presence::Required);
         addOption(QCommandLineOption(
             ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1).").arg(defaultEncounterTicks),
             QStringLiteral("N")));
@@ -50,19 +58,10 @@ public:
             QStringLiteral("FILE")));
         addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
                                      QStringLiteral("FILE")));
-    }
-
-    // A whole number from `least` to `most`, or an error for bad usage.
-    std::optional<int> count(const QString& name, int least, int most, const char* what, std::string& error) const
-    {
-        const std::string text = value(name);
-        int n = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec == std::errc() && end == text.data() + text.size() && n >= least && n <= most)
-            return n;
-        error = "--" + name.toStdString() + " wants a whole number of " + what + " from " + std::to_string(least)
-            + " to " + std::to_string(most) + ", not '" + text + "'";
-        return std::nullopt;
+        addOption(QCommandLineOption(colourName,
+            QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
+                           "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees)."),
+            QStringLiteral("WHAT")));
     }
 
     std::optional<Axis> axis(const QString& name, std::string& error) const
@@ -108,29 +107,37 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
 
     options.request.ticks = defaultEncounterTicks;
     if (commandLine.isSet(ticksName)) {
-        const std::optional<int> ticks
-            = commandLine.count(ticksName, 1, std::numeric_limits<int>::max(), "ticks", error);
+        const std::optional<long> ticks
+            = wholeNumberOption(commandLine, ticksName, 1, std::numeric_limits<int>::max(), "ticks", error);
         if (!ticks)
             return bad(error);
-        options.request.ticks = *ticks;
+        options.request.ticks = int(*ticks);
     }
     options.threads = defaultMapThreads();
     if (commandLine.isSet(threadsName)) {
-        const std::optional<int> threads = commandLine.count(threadsName, 1, maxMapThreads, "threads", error);
+        const std::optional<long> threads = wholeNumberOption(commandLine, threadsName, 1, maxMapThreads, "threads", error);
         if (!threads)
             return bad(error);
-        options.threads = *threads;
+        options.threads = int(*threads);
     }
 
     for (const auto& [name, file] : {std::pair{csvName, &options.csvFile}, std::pair{pngName, &options.pngFile}}) {
-        if (!commandLine.isSet(name))
-            continue;
-        *file = commandLine.value(name);
-        if (file->empty())
-            return bad("--" + name.toStdString() + " needs a file name");
+        std::optional<std::string> given = fileOption(commandLine, name, error);
+        if (!given)
+            return bad(error);
+        *file = std::move(*given);
     }
-    if (!options.csvFile.empty() && options.csvFile == options.pngFile)
-        return bad("--csv and --png name the same file");
+    if (commandLine.isSet(colourName)) {
+        const std::string what = commandLine.value(colourName);
+        const auto found = std::find_if(
+            colourings.begin(), colourings.end(), [&what](const auto& c) { return c.first == what; });
+        if (found == colourings.end())
+            return bad("--colour wants gain, closest, time or turn, not '" + what + "'");
+        options.colouring = found->second;
+    }
+    if (std::string problem = sameFileProblem({{csvName, options.csvFile}, {pngName, options.pngFile}});
+        !problem.empty())
+        return bad(problem);
     return {std::nullopt, options};
 }
 

@@ -42,10 +42,12 @@ int writeCsv(const EncounterMap& map, const std::string& fileName)
     return reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
 }
 
-int writePicture(const EncounterMap& map, const std::string& fileName)
+int writePicture(const EncounterMap& map, const std::string& fileName, MapColouring colouring)
 {
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
-    const std::string reason = writePng(mapImage(map, toolPictureSize), fileName);
+    MapPictureOptions picture;
+    picture.colouring = colouring;
+    const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), fileName);
     return reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
 }
 
@@ -65,7 +67,7 @@ int writeResults(const MapOptions& options)
     if (!options.csvFile.empty())
         status |= writeCsv(map, options.csvFile);
     if (!options.pngFile.empty())
-        status |= writePicture(map, options.pngFile);
+        status |= writePicture(map, options.pngFile, options.colouring);
     return status;
 }
 

@@ -85,14 +85,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("description");
-        QTest::addRow("the start-up scenario's own cell") << roundGrid() << 4 << 1 << "sonda X 400, vel. Y 1,0: fly-by, guadagno 120%";
-        QTest::addRow("a miss") << roundGrid() << 10 << 5 << "sonda X 1000, vel. Y 3,0: mancata";
+        QTest::addRow("the start-up scenario's own cell") << roundGrid() << 4 << 1 << "sonda X 400, vel. Y 1,0: sorvolo, guadagno 120%";
+        QTest::addRow("a miss") << roundGrid() << 10 << 5 << "sonda X 1000, vel. Y 3,0: mancato";
         QTest::addRow("the Crash preset's own cell")
             << entries("Crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")) << 1 << 1
-            << "sonda X 350, sonda Y 650: crash al tick 221";
+            << "sonda X 350, sonda Y 650: schianto al tick 221";
         QTest::addRow("single-precision values, two decimals")
             << entries("Zavrelo 1", axis(Parameter::PlanetVel, "-2", "0", "41"), axis(Parameter::SondaVelY, "0.2", "3", "15"))
-            << 20 << 4 << "velocità -1,00, vel. Y 1,0: fly-by, guadagno 120%";
+            << 20 << 4 << "velocità -1,00, vel. Y 1,0: sorvolo, guadagno 120%";
     }
 
     // At every device pixel ratio the cell under the pointer is the one drawn there.
@@ -157,7 +157,7 @@ private slots:
             list.simulate(w->m_mapView);
             QCOMPARE(w->m_mapView->selection(), std::optional(expected));
         }
-        QCOMPARE(w->m_selectionLabel->text(), QString("sonda X 1000, vel. Y 3,0: mancata"));
+        QCOMPARE(w->m_selectionLabel->text(), QString("sonda X 1000, vel. Y 3,0: mancato"));
     }
 
     // "Miglior guadagno" selects the fly-by with the largest gain.

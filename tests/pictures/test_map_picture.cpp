@@ -67,7 +67,7 @@ struct NamedColour {
 constexpr NamedColour namedColours[] = {
     {"azzurro", 180, 250, 100, 255, 100, 255}, {"bianco", -1, 359, 0, 0, 255, 255},
     {"arancione", 15, 45, 150, 255, 150, 255}, {"nero", -1, 359, 0, 255, 0, 40},
-    {"grigio", -1, 359, 0, 20, 100, 220},     {"verde", 75, 170, 150, 255, 100, 255},
+    {"grigio scuro", -1, 359, 0, 20, 40, 120}, {"verde scuro", 75, 170, 150, 255, 40, 120},
 };
 
 bool looksNamed(QColor c, const NamedColour& n)
@@ -78,6 +78,8 @@ bool looksNamed(QColor c, const NamedColour& n)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(zavrelo::MapColouring)
 
 class MapPictureTest : public QObject {
     Q_OBJECT
@@ -157,8 +159,8 @@ private slots:
         QTest::addRow("the smallest gain") << gainColour(scale, 1e-9) << "bianco";
         QTest::addRow("the largest gain") << gainColour(scale, 40.0) << "arancione";
         QTest::addRow("crash") << outcomeColour(Outcome::Crash) << "nero";
-        QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio";
-        QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde";
+        QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio scuro";
+        QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde scuro";
     }
 
     void coloursAsNamed()
@@ -174,6 +176,57 @@ private slots:
     }
 
     // A few extreme cells do not set the scale, and the legend says so.
+    // Under another colouring a cell shows its value where it has one and its outcome's colour
+    // elsewhere; a larger value is lighter on the ramp.
+    void colourings_data()
+    {
+        QTest::addColumn<MapColouring>("colouring");
+        QTest::addRow("closest") << MapColouring::Closest;
+        QTest::addRow("time") << MapColouring::Time;
+        QTest::addRow("turn") << MapColouring::Turn;
+    }
+
+    void colourings()
+    {
+        QFETCH(MapColouring, colouring);
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:1000:21", "sonda_vel_y=0.2:3:21"), 4);
+        MapPictureOptions options = unmarked();
+        options.colouring = colouring;
+        const QSize size(900, 600);
+        const QImage image = mapImage(map, size, 1.0, options);
+        const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map, options);
+        QVERIFY(layout.values.low < layout.values.high);
+        int withValue = 0, without = 0;
+        double lightest = -1.0, darkest = HUGE_VAL;
+        QColor atLightest, atDarkest;
+        for (int row = 0; row < map.rows(); ++row) {
+            for (int column = 0; column < map.columns(); ++column) {
+                const Encounter& e = map.cell(column, row);
+                const QPointF centre = cellRect(layout, map, {column, row}).center();
+                const QColor shown = logicalPixel(image, centre.x(), centre.y());
+                const double v = colouredValue(colouring, e);
+                if (!hasValue(v)) {
+                    ++without;
+                    QCOMPARE(name(shown), name(outcomeColour(e.outcome)));
+                    continue;
+                }
+                ++withValue;
+                QVERIFY(v >= layout.values.low && v <= layout.values.high);
+                if (v > lightest) {
+                    lightest = v;
+                    atLightest = shown;
+                }
+                if (v < darkest) {
+                    darkest = v;
+                    atDarkest = shown;
+                }
+            }
+        }
+        QVERIFY(withValue > 20);
+        QCOMPARE(without > 0, colouring != MapColouring::Closest);
+        QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+    }
+
     void scaleLeavesOutliersOut()
     {
         EncounterMap map(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0:3:2"));
