@@ -48,6 +48,12 @@ void MapView::refresh()
     update();
 }
 
+void MapView::setColouring(MapColouring colouring)
+{
+    m_colouring = colouring;
+    refresh();
+}
+
 void MapView::setSelection(std::optional<MapCell> cell)
 {
     if (cell == m_selection)
@@ -64,6 +70,7 @@ void MapView::render()
     if (!m_map)
         return;
     MapPictureOptions options;
+    options.colouring = m_colouring;
     options.locale = QLocale();
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
     options.scale = m_layout.scale; // worked out once for the layout and the drawing

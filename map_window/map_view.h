@@ -26,6 +26,9 @@ public:
     const EncounterMap* map() const { return m_map; }
     // Draws the map again after its cells changed.
     void refresh();
+    // What the colours show; the gain until told otherwise.
+    void setColouring(MapColouring colouring);
+    MapColouring colouring() const { return m_colouring; }
 
     std::optional<MapCell> selection() const { return m_selection; }
     void setSelection(std::optional<MapCell> cell);
@@ -68,6 +71,7 @@ private:
     QRectF dragRect() const;
 
     const EncounterMap* m_map = nullptr;
+    MapColouring m_colouring = MapColouring::Gain;
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;
     std::optional<MapCell> m_selection;

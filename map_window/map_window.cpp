@@ -336,7 +336,7 @@ void MapWindow::finishComputation()
 void MapWindow::describeHoveredCell(std::optional<MapCell> cell)
 {
     if (cell && map())
-        statusBar()->showMessage(cellDescription(*map(), *cell, QLocale()));
+        statusBar()->showMessage(cellDescription(*map(), *cell, QLocale(), m_mapView->colouring()));
     else
         statusBar()->clearMessage();
 }
@@ -344,7 +344,7 @@ void MapWindow::describeHoveredCell(std::optional<MapCell> cell)
 void MapWindow::showSelection()
 {
     const std::optional<MapCell> cell = m_mapView->selection();
-    m_selectionLabel->setText(cell && map() ? cellDescription(*map(), *cell, QLocale())
+    m_selectionLabel->setText(cell && map() ? cellDescription(*map(), *cell, QLocale(), m_mapView->colouring())
                                         : QStringLiteral("Nessun incontro selezionato"));
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -69,6 +70,7 @@ public:
     QAction* m_backAction;    // "Indietro"
     QAction* m_forwardAction; // "Avanti"
     QAction* m_homeAction;    // "Tutta la mappa"
+    QComboBox* m_colouringList; // what the map's colours show
     ViewHistory m_history;
     HeldMaps m_held;
 
@@ -98,6 +100,7 @@ private:
     void goBack();
     void goForward();
     void restoreView(const MapViewState& view);
+    void chooseColouring();
     void updateButtons();
     void showSelection();
 

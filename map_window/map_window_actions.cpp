@@ -73,6 +73,7 @@ void MapWindow::saveMap()
     const FileChoice choice = fileChoice(name, filter);
     m_folder = QFileInfo(choice.fileName).absolutePath();
     MapPictureOptions options;
+    options.colouring = m_mapView->colouring();
     options.locale = QLocale();
     const QString error = choice.kind == FileKind::Csv ? saveMapCsv(choice.fileName, *map())
                                                        : savePng(choice.fileName, mapImage(*map(), mapFileSize, 1.0, options));

@@ -10,6 +10,7 @@
 #include "status_texts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -35,6 +36,20 @@ void MapWindow::makeNavigation()
     m_homeAction->setShortcut(QKeySequence(Qt::Key_Home));
     m_homeAction->setToolTip(QStringLiteral("Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti (Home)"));
     bar->addSeparator();
+    auto* colouringLabel = new QLabel(QStringLiteral("C&olori: "), bar);
+    bar->addWidget(colouringLabel);
+    m_colouringList = new QComboBox(bar);
+    m_colouringList->setObjectName(QStringLiteral("cmbColori"));
+    m_colouringList->setToolTip(QStringLiteral("Che cosa mostrano i colori della mappa"));
+    for (const auto& [name, colouring] : {std::pair{QStringLiteral("guadagno"), MapColouring::Gain},
+                                          std::pair{QStringLiteral("distanza minima"), MapColouring::Closest},
+                                          std::pair{QStringLiteral("tempo nella sfera"), MapColouring::Time},
+                                          std::pair{QStringLiteral("deviazione"), MapColouring::Turn}})
+        m_colouringList->addItem(name, static_cast<int>(colouring));
+    colouringLabel->setBuddy(m_colouringList);
+    connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
+    bar->addWidget(m_colouringList);
+    bar->addSeparator();
     bar->addWidget(new QLabel(QStringLiteral("Per ingrandire: un rettangolo trascinato sulla mappa, o Ctrl+rotellina"), bar));
     addToolBar(Qt::TopToolBarArea, bar);
 }
@@ -44,7 +59,7 @@ void MapWindow::computeView(const MapEntries& entries)
     const EntriesReading reading = readEntries(entries);
     if (!reading.request)
         return;
-    m_history.record(entries);
+    m_history.record(entries, m_mapView->colouring());
     showView(*reading.request, std::nullopt);
 }
 
@@ -121,9 +136,29 @@ void MapWindow::goForward()
 void MapWindow::restoreView(const MapViewState& view)
 {
     const MapViewState copy = view;
+    m_colouringList->setCurrentIndex(m_colouringList->findData(static_cast<int>(copy.colouring)));
+    m_mapView->setColouring(copy.colouring);
     m_form->setEntries(copy.entries);
     if (m_reading.request)
         showView(*m_reading.request, copy.selection);
+}
+
+// A new colouring is a new view of the same map, which the history keeps with its selection.
+void MapWindow::chooseColouring()
+{
+    const auto colouring = static_cast<MapColouring>(m_colouringList->currentData().toInt());
+    if (colouring == m_mapView->colouring())
+        return;
+    m_mapView->setColouring(colouring);
+    if (const MapViewState* now = m_history.current()) {
+        const std::optional<MapCell> selection = m_mapView->selection();
+        const MapEntries entries = now->entries;
+        m_history.record(entries, colouring);
+        m_history.setSelection(selection);
+    }
+    describeHoveredCell(m_mapView->hoveredCell());
+    showSelection();
+    updateButtons();
 }
 
 void MapWindow::mousePressEvent(QMouseEvent* event)

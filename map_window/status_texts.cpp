@@ -29,6 +29,22 @@ QString valueText(double value, int decimals, const QLocale& locale)
     return tickText(value, std::pow(10.0, -decimals), locale);
 }
 
+// ", distanza minima 23,4", ", 312 tick nella sfera", ", deviazione 47,5°".
+QString quantityText(MapColouring colouring, double value, const QLocale& locale)
+{
+    switch (colouring) {
+    case MapColouring::Gain:
+        break;
+    case MapColouring::Closest:
+        return QStringLiteral(", distanza minima ") + locale.toString(value, 'f', 1);
+    case MapColouring::Time:
+        return QStringLiteral(", %1 tick nella sfera").arg(std::llround(value));
+    case MapColouring::Turn:
+        return QStringLiteral(", deviazione ") + locale.toString(value, 'f', 1) + QStringLiteral("°");
+    }
+    return {};
+}
+
 QString count(std::uint64_t n, const QLocale& locale) { return wholeNumberText(static_cast<long long>(n), locale); }
 
 } // namespace
@@ -53,17 +69,21 @@ QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
              parameterShortName(request.y.parameter), valueText(map.yValue(cell.row), yDecimals, locale));
 }
 
-QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale)
+QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale, MapColouring colouring)
 {
     const QString place = cellPlace(map, cell, locale);
     if (!map.rowComputed(cell.row))
         return place + QStringLiteral(": non ancora calcolata");
     const Encounter& e = map.cell(cell.column, cell.row);
     QString what = outcomeWord(e.outcome);
-    if (e.outcome == Outcome::Flyby && hasValue(e.gain))
-        what += QStringLiteral(", guadagno ") + gainText(e.gain, locale);
-    else if (e.outcome == Outcome::Crash)
+    if (e.outcome == Outcome::Crash)
         what += QStringLiteral(" al tick %1").arg(e.crashTick);
+    if (colouring != MapColouring::Gain) {
+        if (const double value = colouredValue(colouring, e); hasValue(value))
+            what += quantityText(colouring, value, locale);
+    } else if (e.outcome == Outcome::Flyby && hasValue(e.gain)) {
+        what += QStringLiteral(", guadagno ") + gainText(e.gain, locale);
+    }
     return place + QStringLiteral(": ") + what;
 }
 

@@ -21,8 +21,10 @@ QString parameterShortName(Parameter parameter);
 // Where a cell lies: "sonda X 412, vel. Y 1,35", each value with the decimals its axis's step needs.
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale);
 
-// A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: sorvolo, guadagno 87%".
-QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale);
+// A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: sorvolo, guadagno 87%";
+// under another colouring its value of that quantity instead of the gain.
+QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale,
+                        MapColouring colouring = MapColouring::Gain);
 
 // "240 ms", "2,5 s", "12 s", "3 min 05 s".
 QString durationText(std::chrono::milliseconds duration, const QLocale& locale);

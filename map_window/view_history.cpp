@@ -14,13 +14,13 @@ bool sameAxis(const Axis& a, const Axis& b)
 
 } // namespace
 
-void ViewHistory::record(const MapEntries& entries)
+void ViewHistory::record(const MapEntries& entries, MapColouring colouring)
 {
-    if (const MapViewState* now = current(); now && now->entries == entries)
+    if (const MapViewState* now = current(); now && now->entries == entries && now->colouring == colouring)
         return;
     if (!m_views.empty())
         m_views.erase(m_views.begin() + std::ptrdiff_t(m_current) + 1, m_views.end());
-    m_views.push_back({entries, std::nullopt});
+    m_views.push_back({entries, colouring, std::nullopt});
     if (m_views.size() > maxViews)
         m_views.erase(m_views.begin());
     m_current = m_views.size() - 1;

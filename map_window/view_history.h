@@ -20,6 +20,7 @@ namespace zavrelo {
 // One view: the form as it was when the map was computed, and the cell selected on it.
 struct MapViewState {
     MapEntries entries;
+    MapColouring colouring = MapColouring::Gain;
     std::optional<MapCell> selection;
 };
 
@@ -30,7 +31,7 @@ public:
 
     // A new view after the current one, which drops those ahead of it; a view equal to the
     // current one is not recorded twice.
-    void record(const MapEntries& entries);
+    void record(const MapEntries& entries, MapColouring colouring);
     const MapViewState* current() const;
     void setSelection(std::optional<MapCell> cell);
 

@@ -9,6 +9,7 @@
 #include "map_view.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
@@ -101,6 +102,28 @@ private slots:
         QImageReader picture(folder.filePath("mappa.png"));
         QCOMPARE(picture.format(), QByteArray("png"));
         QVERIFY(picture.size().width() >= 1000);
+    }
+
+    // The saved picture shows what the window's colours show, with its legend.
+    void pictureFollowsTheColouring()
+    {
+        QComboBox* list = w->m_colouringList;
+        const int turn = list->findText("deviazione");
+        list->setCurrentIndex(turn);
+        emit list->activated(turn);
+        QTemporaryDir folder;
+        {
+            DialogAnswers answers(folder.filePath("mappa.png"), {});
+            QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QCOMPARE(answers.message, QString());
+        }
+        const QImage saved = QImage(folder.filePath("mappa.png")).convertToFormat(QImage::Format_RGB32);
+        MapPictureOptions options;
+        options.locale = QLocale();
+        options.colouring = MapColouring::Turn;
+        QCOMPARE(saved, mapImage(*w->map(), saved.size(), 1.0, options).convertToFormat(QImage::Format_RGB32));
+        options.colouring = MapColouring::Gain;
+        QVERIFY(saved != mapImage(*w->map(), saved.size(), 1.0, options).convertToFormat(QImage::Format_RGB32));
     }
 
     void chartAsPng()

@@ -74,6 +74,41 @@ private slots:
         QCOMPARE(cellDescription(map, {2, 1}, italian), QString("sonda X 1000, vel. Y 2: non ancora calcolata"));
     }
 
+    // Under another colouring a cell tells its value of that quantity instead of the gain, and
+    // nothing more where it has none (a miss has no time in the sphere, a crash no turn).
+    void cellsByColouring_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("colouring");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("fly-by, closest") << 0 << int(MapColouring::Closest) << "sonda X 0, vel. Y 1: sorvolo, distanza minima 23,4";
+        QTest::addRow("fly-by, time") << 0 << int(MapColouring::Time) << "sonda X 0, vel. Y 1: sorvolo, 312 tick nella sfera";
+        QTest::addRow("fly-by, turn") << 0 << int(MapColouring::Turn) << "sonda X 0, vel. Y 1: sorvolo, deviazione 47,5°";
+        QTest::addRow("crash, closest") << 1 << int(MapColouring::Closest) << "sonda X 500, vel. Y 1: schianto al tick 221, distanza minima 9,0";
+        QTest::addRow("crash, turn") << 1 << int(MapColouring::Turn) << "sonda X 500, vel. Y 1: schianto al tick 221";
+        QTest::addRow("miss, time") << 2 << int(MapColouring::Time) << "sonda X 1000, vel. Y 1: mancato";
+    }
+
+    void cellsByColouring()
+    {
+        QFETCH(int, column);
+        QFETCH(int, colouring);
+        QFETCH(QString, text);
+        EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+                          Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
+        Encounter flyby = encounter(Outcome::Flyby, 0.874);
+        flyby.enterTick = 100;
+        flyby.exitTick = 412;
+        flyby.closest = 23.44;
+        flyby.turn = 47.46;
+        Encounter crash = encounter(Outcome::Crash, noValue, 221);
+        crash.closest = 9.0;
+        Encounter miss = encounter(Outcome::Miss);
+        miss.closest = 300.0;
+        map.setRow(0, std::vector<Encounter>{flyby, crash, miss});
+        QCOMPARE(cellDescription(map, {column, 0}, italian, MapColouring(colouring)), text);
+    }
+
     // A cell's values carry the decimals that tell it from its neighbours: more than the step's
     // own when a rounded text would lie as near a neighbour's value as its own.
     void placeTellsNeighboursApart_data()

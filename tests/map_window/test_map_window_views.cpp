@@ -11,6 +11,8 @@
 #include "view_history.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -213,6 +215,43 @@ private slots:
         QVERIFY(!w->m_forwardAction->isEnabled());
     }
 
+    // The colour list redraws the same map by another quantity, at once: the selection's text
+    // follows, and the colouring is a view of its own that "Indietro" leaves.
+    void colouringIsAViewOfTheSameMap()
+    {
+        MapView* view = w->m_mapView;
+        QComboBox* list = w->m_colouringList;
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->itemText(0), QString("guadagno"));
+        view->setSelection(MapCell{4, 1});
+        const QImage byGain = view->grab().toImage();
+        QVERIFY(w->m_selectionLabel->text().contains("guadagno"));
+
+        const QStringList words{"distanza minima", "tick nella sfera", "deviazione"};
+        QList<QImage> pictures{byGain};
+        for (int i = 1; i < 4; ++i) {
+            list->setCurrentIndex(i);
+            emit list->activated(i);
+            QCOMPARE(view->colouring(), MapColouring(list->currentData().toInt()));
+            QVERIFY(!w->computing());
+            const QString label = w->m_selectionLabel->text();
+            QVERIFY2(label.contains(words[i - 1]) && !label.contains("guadagno"), qPrintable(label));
+            const QImage picture = view->grab().toImage();
+            for (const QImage& other : pictures)
+                QVERIFY(picture != other);
+            pictures << picture;
+        }
+        w->m_backAction->trigger();
+        QCOMPARE(list->currentText(), QString("tempo nella sfera"));
+        QCOMPARE(view->grab().toImage(), pictures[2]);
+        w->m_backAction->trigger();
+        w->m_backAction->trigger();
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(view->selection(), std::optional<MapCell>(MapCell{4, 1}));
+        QCOMPARE(view->grab().toImage(), byGain);
+        QCOMPARE(done->count(), 1);
+    }
+
     // A view whose cells are not held (its computation was cancelled) is computed again.
     void viewNotHeldIsComputedAgain()
     {
@@ -242,10 +281,10 @@ private slots:
         b.x.to = "500";
         c.x.to = "250";
         d.x.to = "125";
-        history.record(a);
-        history.record(b);
-        history.record(b);
-        history.record(c);
+        history.record(a, MapColouring::Gain);
+        history.record(b, MapColouring::Gain);
+        history.record(b, MapColouring::Gain);
+        history.record(c, MapColouring::Gain);
         history.setSelection(MapCell{1, 2});
         QCOMPARE(history.back()->entries, b);
         QCOMPARE(history.back()->entries, a);
@@ -256,7 +295,7 @@ private slots:
         QCOMPARE(again->entries, c);
         QCOMPARE(again->selection, std::optional<MapCell>(MapCell{1, 2}));
         history.back();
-        history.record(d);
+        history.record(d, MapColouring::Gain);
         QVERIFY(!history.canGoForward());
         QCOMPARE(history.back()->entries, b);
         QCOMPARE(history.back()->entries, a);
@@ -265,7 +304,7 @@ private slots:
         for (std::size_t i = 0; i < ViewHistory::maxViews + 5; ++i) {
             MapEntries e = a;
             e.x.to = QString::number(100 + i);
-            many.record(e);
+            many.record(e, MapColouring::Gain);
         }
         std::size_t steps = 0;
         while (many.back())
