@@ -7,6 +7,8 @@
 
 #include <QSettings>
 
+#include <cmath>
+
 namespace zavrelo {
 namespace {
 
@@ -57,6 +59,7 @@ void saveMapSettings(QSettings& s, const MapWindowSettings& values)
     s.setValue(QStringLiteral("window/geometry"), values.geometry);
     s.setValue(QStringLiteral("window/splitter"), values.splitter);
     s.setValue(QStringLiteral("files/folder"), values.folder);
+    s.setValue(QStringLiteral("speed/msPerCellTick"), values.msPerCellTick);
 }
 
 MapWindowSettings loadMapSettings(const QSettings& s)
@@ -74,6 +77,9 @@ MapWindowSettings loadMapSettings(const QSettings& s)
     values.geometry = s.value(QStringLiteral("window/geometry")).toByteArray();
     values.splitter = s.value(QStringLiteral("window/splitter")).toByteArray();
     values.folder = text(s, QStringLiteral("files/folder"), {});
+    bool read = false;
+    const double rate = s.value(QStringLiteral("speed/msPerCellTick")).toDouble(&read);
+    values.msPerCellTick = read && std::isfinite(rate) && rate > 0 ? rate : 0;
     return values;
 }
 

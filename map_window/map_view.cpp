@@ -26,6 +26,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setPlaceholder(QStringLiteral("Nessuna mappa: scegliere lo scenario e gli assi, poi premere «Calcola»."));
 }
 
 void MapView::setMap(const EncounterMap* map)
@@ -45,6 +46,20 @@ void MapView::setMap(const EncounterMap* map)
 void MapView::refresh()
 {
     m_picture = QImage();
+    update();
+}
+
+void MapView::setStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    update();
+}
+
+void MapView::setPlaceholder(const QString& text)
+{
+    m_placeholder = text;
     update();
 }
 
@@ -107,8 +122,7 @@ void MapView::paintEvent(QPaintEvent*)
         const PictureStyle style(PictureStyle::fontPixelsFor(width(), height()));
         p.setFont(style.text);
         p.setPen(style.ink);
-        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Nessuna mappa: scegliere lo scenario e gli assi, poi premere «Calcola»."));
+        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, m_placeholder);
         return;
     }
     pictureLayout();
@@ -125,6 +139,15 @@ void MapView::paintEvent(QPaintEvent*)
         p.drawRect(r);
         p.setPen(QPen(Qt::black, 2.0));
         p.drawRect(r);
+    }
+    if (m_stale) {
+        p.fillRect(rect(), QColor(255, 255, 255, 170));
+        QFont font = p.font();
+        font.setPixelSize(std::max(16, int(m_layout.fontPixels * 2)));
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.drawText(m_layout.plot, Qt::AlignCenter, QStringLiteral("da ricalcolare"));
     }
     if (m_dragging) {
         p.setPen(QPen(Qt::white, 3.0));

@@ -26,6 +26,12 @@ public:
     const EncounterMap* map() const { return m_map; }
     // Draws the map again after its cells changed.
     void refresh();
+    // A map that no longer matches the form is drawn dimmed, "da ricalcolare" over it.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
+    // What the view says while it has no map.
+    void setPlaceholder(const QString& text);
+
     // What the colours show; the gain until told otherwise.
     void setColouring(MapColouring colouring);
     MapColouring colouring() const { return m_colouring; }
@@ -72,6 +78,8 @@ private:
 
     const EncounterMap* m_map = nullptr;
     MapColouring m_colouring = MapColouring::Gain;
+    bool m_stale = false;
+    QString m_placeholder;
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;
     std::optional<MapCell> m_selection;

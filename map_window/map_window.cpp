@@ -5,6 +5,7 @@
 #include "map_window.h"
 
 #include "fonts.h"
+#include "compute_estimate.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -99,17 +100,21 @@ MapWindow::MapWindow(QWidget* parent)
     m_progressTimer->setInterval(100);
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
+    m_automaticTimer = new QTimer(this);
+    m_automaticTimer->setSingleShot(true);
+    m_automaticTimer->setInterval(300);
     makeNavigation();
     connectHandlers();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
     m_folder = saved.folder;
+    m_msPerCellTick = saved.msPerCellTick;
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
     m_splitter->restoreState(saved.splitter);
     m_form->setEntries(saved.entries);
     m_mapView->setFocus();
-    computeMap();
+    computeOnStartUp();
 }
 
 MapWindow::~MapWindow()
@@ -192,6 +197,10 @@ void MapWindow::connectHandlers()
     connect(m_saveChartButton, &QPushButton::clicked, this, &MapWindow::saveChart);
     connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::showProgress);
     connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::redrawFillingMap);
+    connect(m_automaticTimer, &QTimer::timeout, this, [this] {
+        if (m_mapView->isStale())
+            computeMap();
+    });
     connect(m_mapView, &MapView::hovered, this, &MapWindow::describeHoveredCell);
     connect(m_mapView, &MapView::selectionChanged, this, &MapWindow::followSelection);
     connect(m_mapView, &MapView::activated, this, &MapWindow::openSelectionInAnimation);
@@ -209,7 +218,7 @@ bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder});
+    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder, m_msPerCellTick});
     m_settings->sync();
 }
 
@@ -231,6 +240,7 @@ void MapWindow::readForm()
 {
     m_reading = readEntries(m_form->entries());
     m_form->showReading(m_reading);
+    followForm();
     updateButtons();
 }
 
@@ -327,6 +337,8 @@ void MapWindow::finishComputation()
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
     if (!m_job->wasCancelled())
         m_held.keep(m_job->map(), m_job->elapsed());
+    if (const std::optional<double> rate = measuredRate(m_job->cellsDone(), m_job->map().request().ticks, m_job->elapsed()))
+        m_msPerCellTick = *rate;
     describeHoveredCell(m_mapView->hoveredCell());
     showSelection();
     updateButtons();

@@ -101,6 +101,10 @@ private:
     void goForward();
     void restoreView(const MapViewState& view);
     void chooseColouring();
+    // Dims the map when the form no longer matches it, and computes the new one on its own when
+    // the last rate measured says it is quick.
+    void followForm();
+    void computeOnStartUp();
     void updateButtons();
     void showSelection();
 
@@ -126,6 +130,8 @@ private:
     std::optional<std::pair<AxisEntry, AxisEntry>> m_wholeAxes; // the axes "Tutta la mappa" returns to
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;
+    QTimer* m_automaticTimer; // the typing has stopped
+    double m_msPerCellTick = 0; // the last rate measured, 0 before any
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
     QString m_folder;           // where files are saved
 };

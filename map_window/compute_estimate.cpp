@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compute_estimate.h"
+
+#include <cmath>
+
+namespace zavrelo {
+
+double mapWork(const MapRequest& request) { return double(request.x.steps) * double(request.y.steps) * double(request.ticks); }
+
+std::optional<double> measuredRate(std::uint64_t cells, int ticks, std::chrono::milliseconds elapsed)
+{
+    // A map of a few milliseconds says more about the threads' start than about the cells.
+    if (cells == 0 || ticks < 1 || elapsed < std::chrono::milliseconds(5))
+        return std::nullopt;
+    return double(elapsed.count()) / (double(cells) * double(ticks));
+}
+
+std::chrono::milliseconds estimatedTime(const MapRequest& request, double msPerCellTick)
+{
+    return std::chrono::milliseconds(std::llround(mapWork(request) * msPerCellTick));
+}
+
+} // namespace zavrelo
