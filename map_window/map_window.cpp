@@ -4,7 +4,6 @@
 
 #include "map_window.h"
 
-#include "fonts.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -13,6 +12,7 @@
 #include "map_view.h"
 #include "map_window_colours.h"
 #include "status_texts.h"
+#include "text_size.h"
 #include "presets.h"
 #include "run_record.h"
 
@@ -39,7 +39,7 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setFont(sansSerifFont(true));
+    button->setFont(boldFont());
     return button;
 }
 
@@ -68,12 +68,13 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
-    setMinimumSize(900, 600);
+    setMinimumSize(760, 540); // within an 800 × 600 screen
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 6, 0);
-    layout->addWidget(makeLeftColumn());
+    m_leftColumn = makeLeftColumn();
+    layout->addWidget(m_leftColumn);
     splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("splitter"));
     mapView = new MapView(splitter);
@@ -94,9 +95,11 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     connectHandlers();
+    addPresentingActions();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
     m_folder = saved.folder;
+    setZoomStep(saved.zoomStep);
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
     splitter->restoreState(saved.splitter);
@@ -115,7 +118,7 @@ MapWindow::~MapWindow()
 QWidget* MapWindow::makeLeftColumn()
 {
     auto* column = new QWidget(this);
-    column->setFixedWidth(270); // the map and the chart take the room
+    // Its width follows the window's font (applyTextSize); the map and the chart take the rest.
     column->setAutoFillBackground(true);
     QPalette palette = column->palette();
     palette.setColor(QPalette::Window, formBackground);
@@ -153,7 +156,10 @@ QWidget* MapWindow::makeLeftColumn()
     btnSalvaMappa->setToolTip(QStringLiteral("Salva la mappa come immagine PNG o come tabella CSV"));
     btnSalvaGrafico = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
     btnSalvaGrafico->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
-    for (QPushButton* b : {btnMigliore, btnApri, btnSalvaMappa, btnSalvaGrafico})
+    btnPresentazione = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), column);
+    btnPresentazione->setToolTip(QStringLiteral("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
+                                                "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
+    for (QPushButton* b : {btnMigliore, btnApri, btnSalvaMappa, btnSalvaGrafico, btnPresentazione})
         actions->addWidget(b);
     layout->addLayout(actions);
     return column;
@@ -166,7 +172,7 @@ QWidget* MapWindow::makeChartColumn()
     layout->setContentsMargins(0, 0, 0, 0);
     lblSelezione = new QLabel(column);
     lblSelezione->setObjectName(QStringLiteral("lblSelezione"));
-    lblSelezione->setFont(sansSerifFont(true));
+    lblSelezione->setFont(boldFont());
     lblSelezione->setWordWrap(true);
     layout->addWidget(lblSelezione);
     chartView = new MapChartView(column);
@@ -184,6 +190,7 @@ void MapWindow::connectHandlers()
     connect(btnApri, &QPushButton::clicked, this, &MapWindow::btnApri_Click);
     connect(btnSalvaMappa, &QPushButton::clicked, this, &MapWindow::btnSalvaMappa_Click);
     connect(btnSalvaGrafico, &QPushButton::clicked, this, &MapWindow::btnSalvaGrafico_Click);
+    connect(btnPresentazione, &QPushButton::clicked, this, [this] { setPresenting(true); });
     connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::progress_Timer);
     connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::refresh_Timer);
     connect(mapView, &MapView::hovered, this, &MapWindow::mapView_Hovered);
@@ -197,7 +204,7 @@ bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*m_settings, {form->entries(), saveGeometry(), splitter->saveState(), m_folder});
+    saveMapSettings(*m_settings, {form->entries(), saveGeometry(), splitter->saveState(), m_folder, m_zoomStep});
     m_settings->sync();
 }
 
