@@ -54,21 +54,21 @@ public:
     // zoomed in or presenting; none otherwise.
     std::optional<double> animationScale() const;
 
-    MapForm* form;
-    MapView* mapView;
-    MapChartView* chartView;
-    QSplitter* splitter;
-    QLabel* lblSelezione;
-    QPushButton* btnCalcola;
-    QPushButton* btnAnnulla;
-    QProgressBar* barProgresso;
-    QPushButton* btnMigliore;
-    QPushButton* btnApri;
-    QPushButton* btnSalvaMappa;
-    QPushButton* btnSalvaGrafico;
-    QLabel* lblRiepilogo;
-    QPushButton* btnPresentazione;
-    QAction* actPresentazione;
+    MapForm* m_form;
+    MapView* m_mapView;
+    MapChartView* m_chartView;
+    QSplitter* m_splitter;
+    QLabel* m_selectionLabel;
+    QPushButton* m_computeButton;
+    QPushButton* m_cancelButton;
+    QProgressBar* m_progressBar;
+    QPushButton* m_bestButton;
+    QPushButton* m_openButton;
+    QPushButton* m_saveMapButton;
+    QPushButton* m_saveChartButton;
+    QLabel* m_summaryLabel;
+    QPushButton* m_presentButton;
+    QAction* m_presentAction;
 
 signals:
     // A map has been computed to its end or its computation cancelled.
@@ -88,19 +88,19 @@ private:
     void updateButtons();
     void showSelection();
 
-    void form_Changed();
-    void btnCalcola_Click();
-    void btnAnnulla_Click();
-    void btnMigliore_Click();
-    void btnApri_Click();
-    void btnSalvaMappa_Click();
-    void btnSalvaGrafico_Click();
-    void job_RowsArrived();
-    void job_Done();
-    void progress_Timer();
-    void refresh_Timer();
-    void mapView_Hovered(std::optional<MapCell> cell);
-    void mapView_SelectionChanged();
+    void readForm();
+    void computeMap();
+    void cancelComputation();
+    void selectBestCell();
+    void openSelectionInAnimation();
+    void saveMap();
+    void saveChart();
+    void takeRows();
+    void finishComputation();
+    void showProgress();
+    void redrawFillingMap();
+    void describeHoveredCell(std::optional<MapCell> cell);
+    void followSelection();
 
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;

@@ -32,8 +32,8 @@ void MapWindow::addPresentingActions()
         [this] { setZoomStep(m_zoomStep + 1); });
     add(QStringLiteral("Riduci"), {QKeySequence::ZoomOut}, [this] { setZoomStep(m_zoomStep - 1); });
     add(QStringLiteral("Grandezza normale"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoomStep(0); });
-    actPresentazione = add(QStringLiteral("Presentazione"), {QKeySequence(Qt::Key_F11)}, [this] { setPresenting(!m_presenting); });
-    actPresentazione->setCheckable(true);
+    m_presentAction = add(QStringLiteral("Presentazione"), {QKeySequence(Qt::Key_F11)}, [this] { setPresenting(!m_presenting); });
+    m_presentAction->setCheckable(true);
     m_leavePresentation = add(QStringLiteral("Esci dalla presentazione"), {QKeySequence(Qt::Key_Escape)},
                               [this] { setPresenting(false); });
     m_leavePresentation->setEnabled(false);
@@ -50,7 +50,7 @@ void MapWindow::setPresenting(bool presenting)
     if (presenting == m_presenting)
         return;
     m_presenting = presenting;
-    actPresentazione->setChecked(presenting);
+    m_presentAction->setChecked(presenting);
     m_leavePresentation->setEnabled(presenting);
     m_leftColumn->setVisible(!presenting);
     if (presenting) {
@@ -80,8 +80,8 @@ void MapWindow::applyTextSize()
     m_leftColumn->setFixedWidth(int(std::lround(270.0 / 11.0 * size.minimum)));
     if (m_presenting && screen() != nullptr)
         size.minimum = std::max(size.minimum, presentationFontPixels(*screen()));
-    mapView->setTextSize(size);
-    chartView->setTextSize(size);
+    m_mapView->setTextSize(size);
+    m_chartView->setTextSize(size);
 }
 
 std::optional<double> MapWindow::animationScale() const

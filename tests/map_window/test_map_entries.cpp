@@ -114,6 +114,36 @@ private slots:
         QCOMPARE(reading.notes[0].text, QString("letto come 0: i decimali vanno dopo il punto"));
     }
 
+    // The limits themselves are accepted: the fewest and the most steps on either axis, one tick
+    // and the most ticks.
+    void limitsAccepted_data()
+    {
+        QTest::addColumn<int>("xSteps");
+        QTest::addColumn<int>("ySteps");
+        QTest::addColumn<int>("ticks");
+        QTest::addRow("the fewest of each") << minAxisSteps << minAxisSteps << 1;
+        QTest::addRow("the most steps across") << maxAxisSteps << minAxisSteps << defaultEncounterTicks;
+        QTest::addRow("the most steps up") << minAxisSteps << maxAxisSteps << defaultEncounterTicks;
+        QTest::addRow("the most ticks") << 201 << 201 << maxWindowTicks;
+    }
+
+    void limitsAccepted()
+    {
+        QFETCH(int, xSteps);
+        QFETCH(int, ySteps);
+        QFETCH(int, ticks);
+        MapEntries e = defaultEntries();
+        e.x.steps = QString::number(xSteps);
+        e.y.steps = QString::number(ySteps);
+        e.ticks = QString::number(ticks);
+        const EntriesReading reading = readEntries(e);
+        QVERIFY2(reading.problems.empty(), qPrintable(reading.problems.empty() ? QString() : reading.problems[0].text));
+        QVERIFY(reading.request);
+        QCOMPARE(reading.request->x.steps, xSteps);
+        QCOMPARE(reading.request->y.steps, ySteps);
+        QCOMPARE(reading.request->ticks, ticks);
+    }
+
     // Each axis may have up to 4096 steps, but the window holds at most a million cells or so.
     void tooManyCells()
     {

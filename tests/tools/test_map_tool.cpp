@@ -248,6 +248,7 @@ private slots:
         QTest::addRow("4 threads") << QStringList{"--threads", "4"} << false;
         QTest::addRow("one per core") << QStringList{} << false;
         QTest::addRow("more threads than rows") << QStringList{"--threads", "100"} << false;
+        QTest::addRow("the most threads") << QStringList{"--threads", "1024"} << false;
         QTest::addRow("Italian locale, 4 threads") << QStringList{"--threads", "4"} << true;
         QTest::addRow("Italian locale, a picture too")
             << QStringList{"--threads", "4", "--png", "%dir/map.png"} << true;
@@ -372,6 +373,38 @@ private slots:
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo-map: cannot write '" + target.toUtf8() + "': " + reason + "\n");
         QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // One output failing fails the run whatever the other did; the other is still written in full.
+    void oneOutputFails_data()
+    {
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("png");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("table") << "/no/such/folder/a.csv" << "ok.png" << "ok.png";
+        QTest::addRow("picture") << "ok.csv" << "/no/such/folder/a.png" << "ok.csv";
+    }
+
+    void oneOutputFails()
+    {
+        QFETCH(QString, csv);
+        QFETCH(QString, png);
+        QFETCH(QString, written);
+        const QString failing = written == csv ? png : csv;
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir folder(dir.path()); // keeps the failing output's own path
+        const ProgramRun r = map(quickMap + QStringList{"--csv", folder.filePath(csv), "--png", folder.filePath(png)});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "zavrelo-map: cannot write '" + failing.toUtf8() + "': No such file or directory\n");
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{written});
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (written.endsWith(QStringLiteral(".png")))
+            QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        else
+            QCOMPARE(file.readAll(), bytes(mapCsv(computeMap(presetMap("Zavrelo 1", "sonda_x=0:1000:4", "sonda_vel_y=0.2:3:4")))));
     }
 
     void failedWriteOfStandardOutput_data()
