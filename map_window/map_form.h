@@ -54,6 +54,9 @@ signals:
     // Enter pressed in a field.
     void submitted();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void choosePreset(int index);
     QLineEdit* makeBox(const QString& name);

@@ -19,6 +19,7 @@ struct MapWindowSettings {
     QByteArray geometry; // QWidget::saveGeometry
     QByteArray splitter; // the share of the map and the chart
     QString folder;      // where the last picture or table was saved
+    int zoomStep = 0;    // the window's zoom, a step of zoomFactors
 };
 
 // The map window's settings file, $XDG_CONFIG_HOME/Trelvin/zavrelo-mappa.ini; the animation keeps none.

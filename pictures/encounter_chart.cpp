@@ -181,7 +181,7 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
 {
     ChartLayout l;
     l.area = area;
-    const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
+    const double f = options.fontPixels > 0 ? options.fontPixels : PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
     const double line = 1.3 * f;
     const double pad = 0.8 * f;

@@ -17,6 +17,7 @@ namespace zavrelo {
 struct ChartOptions {
     QLocale locale;          // numbers on the axes and in the sentence
     std::string presetTitle; // the scenario named in the title; empty for texts of one's own
+    double fontPixels = 0;   // the text's size; 0 for the size that follows the area
 };
 
 // Where the parts of an encounter chart lie in the area it is drawn into, in the painter's

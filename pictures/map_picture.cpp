@@ -155,7 +155,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
 {
     MapLayout l;
     l.area = area;
-    const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
+    const double f = options.fontPixels > 0 ? options.fontPixels : PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
     l.scale = options.scale ? *options.scale : gainScaleFor(map);
     l.colouring = options.colouring;
@@ -306,7 +306,9 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
 
     p.setPen(style.ink);
     p.setFont(style.bold);
-    p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 0.5 * f + line, l.plot.width(), line),
+    // Centred under the plot, with room beyond its edges for a plot narrower than its name.
+    const double half = std::min(l.plot.center().x() - l.area.left(), l.area.right() - l.plot.center().x());
+    p.drawText(QRectF(l.plot.center().x() - half, l.plot.bottom() + 0.5 * f + line, 2 * half, line),
         Qt::AlignHCenter | Qt::AlignTop, parameterTitle(map.request().x.parameter));
     p.save();
     p.translate(l.area.left() + 0.8 * f, l.plot.center().y());

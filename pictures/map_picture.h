@@ -35,6 +35,7 @@ struct MapPictureOptions {
     QLocale locale;                 // numbers on the axes and the legend
     bool markScenario = true;       // ring the scenario's own point where it lies in the ranges
     std::optional<GainScale> scale; // the map's own when empty; give one to keep it fixed while rows arrive
+    double fontPixels = 0;          // the text's size; 0 for the size that follows the area
 };
 
 // Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
