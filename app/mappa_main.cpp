@@ -3,6 +3,7 @@
 // zavrelo-mappa, the map window. Its command line is read before any window system is touched, so
 // that --help and --version work without a display.
 
+#include "desktop_ids.h"
 #include "map_window.h"
 #include "program_setup.h"
 #include "version.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     // The animation's look and texts, under the map's own name and desktop entry.
     zavrelo::setUpApplication(qtTexts);
     QApplication::setApplicationName(programName);
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.trelvin.Zavrelo.Mappa"));
+    QGuiApplication::setDesktopFileName(QLatin1String(zavrelo::mapDesktopId));
 
     zavrelo::MapWindow window;
     window.show();
