@@ -139,7 +139,7 @@ foreach(image IN LISTS images)
     string(FIND "${url}" "${HOMEPAGE}/" at)
     string(REPLACE "${HOMEPAGE}/" "" name "${url}")
     if(NOT at EQUAL 0 OR NOT EXISTS "${SCREENSHOT_DIR}/${name}")
-        set(failures "${failures}\n  ${metainfo}: screenshot ${url} is not ${HOMEPAGE}/ and a picture of ${SCREENSHOT_DIR}")
+        set(failures "${failures}\n  ${metainfo}: screenshot ${url} is not a picture of ${SCREENSHOT_DIR} under ${HOMEPAGE}/")
     endif()
 endforeach()
 
