@@ -5,7 +5,6 @@
 #include "encounter_map.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,14 +19,6 @@ inline constexpr std::string_view mapCsvHeader
 // in every locale; a value that does not exist is empty.
 bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write);
 std::string mapCsv(const EncounterMap& map);
-
-// The fly-by with the largest gain, the first in the table's order among equals.
-struct BestCell {
-    int column = 0;
-    int row = 0;
-    double gain = 0.0;
-};
-std::optional<BestCell> bestFlyby(const EncounterMap& map);
 
 // A few lines for a terminal: the cells of each outcome and the best fly-by.
 std::string mapSummary(const EncounterMap& map);

@@ -59,11 +59,10 @@ void MapView::render()
     m_picture = QImage();
     if (!m_map)
         return;
-    MapPictureOptions options;
-    options.locale = QLocale();
-    m_layout = layoutMap(QRectF(rect()), *m_map, options);
-    options.scale = m_layout.scale; // worked out once for the layout and the drawing
-    m_picture = mapImage(*m_map, size(), devicePixelRatioF(), options);
+    // Worked out once, for the drawing and for the hit tests until the next one.
+    m_layout = layoutMap(QRectF(rect()), *m_map);
+    m_picture = pictureImage(size(), devicePixelRatioF(),
+        [this](QPainter& painter, const QRectF&) { drawMap(painter, m_layout, *m_map, QLocale()); });
 }
 
 const MapLayout& MapView::pictureLayout()

@@ -8,7 +8,7 @@
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
-#include "map_report.h"
+#include "map_counts.h"
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
@@ -321,7 +321,7 @@ void MapWindow::btnMigliore_Click()
 {
     if (!map())
         return;
-    if (const std::optional<BestCell> best = bestFlyby(*map())) {
+    if (const std::optional<BestCell> best = countMap(*map()).best) {
         mapView->setSelection(MapCell{best->column, best->row});
         mapView->setFocus();
     } else {

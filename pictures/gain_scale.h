@@ -3,6 +3,7 @@
 #pragma once
 
 #include "encounter_map.h"
+#include "map_counts.h"
 
 #include <QColor>
 
@@ -20,6 +21,7 @@ struct GainScale {
 // Round limits that hold the map's fly-by gains; the top 1 % of the gains may lie above `high`,
 // so that a few extreme cells do not pale the rest.
 GainScale gainScaleFor(const EncounterMap& map);
+GainScale gainScaleFor(const GainRange& gains);
 
 QColor gainColour(const GainScale& scale, double gain);
 // The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.

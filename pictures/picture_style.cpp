@@ -24,6 +24,32 @@ PictureStyle::PictureStyle(double fontPixels)
 {
 }
 
+void drawTitle(QPainter& p, const QRectF& box, const QString& text, const PictureStyle& style)
+{
+    p.setPen(style.ink);
+    p.setFont(style.title);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void drawBottomTitle(QPainter& p, const QRectF& panel, const QString& text, const PictureStyle& style)
+{
+    p.setPen(style.ink);
+    p.setFont(style.bold);
+    p.drawText(QRectF(panel.left(), panel.bottom() + 0.5 * style.f + style.line, panel.width(), style.line),
+        Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+void drawSideTitle(QPainter& p, const QRectF& area, const QRectF& panel, const QString& text, const PictureStyle& style)
+{
+    p.setPen(style.ink);
+    p.setFont(style.bold);
+    p.save();
+    p.translate(area.left() + 0.8 * style.f, panel.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-panel.height() / 2, 0, panel.height(), style.line), Qt::AlignHCenter | Qt::AlignTop, text);
+    p.restore();
+}
+
 QImage pictureImage(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
