@@ -202,6 +202,31 @@ private slots:
         QCOMPARE(finished.load(), 1);
     }
 
+    // A receiver that stores the rows itself gets each one whole, and the computation keeps none.
+    void rowsHandedOverAreNotKept()
+    {
+        const MapRequest request = startUpMap("sonda_x=0:1000:30", "sonda_vel_y=0.2:3:25");
+        std::mutex mutex;
+        EncounterMap received(request);
+        MapComputation::Callbacks callbacks;
+        callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
+            std::lock_guard lock(mutex);
+            received.setRow(row, cells);
+        };
+        callbacks.keepRows = false;
+        MapComputation computation(request, 4, callbacks);
+        computation.wait();
+        QVERIFY(received.complete());
+        QCOMPARE(QByteArray::fromStdString(mapCsv(received)), QByteArray::fromStdString(mapCsv(computeMap(request, 2))));
+        QCOMPARE(computation.cellsDone(), computation.cellCount());
+        for (int row = 0; row < 25; ++row)
+            QVERIFY(!computation.result().rowComputed(row));
+        // A cell not computed reads as a default one, also in a map that holds none.
+        QCOMPARE(outcomeName(computation.result().cell(29, 24).outcome), outcomeName(Outcome::Miss));
+        QVERIFY(!hasValue(computation.result().cell(29, 24).gain));
+        QCOMPARE(QByteArray::fromStdString(mapCsv(computation.result())), QByteArray(mapCsvHeader.data()));
+    }
+
     // A map that would take hours stops when asked, keeps only whole rows, and says so.
     void cancel()
     {
