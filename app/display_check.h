@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Whether there is a display to show the window on, checked before Qt starts.
+
 #include <string>
 
 namespace zavrelo {

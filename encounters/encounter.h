@@ -2,6 +2,8 @@
 
 #pragma once
 
+// One encounter run to its end: its outcome, ticks and gain, and the run that finds them.
+
 #include "physics.h"
 
 #include <cmath>

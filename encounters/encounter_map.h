@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapRequest and EncounterMap: a map of encounters over two parameters of a scenario.
+
 #include "axis.h"
 #include "encounter.h"
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// FreeDrift: when a run's remaining ticks can no longer change what an encounter reports.
+
 #include "run_state.h"
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapComputation: a map computed in the background on several threads.
+
 #include "encounter_map.h"
 
 #include <atomic>

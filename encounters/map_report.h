@@ -2,6 +2,8 @@
 
 #pragma once
 
+// A map as text: its CSV table and its summary for a terminal.
+
 #include "encounter_map.h"
 
 #include <functional>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map window's entries as typed, their limits, and the map they ask for.
+
 #include "encounter_map.h"
 
 #include <QString>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapJob: one map computed in the background and handed row by row to the window.
+
 #include "map_computation.h"
 
 #include <QObject>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map window's colours, two of them the animation's own.
+
 #include "palette_colours.h"
 
 #include <QColor>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The colours of the animation: the palette numbers it uses and the panels' own two.
+
 #include <cstdint>
 
 namespace zavrelo {

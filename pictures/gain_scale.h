@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The colours of a map: its fly-bys' gains on a diverging scale, the other outcomes apart.
+
 #include "encounter_map.h"
 #include "map_counts.h"
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map picture: its layout, its drawing and the cells under its points.
+
 #include "encounter_map.h"
 #include "gain_scale.h"
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// qcolour: the model's colours as Qt colours.
+
 #include "palette.h"
 
 #include <QColor>

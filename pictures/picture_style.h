@@ -2,6 +2,8 @@
 
 #pragma once
 
+// PictureStyle: the look shared by the encounter pictures, with their shared drawing helpers.
+
 #include <QColor>
 #include <QFont>
 #include <QImage>

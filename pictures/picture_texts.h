@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The Italian texts of the encounter pictures.
+
 #include "encounter.h"
 #include "run_state.h"
 
@@ -9,8 +11,6 @@
 #include <QString>
 
 namespace zavrelo {
-
-// The Italian texts of the encounter pictures.
 
 // A parameter as the window names it: its box's label under its heading, "Sonda: X iniziale".
 QString parameterTitle(Parameter parameter);
