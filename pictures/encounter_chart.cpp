@@ -67,11 +67,6 @@ double finiteMax(const RunRecord& run, const std::function<double(const RunSampl
     return top;
 }
 
-int tickCount(double length, double f, double spacing)
-{
-    return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
-}
-
 // The line of one value over the ticks; where many ticks share a pixel, their least and greatest.
 QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::function<double(const RunSample&)>& value,
     const std::function<double(double)>& y)
@@ -185,7 +180,7 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     const double speedHeight = std::max(1.0, (bottom - top - gap) * 0.6);
     double labels = 0;
     for (double topValue : {l.speedTop, l.distanceTop}) {
-        const AxisTicks ticks = axisTicks(0, topValue, tickCount(speedHeight, f, 2.5));
+        const AxisTicks ticks = axisTicks(0, topValue, style.tickCount(speedHeight, 2.5));
         for (double v : ticks.values)
             labels = std::max(labels, metrics.horizontalAdvance(tickText(v, ticks.step, options.locale)));
     }
@@ -245,12 +240,12 @@ void drawInside(QPainter& p, const ChartLayout& l, const RunRecord& run)
 void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const PictureStyle& style)
 {
     const double f = style.f;
-    drawPanelFrame(p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)),
+    drawPanelFrame(p, l, l.speedPanel, axisTicks(0, l.speedTop, style.tickCount(l.speedPanel.height(), 2.5)),
         [&l](double v) { return l.speedY(v); }, locale, style);
-    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, tickCount(l.distancePanel.height(), f, 2.5)),
+    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, style.tickCount(l.distancePanel.height(), 2.5)),
         [&l](double v) { return l.distanceY(v); }, locale, style);
 
-    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, tickCount(l.distancePanel.width(), f, 6));
+    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, style.tickCount(l.distancePanel.width(), 6));
     for (double t : ticks.values) {
         p.setPen(style.framePen());
         p.drawLine(

@@ -96,7 +96,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double top = l.subtitle.bottom() + 1.2 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
     const AxisPlan yPlan
-        = planAxis(map.request().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
+        = planAxis(map.request().y, style.tickCount(bottom - top, 3.0), options.locale);
     const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
     const double right = area.right() - pad - legendWidth - 1.6 * f;
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
@@ -202,7 +202,7 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
     p.setPen(style.framePen());
 
     const AxisPlan xPlan
-        = planAxis(map.request().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
+        = planAxis(map.request().x, style.tickCount(l.plot.width(), 5.0), locale);
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
         const double x = valuePoint(l, map, xPlan.ticks.values[i], map.request().y.from).x();
         p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + 0.4 * f));
@@ -211,7 +211,7 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
             xPlan.texts[int(i)]);
     }
     const AxisPlan yPlan
-        = planAxis(map.request().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
+        = planAxis(map.request().y, style.tickCount(l.plot.height(), 3.0), locale);
     for (std::size_t i = 0; i < yPlan.ticks.values.size(); ++i) {
         const double y = valuePoint(l, map, map.request().x.from, yPlan.ticks.values[i]).y();
         p.drawLine(QPointF(l.plot.left() - 0.4 * f, y), QPointF(l.plot.left(), y));

@@ -24,6 +24,11 @@ PictureStyle::PictureStyle(double fontPixels)
 {
 }
 
+int PictureStyle::tickCount(double length, double spacing) const
+{
+    return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
+}
+
 void drawTitle(QPainter& p, const QRectF& box, const QString& text, const PictureStyle& style)
 {
     p.setPen(style.ink);

@@ -33,6 +33,8 @@ struct PictureStyle {
     // The pens' widths follow f: frames, axes and tick marks; grid lines and the edges of swatches.
     QPen framePen() const { return QPen(frame, 0.08 * f); }
     QPen finePen(const QColor& colour) const { return QPen(colour, 0.06 * f); }
+    // How many round values an axis of this length asks for: about one every `spacing` f, 2 to 10.
+    int tickCount(double length, double spacing) const;
 };
 
 // A picture's title line, in the title font.
