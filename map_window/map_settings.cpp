@@ -3,6 +3,7 @@
 #include "map_settings.h"
 
 #include "parameters.h"
+#include "text_size.h"
 #include "utf8_text.h"
 
 #include <QSettings>
@@ -59,6 +60,7 @@ void saveMapSettings(QSettings& s, const MapWindowSettings& values)
     s.setValue(QStringLiteral("window/geometry"), values.geometry);
     s.setValue(QStringLiteral("window/splitter"), values.splitter);
     s.setValue(QStringLiteral("files/folder"), values.folder);
+    s.setValue(QStringLiteral("window/zoom"), values.zoomStep);
     s.setValue(QStringLiteral("speed/msPerCellTick"), values.msPerCellTick);
 }
 
@@ -77,6 +79,7 @@ MapWindowSettings loadMapSettings(const QSettings& s)
     values.geometry = s.value(QStringLiteral("window/geometry")).toByteArray();
     values.splitter = s.value(QStringLiteral("window/splitter")).toByteArray();
     values.folder = text(s, QStringLiteral("files/folder"), {});
+    values.zoomStep = zoomStepWithin(s.value(QStringLiteral("window/zoom"), 0).toInt());
     bool read = false;
     const double rate = s.value(QStringLiteral("speed/msPerCellTick")).toDouble(&read);
     values.msPerCellTick = read && std::isfinite(rate) && rate > 0 ? rate : 0;

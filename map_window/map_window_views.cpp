@@ -35,7 +35,8 @@ void MapWindow::makeNavigation()
     m_forwardAction->setToolTip(QStringLiteral("Va alla mappa seguente (Alt+Destra)"));
     m_homeAction = bar->addAction(QStringLiteral("Tutta la mappa"), this, &MapWindow::showWholeMap);
     m_homeAction->setShortcut(QKeySequence(Qt::Key_Home));
-    m_homeAction->setToolTip(QStringLiteral("Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti (Home)"));
+    m_homeAction->setToolTip(QStringLiteral("Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti (Home). "
+                                            "Per ingrandire: un rettangolo trascinato sulla mappa, o Ctrl+rotellina"));
     bar->addSeparator();
     auto* colouringLabel = new QLabel(QStringLiteral("C&olori: "), bar);
     bar->addWidget(colouringLabel);
@@ -50,8 +51,6 @@ void MapWindow::makeNavigation()
     colouringLabel->setBuddy(m_colouringList);
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);
-    bar->addSeparator();
-    bar->addWidget(new QLabel(QStringLiteral("Per ingrandire: un rettangolo trascinato sulla mappa, o Ctrl+rotellina"), bar));
     addToolBar(Qt::TopToolBarArea, bar);
 }
 
