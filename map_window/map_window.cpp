@@ -165,12 +165,14 @@ QWidget* MapWindow::makeLeftColumn()
     m_openButton->setToolTip(QStringLiteral("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
     m_saveMapButton = makeButton(QStringLiteral("&Salva mappa…"), QStringLiteral("btnSalvaMappa"), column);
     m_saveMapButton->setToolTip(QStringLiteral("Salva la mappa come immagine PNG o come tabella CSV"));
+    m_useButton = makeButton(QStringLiteral("&Usa come scenario"), QStringLiteral("btnUsaScenario"), column);
+    m_useButton->setToolTip(QStringLiteral("Scrive nelle caselle dello scenario i valori dell'incontro selezionato"));
     m_saveChartButton = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
     m_saveChartButton->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
     m_presentButton = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), column);
     m_presentButton->setToolTip(QStringLiteral("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
                                                "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
-    for (QPushButton* b : {m_bestButton, m_openButton, m_saveMapButton, m_saveChartButton, m_presentButton})
+    for (QPushButton* b : {m_bestButton, m_openButton, m_useButton, m_saveMapButton, m_saveChartButton, m_presentButton})
         actions->addWidget(b);
     layout->addLayout(actions);
     return column;
@@ -199,6 +201,7 @@ void MapWindow::connectHandlers()
     connect(m_cancelButton, &QPushButton::clicked, this, &MapWindow::cancelComputation);
     connect(m_bestButton, &QPushButton::clicked, this, &MapWindow::selectBestCell);
     connect(m_openButton, &QPushButton::clicked, this, &MapWindow::openSelectionInAnimation);
+    connect(m_useButton, &QPushButton::clicked, this, &MapWindow::useSelectionAsScenario);
     connect(m_saveMapButton, &QPushButton::clicked, this, &MapWindow::saveMap);
     connect(m_saveChartButton, &QPushButton::clicked, this, &MapWindow::saveChart);
     connect(m_presentButton, &QPushButton::clicked, this, [this] { setPresenting(true); });
@@ -235,6 +238,7 @@ void MapWindow::updateButtons()
     m_cancelButton->setEnabled(computing());
     m_bestButton->setEnabled(map() != nullptr);
     m_openButton->setEnabled(m_mapView->selection().has_value());
+    m_useButton->setEnabled(m_mapView->selection().has_value());
     m_saveMapButton->setEnabled(map() != nullptr);
     m_saveChartButton->setEnabled(m_chartView->run().has_value());
     m_backAction->setEnabled(m_history.canGoBack());

@@ -76,6 +76,7 @@ public:
     QProgressBar* m_progressBar;
     QPushButton* m_bestButton;
     QPushButton* m_openButton;
+    QPushButton* m_useButton; // "Usa come scenario"
     QPushButton* m_saveMapButton;
     QPushButton* m_saveChartButton;
     QLabel* m_summaryLabel;
@@ -129,6 +130,7 @@ private:
     void cancelComputation();
     void selectBestCell();
     void openSelectionInAnimation();
+    void useSelectionAsScenario();
     void saveMap();
     void saveChart();
     void takeRows();

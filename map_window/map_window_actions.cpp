@@ -5,6 +5,7 @@
 #include "map_window.h"
 
 #include "map_chart_view.h"
+#include "map_form.h"
 #include "map_files.h"
 #include "map_job.h"
 #include "map_view.h"
@@ -58,6 +59,19 @@ void MapWindow::openSelectionInAnimation()
     if (!QProcess::startDetached(command->program, command->arguments))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Non è stato possibile avviare l'animazione (%1).").arg(command->program));
+}
+
+// The texts that arm the cell exactly, so that the next map has it as its scenario.
+void MapWindow::useSelectionAsScenario()
+{
+    const std::optional<MapCell> cell = m_mapView->selection();
+    if (!cell || !map())
+        return;
+    const ParameterTexts texts = map()->cellTexts(cell->column, cell->row);
+    MapEntries entries = m_form->entries();
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        entries.texts[i] = QString::fromStdString(texts[i]);
+    m_form->setEntries(entries);
 }
 
 void MapWindow::saveMap()

@@ -6,6 +6,7 @@
 #include "map_window_fixture.h"
 
 #include "map_form.h"
+#include "map_view.h"
 #include "map_job.h"
 #include "presets.h"
 
@@ -179,6 +180,31 @@ private slots:
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 11; ++column)
                 QCOMPARE(transposed.cell(row, column).gain, w->map()->cell(column, row).gain);
+    }
+
+    // "Usa come scenario" writes the selected cell's texts into the scenario boxes: the next map's
+    // scenario is that cell's run exactly, a double of thirds and a single included.
+    void cellBecomesTheScenario()
+    {
+        QVERIFY(!w->m_useButton->isEnabled());
+        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        const EncounterMap first = *w->map();
+        w->m_mapView->setSelection(MapCell{1, 1});
+        QVERIFY(w->m_useButton->isEnabled());
+        QTest::mouseClick(w->m_useButton, Qt::LeftButton);
+
+        QCOMPARE(w->m_form->parameterBox(Parameter::SondaX)->text(), QString::fromStdString(first.cellTexts(1, 1)[4]));
+        QVERIFY(w->m_form->parameterBox(Parameter::SondaX)->text().startsWith("166.666"));
+        QCOMPARE(w->m_form->parameterBox(Parameter::PlanetVel)->text(), QString("-1.3333334"));
+        QCOMPARE(w->m_form->parameterBox(Parameter::PlanetMassa)->text(), QString("100"));
+        QCOMPARE(w->m_form->entries().x, axis(Parameter::SondaX, "0", "1000", "7")); // the axes stay
+        const EntriesReading reading = readEntries(w->m_form->entries());
+        QVERIFY(reading.request);
+        QVERIFY(EncounterMap(*reading.request).scenarioState() == first.cellState(1, 1));
+        // The map shown is now out of date.
+        QVERIFY(w->m_mapView->isStale());
     }
 
 private:
