@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <new>
 #include <system_error>
 
@@ -286,6 +287,7 @@ void MapWindow::start(const MapRequest& request)
     }
     m_mapView->setMap(nullptr);
     m_heldShown.reset();
+    m_saveWhenDone = false; // the map waited for is not this one
     m_job = std::move(job);
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
@@ -348,6 +350,8 @@ void MapWindow::finishComputation()
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
     if (!m_job->wasCancelled())
         m_held.keep(m_job->map(), m_job->elapsed());
+    if (std::exchange(m_saveWhenDone, false) && !m_job->wasCancelled())
+        QTimer::singleShot(0, this, &MapWindow::saveMap);
     if (const std::optional<double> rate = measuredRate(m_job->cellsDone(), m_job->map().request().ticks, m_job->elapsed()))
         m_msPerCellTick = *rate;
     describeHoveredCell(m_mapView->hoveredCell());

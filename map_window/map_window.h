@@ -132,6 +132,8 @@ private:
     void openSelectionInAnimation();
     void useSelectionAsScenario();
     void saveMap();
+    // Asks whether to wait for the end or save what is done; true to save now.
+    bool saveWhileComputing();
     void saveChart();
     void takeRows();
     void finishComputation();
@@ -149,6 +151,7 @@ private:
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;
     QTimer* m_automaticTimer; // the typing has stopped
+    bool m_saveWhenDone = false; // "Salva mappa…" waits for the map being computed
     double m_msPerCellTick = 0; // the last rate measured, 0 before any
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
     QString m_folder;           // where files are saved

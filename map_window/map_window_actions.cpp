@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 namespace zavrelo {
 namespace {
@@ -74,9 +76,37 @@ void MapWindow::useSelectionAsScenario()
     m_form->setEntries(entries);
 }
 
+// A map still being computed is saved at its end or as it stands, as the user chooses.
+bool MapWindow::saveWhileComputing()
+{
+    int rows = 0;
+    for (int row = 0; row < map()->rows(); ++row)
+        rows += map()->rowComputed(row) ? 1 : 0;
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("La mappa è ancora in calcolo: %1 righe su %2 sono pronte.").arg(rows).arg(map()->rows()),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Si può aspettare la fine del calcolo e salvarla allora, oppure salvare subito la "
+                                          "parte già calcolata: l'immagine dirà «parziale» nella legenda e la tabella CSV "
+                                          "conterrà solo le righe calcolate."));
+    QPushButton* wait = box.addButton(QStringLiteral("Aspetta la fine"), QMessageBox::AcceptRole);
+    QPushButton* now = box.addButton(QStringLiteral("Salva la parte calcolata"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(wait);
+    box.exec();
+    if (box.clickedButton() == wait && computing()) {
+        m_saveWhenDone = true;
+        statusBar()->showMessage(QStringLiteral("La mappa sarà salvata alla fine del calcolo"), 5000);
+        return false;
+    }
+    return box.clickedButton() == now || box.clickedButton() == wait;
+}
+
 void MapWindow::saveMap()
 {
     if (!map())
+        return;
+    m_saveWhenDone = false;
+    if (computing() && !saveWhileComputing())
         return;
     const QString start = startPath(m_folder, QStringLiteral("mappa.png"));
     QString filter = pngFilter();
@@ -89,6 +119,7 @@ void MapWindow::saveMap()
     MapPictureOptions options;
     options.colouring = m_mapView->colouring();
     options.locale = QLocale();
+    options.partial = !map()->complete();
     const QString error = choice.kind == FileKind::Csv ? saveMapCsv(choice.fileName, *map())
                                                        : savePng(choice.fileName, mapImage(*map(), mapFileSize, 1.0, options));
     if (!error.isEmpty())

@@ -83,6 +83,7 @@ void MapWindow::showHeldMap(const HeldMap& held)
     m_progressTimer->stop();
     m_refreshTimer->stop();
     m_job.reset();
+    m_saveWhenDone = false;
     m_heldShown = held.map;
     m_mapView->setMap(held.map.get());
     const QLocale locale;

@@ -151,6 +151,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const MapCounts counts = countMap(map);
     l.scale = gainScaleFor(counts.gains);
     l.colouring = options.colouring;
+    l.partial = options.partial;
     if (l.colouring != MapColouring::Gain)
         l.values = valueScaleFor(map, l.colouring);
     const PictureStyle style(f);
@@ -179,7 +180,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
     l.legend = QRectF(l.plot.right() + 1.6 * f, l.plot.top(), legendWidth, l.plot.height());
-    const double barTop = l.legend.top() + 1.6 * f;
+    const double barTop = l.legend.top() + (l.partial ? 2.9 : 1.6) * f;
     const double swatches = (static_cast<double>(swatchOutcomes.size()) + 1) * 1.5 * f + 1.2 * f;
     l.colourBar = QRectF(l.legend.left(), barTop, 1.2 * f, std::max(2 * f, l.legend.bottom() - barTop - swatches));
 
@@ -322,6 +323,9 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     p.setFont(style.bold);
     p.drawText(QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
         legendTitle(l.colouring));
+    if (l.partial)
+        p.drawText(QRectF(l.legend.left(), l.legend.top() + line, l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
+            QStringLiteral("parziale"));
     if (l.colouring != MapColouring::Gain)
         drawValueBar(p, l, map, locale);
     else

@@ -37,6 +37,7 @@ struct MapPictureOptions {
     QLocale locale;           // numbers on the axes and the legend
     bool markScenario = true; // ring the scenario's own point where it lies in the ranges
     double fontPixels = 0;    // the text's size; 0 for the size that follows the area
+    bool partial = false;     // the legend says "parziale" under its title: a map saved before its end
 };
 
 // Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
@@ -52,6 +53,7 @@ struct MapLayout {
     QRectF colourBar; // the gain scale, scale.high at the top edge, scale.low at the bottom one
     GainScale scale;
     MapColouring colouring = MapColouring::Gain;
+    bool partial = false;
     ValueScale values; // the colour bar's range under the other colourings
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;

@@ -5,6 +5,7 @@
 
 #include "map_window_fixture.h"
 
+#include "map_form.h"
 #include "map_report.h"
 #include "map_view.h"
 
@@ -27,13 +28,16 @@ namespace {
 // Answers the dialogs a click opens: the file dialog with a name, a message box by reading it.
 class DialogAnswers : public QObject {
 public:
-    DialogAnswers(QString fileName, QString filter) : m_fileName(std::move(fileName)), m_filter(std::move(filter))
+    // `button`: the one to press in a message box that asks, by its text; none to accept it.
+    DialogAnswers(QString fileName, QString filter, QString button = {})
+        : m_fileName(std::move(fileName)), m_filter(std::move(filter)), m_button(std::move(button))
     {
         connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::answer);
         m_timer.start(20);
     }
 
     QString message;
+    QString details;
 
 private:
     void answer()
@@ -51,12 +55,20 @@ private:
             QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             message = box->text();
-            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+            details = box->informativeText();
+            if (m_button.isEmpty()) {
+                QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == m_button)
+                    QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
         }
     }
 
     QString m_fileName;
     QString m_filter;
+    QString m_button;
     QTimer m_timer;
 };
 
@@ -124,6 +136,60 @@ private slots:
         QCOMPARE(saved, mapImage(*w->map(), saved.size(), 1.0, options).convertToFormat(QImage::Format_RGB32));
         options.colouring = MapColouring::Gain;
         QVERIFY(saved != mapImage(*w->map(), saved.size(), 1.0, options).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // During a computation "Salva mappa…" asks; saving what is done writes the computed rows
+    // only, and the picture of a map cut short says "parziale" in its legend.
+    void partialMapSavedAsItStands()
+    {
+        w->m_form->setEntries(largeMap());
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w->map()->rowComputed(0) || w->map()->rowComputed(1), smallMapTimeout);
+        QVERIFY(w->computing());
+        QTemporaryDir folder;
+        {
+            DialogAnswers answers(folder.filePath("parziale.csv"), "Tabella CSV (*.csv)", "Salva la parte calcolata");
+            QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QVERIFY2(answers.message.startsWith("La mappa è ancora in calcolo: "), qPrintable(answers.message));
+            QVERIFY(answers.details.contains("solo le righe calcolate"));
+        }
+        const QList<QByteArray> lines = contents(folder.filePath("parziale.csv")).split('\n');
+        const qsizetype rows = (lines.size() - 2) / 512; // the header, and the empty piece after the last line
+        QVERIFY2(rows >= 1 && rows < 512 && (lines.size() - 2) % 512 == 0, qPrintable(QString::number(lines.size())));
+
+        QTest::mouseClick(w->m_cancelButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->computing(), smallMapTimeout);
+        {
+            DialogAnswers answers(folder.filePath("parziale.png"), {});
+            QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QCOMPARE(answers.message, QString());
+        }
+        const QImage saved = QImage(folder.filePath("parziale.png")).convertToFormat(QImage::Format_RGB32);
+        MapPictureOptions options;
+        options.locale = QLocale();
+        options.partial = true;
+        QCOMPARE(saved, mapImage(*w->map(), saved.size(), 1.0, options).convertToFormat(QImage::Format_RGB32));
+        options.partial = false;
+        QVERIFY(saved != mapImage(*w->map(), saved.size(), 1.0, options).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Waiting saves the map once it is complete, through the file dialog then.
+    void savingWaitsForTheEnd()
+    {
+        MapEntries e = largeMap();
+        e.x.steps = "8";
+        e.y.steps = "8";
+        w->m_form->setEntries(e);
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QVERIFY(w->computing());
+        QTemporaryDir folder;
+        DialogAnswers answers(folder.filePath("intera.csv"), "Tabella CSV (*.csv)", "Aspetta la fine");
+        QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        QVERIFY(answers.message.startsWith("La mappa è ancora in calcolo: "));
+        QVERIFY(!QFile::exists(folder.filePath("intera.csv")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("intera.csv")), 120000);
+        QVERIFY(w->map()->complete());
+        QCOMPARE(contents(folder.filePath("intera.csv")), QByteArray::fromStdString(mapCsv(*w->map())));
     }
 
     void chartAsPng()
