@@ -34,6 +34,15 @@ std::string titleOf(const MapEntries& entries)
     return std::string(preset.title);
 }
 
+// The boxes end a number at a comma, as the animation's boxes do; say so where it shows.
+QString commaNote(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')))
+        return {};
+    return QStringLiteral("letto come %1: i decimali vanno dopo il punto")
+        .arg(QString::fromStdString(roundTripText(readNumber(text))));
+}
+
 class Reader {
 public:
     explicit Reader(EntriesReading& out) : m_out(out) {}
@@ -47,10 +56,8 @@ public:
             return std::nullopt;
         }
         const double value = readNumber(text);
-        // The boxes end a number at a comma, as the animation's boxes do; say so where it shows.
-        if (text.contains(QLatin1Char(',')))
-            m_out.notes.push_back({field, QStringLiteral("letto come %1: i decimali vanno dopo il punto")
-                                             .arg(QString::fromStdString(roundTripText(value)))});
+        if (const QString note = commaNote(text); !note.isEmpty())
+            m_out.notes.push_back({field, note});
         return value;
     }
 
@@ -133,6 +140,12 @@ EntriesReading readEntries(const MapEntries& entries)
                                                  .arg(x->steps)
                                                  .arg(y->steps)
                                                  .arg(QLocale().toString(qulonglong(maxWindowCells))));
+    }
+    for (std::size_t i = 0; i < parameterCount; ++i) {
+        const QString& text = entries.texts[i];
+        const QString note = startsWithNumber(text.toStdString()) ? commaNote(text) : QStringLiteral("nessun numero: letto come 0");
+        if (!note.isEmpty())
+            out.scenarioNotes.push_back({static_cast<Parameter>(i), note});
     }
     if (!out.problems.empty())
         return out;

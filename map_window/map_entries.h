@@ -56,10 +56,19 @@ struct EntryMessage {
 // The map the entries ask for, or what is wrong with them. Numbers are read by the lenient parse
 // of the animation's boxes, so that a text means the same value in both windows; notes tell of a
 // text read other than it may look ("0,5" reads as 0) and do not stop the map.
+// A scenario box's text read other than it may look: one without a number reads as 0, a comma
+// ends the number. Never a problem: the animation reads the box the same way.
+struct ScenarioNote {
+    Parameter parameter;
+    QString text;
+    friend bool operator==(const ScenarioNote&, const ScenarioNote&) = default;
+};
+
 struct EntriesReading {
     std::optional<MapRequest> request;       // empty when any problem is found
     std::vector<EntryMessage> problems;
     std::vector<EntryMessage> notes;
+    std::vector<ScenarioNote> scenarioNotes;
 };
 EntriesReading readEntries(const MapEntries& entries);
 

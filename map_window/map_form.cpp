@@ -8,6 +8,7 @@
 #include "map_window_colours.h"
 #include "parameters.h"
 #include "presets.h"
+#include "status_texts.h"
 #include "utf8_text.h"
 
 #include <QComboBox>
@@ -162,6 +163,8 @@ QWidget* MapForm::makeScenario()
         grid->addWidget(box, row[side], 2 * side + 1);
         ++row[side];
     }
+    m_scenarioMessage = makeMessage(QStringLiteral("lblScenario"), panel);
+    grid->addWidget(m_scenarioMessage, std::max(row[0], row[1]), 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return panel;
@@ -339,6 +342,21 @@ void MapForm::showReading(const EntriesReading& reading)
         label->setPalette(palette);
         label->setVisible(!label->text().isEmpty());
     }
+    QStringList scenario;
+    for (std::size_t i = 0; i < parameterCount; ++i) {
+        const auto p = static_cast<Parameter>(i);
+        const auto note = std::find_if(reading.scenarioNotes.begin(), reading.scenarioNotes.end(),
+                                       [p](const ScenarioNote& n) { return n.parameter == p; });
+        QPalette palette;
+        if (note != reading.scenarioNotes.end()) {
+            scenario << parameterShortName(p) + QStringLiteral(": ") + note->text;
+            palette.setColor(QPalette::Base, messageBackground);
+        }
+        parameterBox(p)->setProperty("noted", note != reading.scenarioNotes.end());
+        parameterBox(p)->setPalette(palette);
+    }
+    m_scenarioMessage->setText(scenario.join(QLatin1Char('\n')));
+    m_scenarioMessage->setVisible(!scenario.isEmpty());
     for (EntryField field : allFields) {
         const bool bad = std::any_of(reading.problems.begin(), reading.problems.end(),
                                      [field](const EntryMessage& m) { return m.field == field; });

@@ -45,6 +45,7 @@ public:
     };
 
     QComboBox* m_presetList;
+    QLabel* m_scenarioMessage; // the notes on the scenario's boxes; hidden when there are none
     std::array<QLineEdit*, parameterCount> m_parameterBoxes;
     AxisControls m_xAxis;
     AxisControls m_yAxis;

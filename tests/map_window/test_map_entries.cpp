@@ -42,6 +42,37 @@ private slots:
         QCOMPARE(request.ticks, defaultEncounterTicks);
     }
 
+    // A scenario text read other than it may look gets a note for its box, and the map is still
+    // asked for: the animation reads the box the same way.
+    void scenarioNotes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::addRow("decimal comma") << "0,5" << "letto come 0: i decimali vanno dopo il punto";
+        QTest::addRow("comma after digits") << "1,75" << "letto come 1: i decimali vanno dopo il punto";
+        QTest::addRow("letters") << "abc" << "nessun numero: letto come 0";
+        QTest::addRow("empty") << "" << "nessun numero: letto come 0";
+        QTest::addRow("lone minus") << "-" << "nessun numero: letto come 0";
+        QTest::addRow("decimal point") << "1.75" << "";
+        QTest::addRow("line end, as the start-up box holds it") << "600\r\n" << "";
+        QTest::addRow("trailing letters") << "12abc" << "";
+    }
+
+    void scenarioNotes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        MapEntries e = defaultEntries();
+        e.texts[parameterIndex(Parameter::SondaVelY)] = text;
+        const EntriesReading reading = readEntries(e);
+        QVERIFY(reading.request);
+        QVERIFY(reading.notes.empty());
+        if (note.isEmpty())
+            QVERIFY(reading.scenarioNotes.empty());
+        else
+            QCOMPARE(reading.scenarioNotes, (std::vector<ScenarioNote>{{Parameter::SondaVelY, note}}));
+    }
+
     // Over each parameter's default range, every preset whose value lies in it has a cell of its
     // own: the cell's run uses the preset's value, rounded as the boxes round it. A double reached
     // by a decimal step from a non-zero start may differ in its last bit (vel. X 0.2 is

@@ -115,6 +115,26 @@ private slots:
         QVERIFY(!w->m_form->m_yAxis.message->isVisible());
     }
 
+    // A scenario box warns beside the scenario as an axis box does, and "Calcola" stays enabled.
+    void scenarioBoxWarns()
+    {
+        QLabel* message = w->m_form->m_scenarioMessage;
+        QVERIFY(!message->isVisible());
+        QLineEdit* box = w->m_form->parameterBox(Parameter::SondaVelY);
+        type(box, "0,5");
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QString("vel. Y: letto come 0: i decimali vanno dopo il punto"));
+        QVERIFY(box->property("noted").toBool());
+        QVERIFY(!w->m_form->parameterBox(Parameter::SondaX)->property("noted").toBool());
+        QVERIFY(w->m_computeButton->isEnabled());
+        type(w->m_form->parameterBox(Parameter::PlanetMassa), "cento");
+        QCOMPARE(message->text(), QString("massa: nessun numero: letto come 0\nvel. Y: letto come 0: i decimali vanno dopo il punto"));
+        type(box, "0.5");
+        type(w->m_form->parameterBox(Parameter::PlanetMassa), "100");
+        QVERIFY(!message->isVisible());
+        QVERIFY(!box->property("noted").toBool());
+    }
+
     // A comma ends a number as in the animation's boxes; the map can still be computed.
     void commaIsNotedNotRefused()
     {
