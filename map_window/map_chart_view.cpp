@@ -2,6 +2,7 @@
 
 #include "map_chart_view.h"
 
+#include "focus_frame.h"
 #include "picture_style.h"
 
 #include <QPainter>
@@ -11,6 +12,7 @@ namespace zavrelo {
 MapChartView::MapChartView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("chartView"));
+    setFocusPolicy(Qt::StrongFocus); // for a screen reader's description of the encounter
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -40,6 +42,7 @@ void MapChartView::paintEvent(QPaintEvent*)
         ChartOptions options = m_options;
         options.fontPixels = pictureFontPixels(size(), m_textSize);
         drawEncounterChart(p, QRectF(rect()), *m_run, options);
+        drawFocusFrame(p, *this);
         return;
     }
     const PictureStyle style(pictureFontPixels(size(), m_textSize));
@@ -47,6 +50,11 @@ void MapChartView::paintEvent(QPaintEvent*)
     p.setPen(style.ink);
     p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Fare clic su un quadratino della mappa: qui si vede il suo incontro, tick per tick."));
+    drawFocusFrame(p, *this);
 }
+
+void MapChartView::focusInEvent(QFocusEvent*) { update(); }
+
+void MapChartView::focusOutEvent(QFocusEvent*) { update(); }
 
 } // namespace zavrelo

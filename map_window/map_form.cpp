@@ -182,6 +182,10 @@ MapForm::AxisControls MapForm::makeAxis(const QString& letter)
     axis.to = makeBox(QStringLiteral("txtA") + letter.toUpper());
     axis.steps = makeBox(QStringLiteral("txtPassi") + letter.toUpper());
     axis.message = makeMessage(QStringLiteral("lblAsse") + letter.toUpper(), this);
+    // Announced with their axis: the labels "da", "a" and "passi" stand under both.
+    axis.from->setAccessibleName(letter + QStringLiteral(", da"));
+    axis.to->setAccessibleName(letter + QStringLiteral(", a"));
+    axis.steps->setAccessibleName(letter + QStringLiteral(", passi"));
     return axis;
 }
 

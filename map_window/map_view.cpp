@@ -2,6 +2,7 @@
 
 #include "map_view.h"
 
+#include "focus_frame.h"
 #include "picture_style.h"
 
 #include <QApplication>
@@ -164,10 +165,7 @@ void MapView::paintEvent(QPaintEvent*)
         p.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         p.drawRect(dragRect());
     }
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    drawFocusFrame(p, *this);
 }
 
 void MapView::focusInEvent(QFocusEvent*) { update(); }

@@ -373,6 +373,8 @@ void MapWindow::showSelection()
     const std::optional<MapCell> cell = m_mapView->selection();
     m_selectionLabel->setText(cell && map() ? cellDescription(*map(), *cell, QLocale(), m_mapView->colouring())
                                         : QStringLiteral("Nessun incontro selezionato"));
+    m_mapView->setAccessibleDescription(m_selectionLabel->text());
+    m_chartView->setAccessibleDescription(m_selectionLabel->text());
 }
 
 void MapWindow::followSelection()

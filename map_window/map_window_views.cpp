@@ -5,6 +5,7 @@
 #include "map_window.h"
 
 #include "compute_estimate.h"
+#include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
 #include "map_view.h"
@@ -52,6 +53,17 @@ void MapWindow::makeNavigation()
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);
     addToolBar(Qt::TopToolBarArea, bar);
+
+    // The keyboard reaches the two pictures in one key each.
+    m_mapView->setAccessibleName(QStringLiteral("Mappa degli incontri"));
+    m_chartView->setAccessibleName(QStringLiteral("Grafico dell'incontro selezionato"));
+    auto* toMap = new QAction(QStringLiteral("Vai alla mappa"), this);
+    toMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(toMap, &QAction::triggered, m_mapView, [this] { m_mapView->setFocus(Qt::ShortcutFocusReason); });
+    auto* toChart = new QAction(QStringLiteral("Vai al grafico"), this);
+    toChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(toChart, &QAction::triggered, m_chartView, [this] { m_chartView->setFocus(Qt::ShortcutFocusReason); });
+    addActions({toMap, toChart});
 }
 
 void MapWindow::computeView(const MapEntries& entries)
