@@ -13,6 +13,9 @@
 namespace zavrelo {
 
 inline constexpr int defaultEncounterTicks = 2000;
+// The most ticks a run may be asked for: ticks are counted in an int, and this leaves every tick
+// counter and every sum of one cell's ticks far from overflowing.
+inline constexpr int maxEncounterTicks = 1'000'000'000;
 
 // How an encounter ends after its ticks.
 enum class Outcome : std::uint8_t {

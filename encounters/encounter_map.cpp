@@ -46,8 +46,8 @@ std::string boxText(Parameter parameter, double value)
 std::string mapProblem(const MapRequest& request)
 {
     std::string problem = gridProblem(request.x, request.y);
-    if (problem.empty() && request.ticks < 1)
-        problem = "the number of ticks must be at least 1";
+    if (problem.empty() && (request.ticks < 1 || request.ticks > maxEncounterTicks))
+        problem = "the number of ticks must be from 1 to " + std::to_string(maxEncounterTicks);
     return problem;
 }
 

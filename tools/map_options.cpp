@@ -8,7 +8,6 @@
 #include "scenario_arguments.h"
 
 #include <charconv>
-#include <limits>
 
 namespace zavrelo {
 namespace {
@@ -40,7 +39,7 @@ public:
         addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis));
         addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis));
         addOption(QCommandLineOption(
-            ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1).").arg(defaultEncounterTicks),
+            ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1; 1 to %2).").arg(defaultEncounterTicks).arg(maxEncounterTicks),
             QStringLiteral("N")));
         addOption(QCommandLineOption(
             threadsName, QStringLiteral("Computes on N threads (one per core: %1).").arg(defaultMapThreads()),
@@ -109,7 +108,7 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
     options.request.ticks = defaultEncounterTicks;
     if (commandLine.isSet(ticksName)) {
         const std::optional<int> ticks
-            = commandLine.count(ticksName, 1, std::numeric_limits<int>::max(), "ticks", error);
+            = commandLine.count(ticksName, 1, maxEncounterTicks, "ticks", error);
         if (!ticks)
             return bad(error);
         options.request.ticks = *ticks;

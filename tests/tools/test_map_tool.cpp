@@ -120,9 +120,12 @@ private slots:
                                    << QByteArray("--x is missing: a map needs --x and --y");
         QTest::addRow("y missing") << scenario + QStringList{"--x", "sonda_x=0:1:5"}
                                    << QByteArray("--y is missing: a map needs --x and --y");
-        const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 2147483647, not ";
+        const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 1000000000, not ";
         QTest::addRow("no ticks") << both + QStringList{"--ticks", "0"} << ticks + "'0'";
         QTest::addRow("negative ticks") << both + QStringList{"--ticks", "-3"} << ticks + "'-3'";
+        QTest::addRow("ticks beyond the engine's count")
+            << both + QStringList{"--ticks", "1000000001"} << ticks + "'1000000001'";
+        QTest::addRow("ticks at the largest int") << both + QStringList{"--ticks", "2147483647"} << ticks + "'2147483647'";
         QTest::addRow("ticks beyond int") << both + QStringList{"--ticks", "2147483648"} << ticks + "'2147483648'";
         QTest::addRow("ticks in exponent form") << both + QStringList{"--ticks", "1e3"} << ticks + "'1e3'";
         const QByteArray threads = "--threads wants a whole number of threads from 1 to 1024, not ";
@@ -141,6 +144,16 @@ private slots:
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
         QTest::addRow("table without a file") << both + QStringList{"--csv="} << QByteArray("--csv needs a file name");
+        // Given twice, an option is a mistake, whichever of its spellings or values.
+        QTest::addRow("ticks twice") << both + QStringList{"--ticks", "10", "--ticks", "20"}
+                                     << QByteArray("--ticks is given more than once");
+        QTest::addRow("ticks twice, the same value") << both + QStringList{"--ticks=10", "-ticks", "10"}
+                                                     << QByteArray("--ticks is given more than once");
+        QTest::addRow("x twice") << both + QStringList{"--x", "sonda_x=0:1:5"} << QByteArray("--x is given more than once");
+        QTest::addRow("preset twice") << both + QStringList{"--preset", "Orbita"}
+                                      << QByteArray("--preset is given more than once");
+        QTest::addRow("table twice") << both + QStringList{"--csv", "a.csv", "--csv", "%kept"}
+                                     << QByteArray("--csv is given more than once");
     }
 
     void badUsage()
@@ -387,6 +400,48 @@ private slots:
         const ProgramRun r = inShell(QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), args);
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
+    }
+
+    // Ticks up to the engine's limit end: cells that leave the planet behind stop at once.
+    void ticksAtTheLimit()
+    {
+        const ProgramRun r = map({"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:3", "--y", "sonda_vel_y=-3:-2:2",
+                                  "--ticks", "1000000000", "--threads", "2"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY2(r.out.startsWith("cells: 6 (3 x 2, at most 1000000000 ticks each)\ncrash: 0\nmiss: 6\n"), r.out);
+    }
+
+    // A FROM that underflows is the number 0, as any number is rounded to its nearest double.
+    void underflowingEnds()
+    {
+        const ProgramRun tiny = map(presetArgs("Zavrelo 1", "sonda_x=1e-400:1000:3", "sonda_vel_y=0.2:3:2")
+                                    + QStringList{"--csv", "-"});
+        const ProgramRun zero = map(presetArgs("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2")
+                                    + QStringList{"--csv", "-"});
+        QCOMPARE(tiny.exitCode, 0);
+        QCOMPARE(tiny.err, QByteArray());
+        QCOMPARE(tiny.out, zero.out);
+        QVERIFY(tiny.out.contains("\n0,0.2,"));
+    }
+
+    // Without a runtime folder Qt would warn about it: the tool says nothing but its own messages.
+    void pictureWithoutRuntimeFolder()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcessEnvironment bare = env;
+        bare.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        const QString png = dir.filePath(QStringLiteral("map.png"));
+        const ProgramRun r = map(quickMap + QStringList{"--png", png}, bare);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(QFile::exists(png));
+        const ProgramRun failed = map(quickMap + QStringList{"--png", dir.filePath(QStringLiteral("no/map.png"))}, bare);
+        QCOMPARE(failed.exitCode, 1);
+        QCOMPARE(failed.err, "zavrelo-map: cannot write '" + dir.filePath(QStringLiteral("no/map.png")).toUtf8()
+                                 + "': No such file or directory\n");
     }
 
     // A complete table and picture replace the files they are written over, and nothing else is left.
