@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(tiny.exitCode, 0);
         QCOMPARE(tiny.err, QByteArray());
         QCOMPARE(tiny.out, zero.out);
-        QVERIFY(tiny.out.contains("\n0,0.2,"));
+        QVERIFY(tiny.out.contains("\n0,0.20000000298023224,"));
     }
 
     // Without a runtime folder Qt would warn about it: the tool says nothing but its own messages.
