@@ -70,20 +70,75 @@ Encounter EncounterTracker::result() const
 
 RunState armedRun(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
-Encounter runEncounter(RunState state, const EncounterOptions& options)
+// advancePhysics and EncounterTracker::take fused, doing only what an Encounter reports: no marker
+// or dot places, and the speed's root and the gain's division only where the velocity changed (the
+// first tick and the ticks inside the sphere); elsewhere they would give the same bits again.
+Encounter runEncounter(RunState s, const EncounterOptions& options)
 {
-    EncounterTracker tracker;
+    Encounter e;
     FreeDrift drift;
+    bool inside = false;
+    bool ended = false;
+    bool speedFinite = true;
     for (int tick = 1; tick <= options.ticks; ++tick) {
-        const PhysicsTick physics = advancePhysics(state);
-        if (!tracker.take(tick, physics, state))
+        s.planet_x = s.planet_x + s.planet_vel;
+        const double dx = s.planet_x - s.sonda_x;
+        const double dy = s.y0 - s.sonda_y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        const bool in = d < s.sfera_influenza;
+        if (in) {
+            const double d3 = d * d * d;
+            if (d3 != 0.0) {
+                s.sonda_vel_x = s.sonda_vel_x + (s.planet_massa * dx) / d3;
+                s.sonda_vel_y = toSingle(s.sonda_vel_y + (s.planet_massa * dy) / d3);
+            }
+        }
+        e.ticksRun = tick;
+        if (in) {
+            if (e.enterTick == 0) {
+                e.enterTick = tick;
+                e.relSpeedEnter = finiteOrNone(relativeSpeed(s));
+            }
+            e.exitTick = 0;
+            e.relSpeedExit = noValue;
+        }
+        if (d < s.raggio_planet) {
+            e.crashTick = tick;
             break;
-        if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, options.ticks - tick))
+        }
+        if (!in && inside) {
+            e.exitTick = tick;
+            e.relSpeedExit = finiteOrNone(relativeSpeed(s));
+        }
+        inside = in;
+        if (in || tick == 1) {
+            const double vy = s.sonda_vel_y;
+            s.mod_vel = std::sqrt(s.sonda_vel_x * s.sonda_vel_x + vy * vy);
+            if (s.flagPrimoStep) {
+                s.mod_vel_iniz = s.mod_vel;
+                s.flagPrimoStep = false;
+            }
+            e.gain = finiteOrNone(s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0);
+            speedFinite = std::isfinite(s.sonda_vel_x) && std::isfinite(s.sonda_vel_y) && std::isfinite(s.mod_vel);
+        }
+        s.sonda_x = s.sonda_x + s.sonda_vel_x;
+        s.sonda_y = s.sonda_y + s.sonda_vel_y;
+        ended = !(speedFinite && std::isfinite(s.planet_x) && std::isfinite(s.sonda_x) && std::isfinite(s.sonda_y)
+                  && std::isfinite(d));
+        // The last tick ends the loop here, before the counter could pass the largest int.
+        if (ended || tick == options.ticks)
+            break;
+        if (options.stopEarly && drift.outsideForGood(s, in, options.ticks - tick))
             break;
         if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
             break;
     }
-    return tracker.result();
+    e.outcome = e.crashTick != 0 ? Outcome::Crash
+        : ended                   ? Outcome::Ended
+        : inside                  ? Outcome::Captured
+        : e.enterTick != 0        ? Outcome::Flyby
+                                  : Outcome::Miss;
+    return e;
 }
 
 } // namespace zavrelo

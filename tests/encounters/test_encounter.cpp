@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "encounter.h"
+#include "encounter_cells.h"
 #include "exact.h"
 #include "number_text.h"
 #include "presets.h"
@@ -12,7 +13,10 @@
 #include <random>
 
 using namespace zavrelo;
+using zavrelo::test::Border;
+using zavrelo::test::describe;
 using zavrelo::test::exact;
+using zavrelo::test::findBorder;
 
 Q_DECLARE_METATYPE(zavrelo::ParameterTexts)
 Q_DECLARE_METATYPE(zavrelo::Outcome)
@@ -37,44 +41,7 @@ Encounter earlyRun(const RunState& armed, int ticks = defaultEncounterTicks)
     return runEncounter(armed, {ticks, true, {}});
 }
 
-// Every reported field, so that a failed comparison shows the whole encounter.
-QByteArray describe(const Encounter& e)
-{
-    return QByteArray(outcomeName(e.outcome).data()) + " enter " + QByteArray::number(e.enterTick) + " exit "
-        + QByteArray::number(e.exitTick) + " crash " + QByteArray::number(e.crashTick) + " gain " + exact(e.gain)
-        + " rel " + exact(e.relSpeedEnter) + " / " + exact(e.relSpeedExit);
-}
-
-QByteArray describe(const RunState& s)
-{
-    return "planet_massa " + exact(s.planet_massa) + " planet_x " + exact(s.planet_x) + " planet_vel "
-        + exact(s.planet_vel) + " sfera " + exact(s.sfera_influenza) + " sonda " + exact(s.sonda_x) + ", "
-        + exact(s.sonda_y) + " vel " + exact(s.sonda_vel_x) + ", " + exact(s.sonda_vel_y);
-}
-
 QByteArray percent(double gain) { return QByteArray::fromStdString(formatReadout(gain, ReadoutPattern::Percent, ".")); }
-
-// The two neighbouring values of one parameter, lo and hi, across which the outcome changes from
-// `below` to something else: the cells where an early stop has the least room.
-struct Border {
-    RunState lo, hi;
-};
-Border findBorder(RunState s, Parameter p, double lo, double hi)
-{
-    setParameter(s, p, lo);
-    const Outcome below = fullRun(s).outcome;
-    for (int i = 0; i < 200; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid == lo || mid == hi)
-            break;
-        setParameter(s, p, mid);
-        (fullRun(s).outcome == below ? lo : hi) = mid;
-    }
-    Border border{s, s};
-    setParameter(border.lo, p, lo);
-    setParameter(border.hi, p, hi);
-    return border;
-}
 
 } // namespace
 
@@ -273,6 +240,10 @@ private slots:
             const Encounter full = fullRun(s, ticks);
             if (describe(early) != describe(full))
                 QFAIL(describe(s) + ": " + describe(early) + " against " + describe(full));
+            // The engine's own tick against the window's physics, tick by tick.
+            const Encounter recorded = recordRun(s, ticks).encounter;
+            if (describe(full) != describe(recorded) || full.ticksRun != recorded.ticksRun)
+                QFAIL(describe(s) + ": " + describe(full) + " against the window's " + describe(recorded));
             stopped += early.ticksRun < full.ticksRun;
             ++outcomes[int(full.outcome)];
         }

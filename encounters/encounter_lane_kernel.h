@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lanes' loop, written once for every instruction set: the file that includes it defines, in a
+// namespace of its own and under its instruction set's target, `Native` (one register of doubles),
+// `nativeWidth`, `chunks` (registers a lane group spans), nativeSqrt, nativeToSingle and nativeBits.
+// No include guard: it is included once for each instruction set.
+
+// Every operation below is the IEEE operation runEncounter does, on the same operands in the same
+// order, lane by lane: the vectors only put several cells side by side. Where runEncounter
+// branches, the lanes compute both sides and keep each lane's own.
+
+constexpr int laneCount = nativeWidth * chunks;
+typedef double V __attribute__((vector_size(8 * laneCount)));
+typedef long long M __attribute__((vector_size(8 * laneCount)));
+
+[[gnu::always_inline]] inline V splat(double x) { return V{} + x; }
+
+[[gnu::always_inline]] inline V select(M mask, V yes, V no) { return (V)(((M)yes & mask) | ((M)no & ~mask)); }
+
+[[gnu::always_inline]] inline V absolute(V x) { return (V)((M)x & (M{} + 0x7fffffffffffffffLL)); }
+
+[[gnu::always_inline]] inline V sqrtOf(V x)
+{
+    V r;
+    for (int i = 0; i < chunks; ++i) {
+        Native n;
+        __builtin_memcpy(&n, reinterpret_cast<const char*>(&x) + i * sizeof(Native), sizeof n);
+        n = nativeSqrt(n);
+        __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
+    }
+    return r;
+}
+
+// toSingle: rounded to single and widened back; a finite value beyond single's range becomes the
+// largest single of its sign, as toSingle makes it.
+[[gnu::always_inline]] inline V singleOf(V x)
+{
+    V r;
+    for (int i = 0; i < chunks; ++i) {
+        Native n;
+        __builtin_memcpy(&n, reinterpret_cast<const char*>(&x) + i * sizeof(Native), sizeof n);
+        n = nativeToSingle(n);
+        __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
+    }
+    const V largest = splat(double(std::numeric_limits<float>::max()));
+    return select((x > largest) & (x < splat(std::numeric_limits<double>::infinity())), largest,
+                  select((x < -largest) & (x > splat(-std::numeric_limits<double>::infinity())), -largest, r));
+}
+
+// One bit a lane, lane 0 lowest.
+[[gnu::always_inline]] inline unsigned bitsOf(M mask)
+{
+    unsigned bits = 0;
+    for (int i = 0; i < chunks; ++i) {
+        Native n;
+        __builtin_memcpy(&n, reinterpret_cast<const char*>(&mask) + i * sizeof(Native), sizeof n);
+        bits |= unsigned(nativeBits(n)) << (i * nativeWidth);
+    }
+    return bits;
+}
+
+inline double relativeSpeedOf(double vx, double planetVel, double vy)
+{
+    const double x = vx - planetVel;
+    return std::sqrt(x * x + vy * vy);
+}
+
+inline double valueOrNone(double value) { return std::isfinite(value) ? value : noValue; }
+
+bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
+{
+    V px{}, pv{}, y0{}, massa{}, sfera{}, raggio{}, sx{}, sy{}, vx{}, vy{}, modv{}, iniz{}, gain{}, tick{};
+    M primo{}, fresh{}, wasIn{}, lineChecked{};
+    Encounter e[laneCount];
+    std::size_t cellOf[laneCount] = {};
+    unsigned active = 0;
+    std::size_t next = 0;
+    const auto load = [&](int l) {
+        if (next == states.size()) {
+            active &= ~(1u << l);
+            return;
+        }
+        const RunState& s = states[next];
+        cellOf[l] = next++;
+        active |= 1u << l;
+        px[l] = s.planet_x;
+        pv[l] = s.planet_vel;
+        y0[l] = s.y0;
+        massa[l] = s.planet_massa;
+        sfera[l] = s.sfera_influenza;
+        raggio[l] = s.raggio_planet;
+        sx[l] = s.sonda_x;
+        sy[l] = s.sonda_y;
+        vx[l] = s.sonda_vel_x;
+        vy[l] = s.sonda_vel_y;
+        modv[l] = s.mod_vel;
+        iniz[l] = s.mod_vel_iniz;
+        gain[l] = noValue;
+        tick[l] = 0.0;
+        primo[l] = s.flagPrimoStep ? -1 : 0;
+        fresh[l] = -1;
+        wasIn[l] = 0;
+        lineChecked[l] = 0;
+        e[l] = Encounter{};
+    };
+    for (int l = 0; l < laneCount; ++l)
+        load(l);
+
+    const V total = splat(double(options.ticks));
+    const V zero{};
+    for (unsigned loop = 1; active != 0; ++loop) {
+        px = px + pv;
+        const V dx = px - sx;
+        const V dy = y0 - sy;
+        const V d = sqrtOf(dx * dx + dy * dy);
+        M in = d < sfera;
+        if (bitsOf(in) != 0) {
+            const V d3 = d * d * d;
+            const M kick = in & (d3 != zero);
+            vx = select(kick, vx + (massa * dx) / d3, vx);
+            vy = select(kick, singleOf(vy + (massa * dy) / d3), vy);
+        }
+        const M crash = d < raggio;
+        tick = tick + 1.0;
+        const M speed = (in | fresh) & ~crash;
+        if (bitsOf(speed) != 0) {
+            modv = select(speed, sqrtOf(vx * vx + vy * vy), modv);
+            iniz = select(primo & ~crash, modv, iniz);
+            primo = primo & crash;
+            gain = select(speed, select(iniz == zero, zero, modv / iniz - 1.0), gain);
+        }
+        fresh = M{};
+        sx = sx + vx;
+        sy = sy + vy;
+        const V spread = (px - px) + (sx - sx) + (sy - sy) + (vx - vx) + (vy - vy) + (modv - modv) + (d - d);
+        const M ended = ~(spread == zero);
+        const M stop = crash | ended | (tick == total);
+        const M change = in ^ wasIn;
+        unsigned attention = bitsOf(stop | change);
+        M drift{};
+        if (options.stopEarly) {
+            // FreeDrift::outsideForGood, lane by lane.
+            lineChecked = lineChecked & ~in;
+            const M candidate = ~(in | stop);
+            const V remaining = total - tick;
+            const V rx = (px + pv) - sx;
+            const V ry = y0 - sy;
+            const V wx = pv - vx;
+            const V wy = -vy;
+            const V m = absolute(px) + absolute(sx) + absolute(sy)
+                + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
+            const M near = candidate & (m <= splat(0x1p500));
+            const V rSize = absolute(rx) + absolute(ry);
+            const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
+            const V threshold = select(sfera < raggio, raggio, sfera);
+            const V dot = rx * wx + ry * wy;
+            const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
+            const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
+            if (bitsOf(leaving) != 0)
+                drift = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
+            for (unsigned line = bitsOf(near & ~leaving & ~lineChecked) & active; line != 0; line &= line - 1) {
+                const int l = __builtin_ctz(line);
+                lineChecked[l] = -1;
+                const double w = std::sqrt(wx[l] * wx[l] + wy[l] * wy[l]);
+                if (w >= 0x1p-500
+                    && std::fabs(rx[l] * wy[l] - ry[l] * wx[l]) / w * (1.0 - 0x1p-40) - slack[l] >= threshold[l])
+                    drift[l] = -1;
+            }
+            attention |= bitsOf(drift);
+        }
+        for (attention &= active; attention != 0; attention &= attention - 1) {
+            // EncounterTracker::take for a lane whose tick changed what it reports.
+            const int l = __builtin_ctz(attention);
+            Encounter& c = e[l];
+            const int t = static_cast<int>(tick[l]);
+            const bool inside = in[l] != 0;
+            if (inside) {
+                if (c.enterTick == 0) {
+                    c.enterTick = t;
+                    c.relSpeedEnter = valueOrNone(relativeSpeedOf(vx[l], pv[l], vy[l]));
+                }
+                c.exitTick = 0;
+                c.relSpeedExit = noValue;
+            }
+            if (crash[l] != 0) {
+                c.crashTick = t;
+            } else if (!inside && wasIn[l] != 0) {
+                c.exitTick = t;
+                c.relSpeedExit = valueOrNone(relativeSpeedOf(vx[l], pv[l], vy[l]));
+            }
+            if (stop[l] != 0 || drift[l] != 0) {
+                c.ticksRun = t;
+                c.gain = valueOrNone(gain[l]);
+                c.outcome = c.crashTick != 0 ? Outcome::Crash
+                    : ended[l] != 0          ? Outcome::Ended
+                    : inside                 ? Outcome::Captured
+                    : c.enterTick != 0       ? Outcome::Flyby
+                                             : Outcome::Miss;
+                out[cellOf[l]] = c;
+                load(l);
+                in[l] = 0; // the new cell has not been inside yet
+            }
+        }
+        wasIn = in;
+        if (loop % 1024 == 0 && options.stop.stop_requested())
+            return false;
+    }
+    return true;
+}
