@@ -71,15 +71,17 @@ Encounter EncounterTracker::result() const
 RunState armedRun(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
 // advancePhysics and EncounterTracker::take fused, doing only what an Encounter reports: no marker
-// or dot places, and the speed's root and the gain's division only where the velocity changed (the
-// first tick and the ticks inside the sphere); elsewhere they would give the same bits again.
+// or dot places; the speed's square only where the velocity changed (the first tick and the ticks
+// inside the sphere), elsewhere it would give the same bits again; its root, and the gain's
+// division, for the first tick's speed and once at the end.
 Encounter runEncounter(RunState s, const EncounterOptions& options)
 {
     Encounter e;
     FreeDrift drift;
     bool inside = false;
     bool ended = false;
-    bool speedFinite = true;
+    bool passed = false;  // a tick has passed the crash test
+    double speed2 = 0.0;  // the square of mod_vel, as its root takes it
     for (int tick = 1; tick <= options.ticks; ++tick) {
         s.planet_x = s.planet_x + s.planet_vel;
         const double dx = s.planet_x - s.sonda_x;
@@ -111,20 +113,20 @@ Encounter runEncounter(RunState s, const EncounterOptions& options)
             e.relSpeedExit = finiteOrNone(relativeSpeed(s));
         }
         inside = in;
+        passed = true;
         if (in || tick == 1) {
             const double vy = s.sonda_vel_y;
-            s.mod_vel = std::sqrt(s.sonda_vel_x * s.sonda_vel_x + vy * vy);
+            speed2 = s.sonda_vel_x * s.sonda_vel_x + vy * vy;
             if (s.flagPrimoStep) {
-                s.mod_vel_iniz = s.mod_vel;
+                s.mod_vel_iniz = std::sqrt(speed2);
                 s.flagPrimoStep = false;
             }
-            e.gain = finiteOrNone(s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0);
-            speedFinite = std::isfinite(s.sonda_vel_x) && std::isfinite(s.sonda_vel_y) && std::isfinite(s.mod_vel);
         }
         s.sonda_x = s.sonda_x + s.sonda_vel_x;
         s.sonda_y = s.sonda_y + s.sonda_vel_y;
-        ended = !(speedFinite && std::isfinite(s.planet_x) && std::isfinite(s.sonda_x) && std::isfinite(s.sonda_y)
-                  && std::isfinite(d));
+        // The square is finite just where both velocities and the speed are.
+        ended = !(std::isfinite(speed2) && std::isfinite(s.planet_x) && std::isfinite(s.sonda_x)
+                  && std::isfinite(s.sonda_y) && std::isfinite(d));
         // The last tick ends the loop here, before the counter could pass the largest int.
         if (ended || tick == options.ticks)
             break;
@@ -132,6 +134,14 @@ Encounter runEncounter(RunState s, const EncounterOptions& options)
             break;
         if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
             break;
+    }
+    if (passed) {
+        s.mod_vel = std::sqrt(speed2);
+        e.gain = finiteOrNone(s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0);
+    }
+    if (passed) {
+        s.mod_vel = std::sqrt(speed2);
+        e.gain = finiteOrNone(s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0);
     }
     e.outcome = e.crashTick != 0 ? Outcome::Crash
         : ended                   ? Outcome::Ended

@@ -66,10 +66,16 @@ inline double relativeSpeedOf(double vx, double planetVel, double vy)
 
 inline double valueOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
+// The lanes' state between ticks, in memory: a lane is read and refilled here, while each tick
+// works on copies in registers.
+struct LaneState {
+    V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick;
+    M primo, fresh, wasIn, lineChecked;
+};
+
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
 {
-    V px{}, pv{}, y0{}, massa{}, sfera{}, raggio{}, sx{}, sy{}, vx{}, vy{}, modv{}, iniz{}, gain{}, tick{};
-    M primo{}, fresh{}, wasIn{}, lineChecked{};
+    LaneState st{};
     Encounter e[laneCount];
     std::size_t cellOf[laneCount] = {};
     unsigned active = 0;
@@ -82,24 +88,22 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const RunState& s = states[next];
         cellOf[l] = next++;
         active |= 1u << l;
-        px[l] = s.planet_x;
-        pv[l] = s.planet_vel;
-        y0[l] = s.y0;
-        massa[l] = s.planet_massa;
-        sfera[l] = s.sfera_influenza;
-        raggio[l] = s.raggio_planet;
-        sx[l] = s.sonda_x;
-        sy[l] = s.sonda_y;
-        vx[l] = s.sonda_vel_x;
-        vy[l] = s.sonda_vel_y;
-        modv[l] = s.mod_vel;
-        iniz[l] = s.mod_vel_iniz;
-        gain[l] = noValue;
-        tick[l] = 0.0;
-        primo[l] = s.flagPrimoStep ? -1 : 0;
-        fresh[l] = -1;
-        wasIn[l] = 0;
-        lineChecked[l] = 0;
+        st.px[l] = s.planet_x;
+        st.pv[l] = s.planet_vel;
+        st.y0[l] = s.y0;
+        st.massa[l] = s.planet_massa;
+        st.sfera[l] = s.sfera_influenza;
+        st.raggio[l] = s.raggio_planet;
+        st.sx[l] = s.sonda_x;
+        st.sy[l] = s.sonda_y;
+        st.vx[l] = s.sonda_vel_x;
+        st.vy[l] = s.sonda_vel_y;
+        st.iniz[l] = s.mod_vel_iniz;
+        st.tick[l] = 0.0;
+        st.primo[l] = s.flagPrimoStep ? -1 : 0;
+        st.fresh[l] = -1;
+        st.wasIn[l] = 0;
+        st.lineChecked[l] = 0;
         e[l] = Encounter{};
     };
     for (int l = 0; l < laneCount; ++l)
@@ -108,11 +112,15 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
     const V total = splat(double(options.ticks));
     const V zero{};
     for (unsigned loop = 1; active != 0; ++loop) {
+        const V pv = st.pv, y0 = st.y0, massa = st.massa, sfera = st.sfera, raggio = st.raggio;
+        V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2, iniz = st.iniz;
+        M primo = st.primo, lineChecked = st.lineChecked;
+        const M fresh = st.fresh, wasIn = st.wasIn;
         px = px + pv;
         const V dx = px - sx;
         const V dy = y0 - sy;
         const V d = sqrtOf(dx * dx + dy * dy);
-        M in = d < sfera;
+        const M in = d < sfera;
         if (bitsOf(in) != 0) {
             const V d3 = d * d * d;
             const M kick = in & (d3 != zero);
@@ -120,27 +128,30 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             vy = select(kick, singleOf(vy + (massa * dy) / d3), vy);
         }
         const M crash = d < raggio;
-        tick = tick + 1.0;
+        const V tick = st.tick + 1.0;
+        // The speed's square where the velocity changed; its root only for the first tick's speed
+        // and, with the gain's division, where the lane ends.
         const M speed = (in | fresh) & ~crash;
-        if (bitsOf(speed) != 0) {
-            modv = select(speed, sqrtOf(vx * vx + vy * vy), modv);
-            iniz = select(primo & ~crash, modv, iniz);
+        if (bitsOf(speed) != 0)
+            speed2 = select(speed, vx * vx + vy * vy, speed2);
+        const M first = primo & ~crash;
+        if (bitsOf(first) != 0) {
+            iniz = select(first, sqrtOf(speed2), iniz);
             primo = primo & crash;
-            gain = select(speed, select(iniz == zero, zero, modv / iniz - 1.0), gain);
         }
-        fresh = M{};
         sx = sx + vx;
         sy = sy + vy;
-        const V spread = (px - px) + (sx - sx) + (sy - sy) + (vx - vx) + (vy - vy) + (modv - modv) + (d - d);
+        // x − x is 0 for a finite x, NaN otherwise; the square is finite just where vx, vy and the speed are.
+        const V spread = (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d);
         const M ended = ~(spread == zero);
         const M stop = crash | ended | (tick == total);
         const M change = in ^ wasIn;
         unsigned attention = bitsOf(stop | change);
         M drift{};
-        if (options.stopEarly) {
+        lineChecked = lineChecked & ~in;
+        const M candidate = ~(in | stop);
+        if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
             // FreeDrift::outsideForGood, lane by lane.
-            lineChecked = lineChecked & ~in;
-            const M candidate = ~(in | stop);
             const V remaining = total - tick;
             const V rx = (px + pv) - sx;
             const V ry = y0 - sy;
@@ -167,6 +178,18 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             }
             attention |= bitsOf(drift);
         }
+        st.px = px;
+        st.sx = sx;
+        st.sy = sy;
+        st.vx = vx;
+        st.vy = vy;
+        st.speed2 = speed2;
+        st.iniz = iniz;
+        st.tick = tick;
+        st.primo = primo;
+        st.lineChecked = lineChecked;
+        st.fresh = M{};
+        st.wasIn = in;
         for (attention &= active; attention != 0; attention &= attention - 1) {
             // EncounterTracker::take for a lane whose tick changed what it reports.
             const int l = __builtin_ctz(attention);
@@ -189,18 +212,20 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             }
             if (stop[l] != 0 || drift[l] != 0) {
                 c.ticksRun = t;
-                c.gain = valueOrNone(gain[l]);
+                // The gain of the last tick past the crash test: none when the first tick crashed.
+                if (crash[l] == 0 || t > 1) {
+                    const double modVel = std::sqrt(speed2[l]);
+                    c.gain = valueOrNone(iniz[l] == 0.0 ? 0.0 : modVel / iniz[l] - 1.0);
+                }
                 c.outcome = c.crashTick != 0 ? Outcome::Crash
                     : ended[l] != 0          ? Outcome::Ended
                     : inside                 ? Outcome::Captured
                     : c.enterTick != 0       ? Outcome::Flyby
                                              : Outcome::Miss;
                 out[cellOf[l]] = c;
-                load(l);
-                in[l] = 0; // the new cell has not been inside yet
+                load(l); // the new cell starts outside, its first tick to come
             }
         }
-        wasIn = in;
         if (loop % 1024 == 0 && options.stop.stop_requested())
             return false;
     }

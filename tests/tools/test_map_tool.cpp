@@ -402,14 +402,14 @@ private slots:
         QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
     }
 
-    // Ticks up to the engine's limit end: cells that leave the planet behind stop at once.
+    // Ticks up to the engine's limit end: probes that start on the planet crash at once.
     void ticksAtTheLimit()
     {
-        const ProgramRun r = map({"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:3", "--y", "sonda_vel_y=-3:-2:2",
+        const ProgramRun r = map({"--preset", "Zavrelo 1", "--x", "sonda_x=599:599.5:3", "--y", "sonda_y=399.5:400:2",
                                   "--ticks", "1000000000", "--threads", "2"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QByteArray());
-        QVERIFY2(r.out.startsWith("cells: 6 (3 x 2, at most 1000000000 ticks each)\ncrash: 0\nmiss: 6\n"), r.out);
+        QVERIFY2(r.out.startsWith("cells: 6 (3 x 2, at most 1000000000 ticks each)\ncrash: 6\nmiss: 0\n"), r.out);
     }
 
     // A FROM that underflows is the number 0, as any number is rounded to its nearest double.
