@@ -50,6 +50,10 @@ public:
     // Writes the eight texts into the boxes as a preset choice does: Pausa off, Avvia on, and each
     // box whose text changes reset in turn.
     void writeParameterTexts(const ParameterTexts& texts);
+    // The window opened on a scenario (from the command line or the map window): its texts written
+    // as above, the preset list showing the preset whose texts they are (nothing when they are no
+    // preset's) and the plot left clean, without the circle a changed sphere text draws.
+    void openWithTexts(const ParameterTexts& texts);
 
     // The controls, by the names the rest of the program uses.
     Panel* picParam;

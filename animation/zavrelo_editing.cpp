@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zavrelo {
 
 void Zavrelo::editReset()
@@ -62,6 +64,17 @@ void Zavrelo::writeParameterTexts(const ParameterTexts& texts)
     enableControl(btnAvvia, true);
     for (std::size_t i = 0; i < parameterCount; ++i)
         parameterBoxes[i]->setText(QString::fromStdString(texts[i]));
+}
+
+void Zavrelo::openWithTexts(const ParameterTexts& texts)
+{
+    writeParameterTexts(texts);
+    // Setting the list from code is no choice of an item: it applies nothing.
+    const auto all = presets();
+    const auto shown = std::find_if(all.begin(), all.end(), [&](const Preset& p) { return presetTexts(p) == texts; });
+    cmbDataset->setCurrentIndex(shown == all.end() ? -1 : static_cast<int>(shown - all.begin()));
+    cmbDataset->setEditText(shown == all.end() ? QString() : QString::fromUtf8(shown->title.data(), qsizetype(shown->title.size())));
+    pbox->clear();
 }
 
 } // namespace zavrelo

@@ -3,7 +3,9 @@
 #include "display_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +29,8 @@ const char* displayVariableOf(std::string_view platform)
     return nullptr;
 }
 
-} // namespace
-
-std::string missingDisplay()
+// Empty when there is a display, otherwise the sentence saying what is missing.
+std::string missingDisplay(std::string_view program)
 {
     // The platforms Qt tries in turn: QT_QPA_PLATFORM's list ("wayland;xcb", a plugin's arguments
     // after a colon), else X11 or Wayland.
@@ -60,7 +61,18 @@ std::string missingDisplay()
     for (std::size_t i = 1; i < unset.size(); ++i)
         text += " and " + unset[i];
     text += unset.size() == 1 ? " is not set)" : " are not set)";
-    return text + ": run it on a desktop, or in a virtual display with xvfb-run zavrelo";
+    return text + ": run it on a desktop, or in a virtual display with xvfb-run " + std::string(program);
+}
+
+} // namespace
+
+std::optional<int> exitWithoutDisplay(const char* program)
+{
+    const std::string missing = missingDisplay(program);
+    if (missing.empty())
+        return std::nullopt;
+    std::fprintf(stderr, "%s: %s\n", program, missing.c_str());
+    return 1;
 }
 
 } // namespace zavrelo

@@ -2,13 +2,14 @@
 
 #pragma once
 
-#include <string>
+#include <optional>
 
 namespace zavrelo {
 
-// Why the window could not be shown: empty when there is a display for the platform Qt will use
-// (QT_QPA_PLATFORM, else X11 or Wayland), otherwise one sentence saying what is missing. Checked
-// before Qt starts, which would abort without a word the user can act on.
-std::string missingDisplay();
+// Looks for a display for the platform Qt will use (QT_QPA_PLATFORM, else X11 or Wayland) before
+// Qt starts, which would abort without a word the user can act on. Without one, says in one line
+// on standard error what is missing and how to run `program` in a virtual display, and gives the
+// status to exit with (1); empty when there is a display.
+std::optional<int> exitWithoutDisplay(const char* program);
 
 } // namespace zavrelo

@@ -8,18 +8,14 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
     // --help, --version and bad usage are answered before Qt looks for a display.
     const zavrelo::ProgramStart start = zavrelo::readProgramCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;
-    if (const std::string missing = zavrelo::missingDisplay(); !missing.empty()) {
-        std::fprintf(stderr, "%s: %s\n", zavrelo::programName, missing.c_str());
-        return 1;
-    }
+    if (const std::optional<int> status = zavrelo::exitWithoutDisplay(zavrelo::programName))
+        return *status;
 
     // Qt sees only the program's name: a parameter text might read as one of its own options.
     int qtArgc = 1;
@@ -30,7 +26,7 @@ int main(int argc, char** argv)
 
     zavrelo::Zavrelo window;
     if (start.scenario)
-        window.writeParameterTexts(*start.scenario);
+        window.openWithTexts(*start.scenario);
     window.show();
     return QApplication::exec();
 }

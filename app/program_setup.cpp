@@ -23,11 +23,6 @@ void setUpApplication(QTranslator& qtTexts)
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
 
-    installItalianQtTexts(qtTexts);
-}
-
-void installItalianQtTexts(QTranslator& qtTexts)
-{
     // The program speaks Italian whatever the user's language; Qt's own texts too.
     if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -11,8 +11,4 @@ namespace zavrelo {
 // the event loop.
 void setUpApplication(QTranslator& qtTexts);
 
-// Qt's own texts in Italian, whatever the user's language; also before any window, for the texts
-// of a command line. The translator must outlive their use.
-void installItalianQtTexts(QTranslator& qtTexts);
-
 } // namespace zavrelo

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 
+#include "number_text.h"
 #include "standard_output.h"
 #include "version.h"
 
@@ -17,12 +18,10 @@ const QString versionName = QStringLiteral("version");
 QString fromBytes(const char* bytes) { return QString::fromLatin1(bytes); }
 std::string toBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
+// A text such as "-1", "- 5" or "-.5" reads as a negative number: a text, not an option.
 bool isOption(const QString& argument)
 {
-    return argument.size() > 1 && argument.front() == u'-' && !readsAsNegativeNumber(toBytes(argument));
+    return argument.size() > 1 && argument.front() == u'-' && !startsWithNumber(toBytes(argument));
 }
 
 // "-name", "--name" or "--name=value" without its dashes and value.
@@ -34,18 +33,6 @@ QString nameOf(const QString& option)
 
 } // namespace
 
-bool readsAsNegativeNumber(std::string_view argument)
-{
-    if (argument.empty() || argument.front() != '-')
-        return false;
-    std::size_t i = 1;
-    while (i < argument.size() && isBlank(argument[i]))
-        ++i;
-    if (i < argument.size() && isDigit(argument[i]))
-        return true;
-    return i + 1 < argument.size() && argument[i] == '.' && isDigit(argument[i + 1]);
-}
-
 CommandLine::CommandLine(std::string program, const QString& description) : m_program(std::move(program))
 {
     // One dash or two: "-ticks" is "--ticks", never the short options t, i, c, k, s.
@@ -55,16 +42,24 @@ CommandLine::CommandLine(std::string program, const QString& description) : m_pr
     addOption(QCommandLineOption({QStringLiteral("v"), versionName}, QStringLiteral("Shows the version and exits.")));
 }
 
-void CommandLine::addOption(const QCommandLineOption& option)
+void CommandLine::addOption(const QCommandLineOption& option, Presence presence)
 {
     m_parser.addOption(option);
     m_options << option;
+    if (presence == Presence::Required)
+        m_requiredOptions << option.names().constLast();
 }
 
 void CommandLine::addText(const QString& name, const QString& description)
 {
     m_textNames << name;
     m_parser.addPositionalArgument(name, description);
+}
+
+void CommandLine::requireTexts(const QString& instead)
+{
+    m_textsRequired = true;
+    m_textsInstead = instead;
 }
 
 const QCommandLineOption* CommandLine::optionNamed(const QString& name) const
@@ -141,18 +136,24 @@ std::string CommandLine::value(const QString& name) const { return toBytes(m_par
 
 std::string CommandLine::usage() const
 {
+    const QString texts = m_textNames.join(u' ');
     QString line = QStringLiteral("usage: ") + QString::fromStdString(m_program);
     for (const QCommandLineOption& option : m_options) {
         const QString name = option.names().constLast();
         if (name == helpName || name == versionName)
             continue;
-        line += QStringLiteral(" [--") + name;
+        QString shown = QStringLiteral("--") + name;
         if (!option.valueName().isEmpty())
-            line += u' ' + option.valueName();
-        line += u']';
+            shown += u' ' + option.valueName();
+        if (m_textsRequired && name == m_textsInstead)
+            line += QStringLiteral(" (%1 | %2)").arg(shown, texts);
+        else if (m_requiredOptions.contains(name))
+            line += u' ' + shown;
+        else
+            line += QStringLiteral(" [%1]").arg(shown);
     }
-    if (!m_textNames.isEmpty())
-        line += QStringLiteral(" [") + m_textNames.join(u' ') + u']';
+    if (!texts.isEmpty() && (!m_textsRequired || optionNamed(m_textsInstead) == nullptr))
+        line += m_textsRequired ? u' ' + texts : QStringLiteral(" [%1]").arg(texts);
     return line.toStdString();
 }
 

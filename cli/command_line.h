@@ -22,9 +22,15 @@ class CommandLine {
 public:
     CommandLine(std::string program, const QString& description);
 
-    void addOption(const QCommandLineOption& option);
+    // Whether a command line must give an option, or the texts: the usage line shows which. The
+    // program itself says so when one is missing.
+    enum class Presence { Optional, Required };
+
+    void addOption(const QCommandLineOption& option, Presence presence = Presence::Optional);
     // One of the texts after the options, which come all together or not at all.
     void addText(const QString& name, const QString& description);
+    // The texts must be given, or else the option `instead` in their place.
+    void requireTexts(const QString& instead = {});
 
     // Reads argv. Empty when the program goes on; otherwise the status to exit with, what had to
     // be said said: the help or the version (0, or 1 when it could not be written), bad usage (2).
@@ -36,24 +42,24 @@ public:
     const std::vector<std::string>& texts() const { return m_texts; }
 
     const std::string& program() const { return m_program; }
-    // "usage: PROGRAM [--opt VALUE]... TEXTS", built from the options.
+    // "usage: PROGRAM --needed VALUE [--opt VALUE]... [TEXTS]", built from the options.
     std::string usage() const;
+    // What --help prints: the usage line, then Qt's description of the options and the texts.
+    std::string help() const;
     // Writes one line naming the problem and the usage line on standard error; returns 2.
     int badUsage(const std::string& problem) const;
 
 private:
     const QCommandLineOption* optionNamed(const QString& name) const;
-    std::string help() const;
 
     std::string m_program;
     QStringList m_textNames;
+    QStringList m_requiredOptions;
+    bool m_textsRequired = false;
+    QString m_textsInstead; // the option that may stand for the required texts
     QCommandLineParser m_parser;
     QList<QCommandLineOption> m_options;
     std::vector<std::string> m_texts;
 };
-
-// True for a text such as "-1", "- 5" or "-.5": a minus sign, then (after any blanks the lenient
-// parse drops) a digit, or a point and a digit.
-bool readsAsNegativeNumber(std::string_view argument);
 
 } // namespace zavrelo

@@ -12,15 +12,33 @@ const QString presetName = QStringLiteral("preset");
 
 ScenarioArguments failure(std::string error) { return {std::nullopt, std::move(error), {}}; }
 
+// Qt wraps a description at its blanks, also those within a title. The titles go on lines of their
+// own that fit the narrowest column Qt gives a description, 26 characters beside option names of
+// 50 or more, so that it never needs to.
+QString titleLines()
+{
+    constexpr qsizetype narrowest = 25;
+    QString text;
+    QString line;
+    const std::span<const Preset> all = presets();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QString title = QString::fromUtf8(all[i].title.data(), qsizetype(all[i].title.size()));
+        const QString piece = title + (i + 1 < all.size() ? u',' : u'.');
+        if (!line.isEmpty() && line.size() + 1 + piece.size() > narrowest) {
+            text += line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + piece;
+    }
+    return text + line;
+}
+
 } // namespace
 
-void addScenario(CommandLine& commandLine)
+void addScenario(CommandLine& commandLine, CommandLine::Presence presence)
 {
-    QStringList titles;
-    for (const Preset& preset : presets())
-        titles << QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size()));
     commandLine.addOption(QCommandLineOption(
-        presetName, QStringLiteral("Takes the parameter texts of the preset TITLE: ") + titles.join(QStringLiteral(", ")) + u'.',
+        presetName, QStringLiteral("Takes the parameter texts of the preset TITLE:\n") + titleLines(),
         QStringLiteral("TITLE")));
     // The texts in the order of the window's boxes, read as the window reads them.
     const std::pair<QString, QString> texts[] = {
@@ -36,6 +54,8 @@ void addScenario(CommandLine& commandLine)
     static_assert(std::size(texts) == parameterCount);
     for (const auto& [name, description] : texts)
         commandLine.addText(name, description);
+    if (presence == CommandLine::Presence::Required)
+        commandLine.requireTexts(presetName);
 }
 
 ScenarioArguments scenarioArguments(const CommandLine& commandLine, bool required)

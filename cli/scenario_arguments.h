@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "command_line.h"
 #include "run_state.h"
 
 #include <optional>
@@ -9,11 +10,10 @@
 
 namespace zavrelo {
 
-class CommandLine;
-
 // The scenario of a run on a command line: "--preset TITLE" or the eight parameter texts, which
-// are read as the window reads its boxes. zavrelo, zavrelo-trace and the other tools share it.
-void addScenario(CommandLine& commandLine);
+// are read as the window reads its boxes. zavrelo, zavrelo-trace and the other tools share it; a
+// tool that requires it says so here, for its usage line, and to scenarioArguments.
+void addScenario(CommandLine& commandLine, CommandLine::Presence presence = CommandLine::Presence::Optional);
 
 struct ScenarioArguments {
     std::optional<ParameterTexts> texts; // empty when the command line names no scenario

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 namespace zavrelo {
 
@@ -18,8 +19,16 @@ MapComputation::MapComputation(MapRequest request, int threads, Callbacks callba
     const int count = std::clamp(threads, 1, m_map.rows());
     m_running = count;
     m_threads.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        m_threads.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started stop at once, rather than compute the whole
+        // map before the failure reaches the caller.
+        m_stop.request_stop();
+        m_threads.clear();
+        throw;
+    }
 }
 
 MapComputation::~MapComputation()

@@ -41,7 +41,7 @@ public:
 
     std::optional<double> number(const QString& text, EntryField field)
     {
-        if (!holdsNumber(text)) {
+        if (!startsWithNumber(text.toStdString())) {
             problem(field, QStringLiteral("non è un numero"));
             return std::nullopt;
         }
@@ -56,7 +56,7 @@ public:
     std::optional<int> whole(const QString& text, EntryField field, int low, int high)
     {
         const QString range = QStringLiteral("un numero intero da %1 a %2").arg(low).arg(high);
-        if (!holdsNumber(text)) {
+        if (!startsWithNumber(text.toStdString())) {
             problem(field, range);
             return std::nullopt;
         }
@@ -91,14 +91,6 @@ private:
     EntriesReading& m_out;
 };
 
-bool isDropped(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
-
-bool isRadixDigit(QChar c, int radix)
-{
-    const qsizetype d = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
-    return d >= 0 && d < radix;
-}
-
 } // namespace
 
 MapEntries defaultEntries()
@@ -116,25 +108,6 @@ MapEntries withPreset(MapEntries entries, const QString& title)
     entries.preset = title;
     entries.texts = presetEntryTexts(presetFor(title.toStdString()));
     return entries;
-}
-
-bool holdsNumber(const QString& text)
-{
-    QString s;
-    for (QChar c : text)
-        if (!isDropped(c))
-            s += c;
-    if (s.size() >= 2 && s[0] == QLatin1Char('&')) {
-        const QChar kind = s[1].toUpper();
-        if (kind == QLatin1Char('H') || kind == QLatin1Char('O'))
-            return s.size() > 2 && isRadixDigit(s[2], kind == QLatin1Char('H') ? 16 : 8);
-    }
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        ++i;
-    if (i < s.size() && s[i] == QLatin1Char('.'))
-        ++i;
-    return i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9');
 }
 
 EntriesReading readEntries(const MapEntries& entries)

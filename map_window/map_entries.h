@@ -58,8 +58,4 @@ struct EntriesReading {
 };
 EntriesReading readEntries(const MapEntries& entries);
 
-// True when the lenient parse finds a number at the start of the text, rather than reading 0 for
-// a text that holds none ("", "abc", "-", ".").
-bool holdsNumber(const QString& text);
-
 } // namespace zavrelo

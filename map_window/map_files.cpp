@@ -3,50 +3,37 @@
 #include "map_files.h"
 
 #include "map_report.h"
+#include "output_file.h"
+#include "picture_file.h"
 
-#include <QImageWriter>
-#include <QSaveFile>
+#include <QFile>
 
 namespace zavrelo {
 namespace {
 
 QString extensionOf(FileKind kind) { return kind == FileKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".png"); }
 
-QString failure(const QString& fileName, const QString& reason) { return QStringLiteral("%1: %2").arg(fileName, reason); }
+// Empty on success, otherwise the reason after the file's name. The reasons are Qt's own, in the
+// window's language where Qt has them translated, or the C library's.
+QString failure(const QString& fileName, const std::string& reason)
+{
+    return reason.empty() ? QString() : QStringLiteral("%1: %2").arg(fileName, QString::fromLocal8Bit(reason));
+}
+
+std::string bytesOf(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 } // namespace
 
 QString savePng(const QString& fileName, const QImage& image)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(fileName, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return failure(fileName, writer.errorString());
-    }
-    if (!file.commit())
-        return failure(fileName, file.errorString());
-    return {};
+    return failure(fileName, writePng(image, bytesOf(fileName)));
 }
 
 QString saveMapCsv(const QString& fileName, const EncounterMap& map)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(fileName, file.errorString());
-    const bool written = writeMapCsv(map, [&file](std::string_view piece) {
-        return file.write(piece.data(), qint64(piece.size())) == qint64(piece.size());
-    });
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(fileName, reason);
-    }
-    if (!file.commit())
-        return failure(fileName, file.errorString());
-    return {};
+    return failure(fileName, writeOutputFile(bytesOf(fileName), [&map](QIODevice& file) {
+                       return writeMapCsv(map, [&file](std::string_view piece) { return writeAll(file, piece); });
+                   }));
 }
 
 QString pngFilter() { return QStringLiteral("Immagine PNG (*.png)"); }

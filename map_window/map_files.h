@@ -9,8 +9,9 @@
 
 namespace zavrelo {
 
-// The map window's files, written through QSaveFile: when anything fails, a file that was there
-// stays as it was. Each returns the reason of a failure, empty on success.
+// The map window's files, written as the tools write theirs (writeOutputFile): when anything
+// fails, a file that was there stays as it was. Each returns the file's name and the reason of a
+// failure, empty on success.
 QString savePng(const QString& fileName, const QImage& image);
 QString saveMapCsv(const QString& fileName, const EncounterMap& map);
 

@@ -116,12 +116,12 @@ QWidget* MapForm::makeScenario()
     auto* grid = makeGrid(panel);
 
     grid->addWidget(makeLabel(QStringLiteral("Dati predefiniti"), sansSerifFont(true), panel), 0, 0, 1, 4);
-    cmbDataset = new QComboBox(panel);
-    cmbDataset->setObjectName(QStringLiteral("cmbDataset"));
+    m_presetList = new QComboBox(panel);
+    m_presetList->setObjectName(QStringLiteral("cmbDataset"));
     for (const Preset& preset : presets())
-        cmbDataset->addItem(fromUtf8(preset.title));
-    connect(cmbDataset, &QComboBox::activated, this, &MapForm::cmbDataset_Activated);
-    grid->addWidget(cmbDataset, 1, 0, 1, 4);
+        m_presetList->addItem(fromUtf8(preset.title));
+    connect(m_presetList, &QComboBox::activated, this, &MapForm::choosePreset);
+    grid->addWidget(m_presetList, 1, 0, 1, 4);
 
     // The planet's boxes on the left, the probe's on the right, each under its body's heading.
     int row[2] = {3, 3};
@@ -131,7 +131,7 @@ QWidget* MapForm::makeScenario()
             grid->addWidget(makeHeading(fromUtf8(info.group), panel), 2, 2 * side, 1, 2);
         QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
         box->setToolTip(parameterTitle(info.parameter));
-        boxes[static_cast<std::size_t>(info.parameter)] = box;
+        m_parameterBoxes[static_cast<std::size_t>(info.parameter)] = box;
         QLabel* label = makeLabel(fromUtf8(info.label), sansSerifFont(), panel);
         label->setBuddy(box);
         grid->addWidget(label, row[side], 2 * side);
@@ -165,10 +165,10 @@ QWidget* MapForm::makeAxes()
     grid->addWidget(makeHeading(QStringLiteral("Assi della mappa"), panel), 0, 0, 1, 7);
 
     // Each axis: its parameter on one line, its range and steps on the next, its message below.
-    asseX = makeAxis(QStringLiteral("x"));
-    asseY = makeAxis(QStringLiteral("y"));
+    m_xAxis = makeAxis(QStringLiteral("x"));
+    m_yAxis = makeAxis(QStringLiteral("y"));
     int row = 1;
-    for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &asseX}, std::pair{QStringLiteral("y"), &asseY}}) {
+    for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &m_xAxis}, std::pair{QStringLiteral("y"), &m_yAxis}}) {
         grid->addWidget(makeLabel(letter, sansSerifFont(true), panel), row, 0);
         grid->addWidget(axis->parameter, row, 1, 1, 6);
         const std::array<std::pair<QString, QLineEdit*>, 3> fields{
@@ -183,13 +183,13 @@ QWidget* MapForm::makeAxes()
         row += 3;
     }
 
-    txtTick = makeBox(QStringLiteral("txtTick"));
-    QLabel* ticks = makeLabel(QStringLiteral("tick al più, per incontro"), sansSerifFont(), panel);
-    ticks->setBuddy(txtTick);
+    m_ticksBox = makeBox(QStringLiteral("txtTick"));
+    QLabel* ticks = makeLabel(QStringLiteral("tick massimi per incontro"), sansSerifFont(), panel);
+    ticks->setBuddy(m_ticksBox);
     grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
-    grid->addWidget(txtTick, row, 6);
-    lblTick = makeMessage(QStringLiteral("lblTick"), this);
-    grid->addWidget(lblTick, row + 1, 1, 1, 6);
+    grid->addWidget(m_ticksBox, row, 6);
+    m_ticksMessage = makeMessage(QStringLiteral("lblTick"), this);
+    grid->addWidget(m_ticksMessage, row + 1, 1, 1, 6);
     for (int column : {2, 4, 6})
         grid->setColumnStretch(column, 1);
     return panel;
@@ -198,16 +198,16 @@ QWidget* MapForm::makeAxes()
 MapEntries MapForm::entries() const
 {
     MapEntries e;
-    e.preset = cmbDataset->currentText();
+    e.preset = m_presetList->currentText();
     for (std::size_t i = 0; i < parameterCount; ++i)
-        e.texts[i] = boxes[i]->text();
-    for (auto [entry, axis] : {std::pair{&e.x, &asseX}, std::pair{&e.y, &asseY}}) {
+        e.texts[i] = m_parameterBoxes[i]->text();
+    for (auto [entry, axis] : {std::pair{&e.x, &m_xAxis}, std::pair{&e.y, &m_yAxis}}) {
         entry->parameter = static_cast<Parameter>(axis->parameter->currentData().toInt());
         entry->from = axis->from->text();
         entry->to = axis->to->text();
         entry->steps = axis->steps->text();
     }
-    e.ticks = txtTick->text();
+    e.ticks = m_ticksBox->text();
     return e;
 }
 
@@ -215,23 +215,23 @@ void MapForm::setEntries(const MapEntries& e)
 {
     {
         const QSignalBlocker blockForm(this);
-        const int preset = cmbDataset->findText(e.preset);
+        const int preset = m_presetList->findText(e.preset);
         if (preset >= 0)
-            cmbDataset->setCurrentIndex(preset);
+            m_presetList->setCurrentIndex(preset);
         for (std::size_t i = 0; i < parameterCount; ++i)
-            boxes[i]->setText(e.texts[i]);
-        for (auto [entry, axis] : {std::pair{&e.x, &asseX}, std::pair{&e.y, &asseY}}) {
+            m_parameterBoxes[i]->setText(e.texts[i]);
+        for (auto [entry, axis] : {std::pair{&e.x, &m_xAxis}, std::pair{&e.y, &m_yAxis}}) {
             axis->parameter->setCurrentIndex(axis->parameter->findData(static_cast<int>(entry->parameter)));
             axis->from->setText(entry->from);
             axis->to->setText(entry->to);
             axis->steps->setText(entry->steps);
         }
-        txtTick->setText(e.ticks);
+        m_ticksBox->setText(e.ticks);
     }
     emit changed();
 }
 
-void MapForm::cmbDataset_Activated(int index) { setEntries(withPreset(entries(), cmbDataset->itemText(index))); }
+void MapForm::choosePreset(int index) { setEntries(withPreset(entries(), m_presetList->itemText(index))); }
 
 QLabel* MapForm::messageFor(EntryField field) const
 {
@@ -240,14 +240,14 @@ QLabel* MapForm::messageFor(EntryField field) const
     case EntryField::XFrom:
     case EntryField::XTo:
     case EntryField::XSteps:
-        return asseX.message;
+        return m_xAxis.message;
     case EntryField::YParameter:
     case EntryField::YFrom:
     case EntryField::YTo:
     case EntryField::YSteps:
-        return asseY.message;
+        return m_yAxis.message;
     case EntryField::Ticks:
-        return lblTick;
+        return m_ticksMessage;
     }
     return nullptr;
 }
@@ -256,30 +256,30 @@ QWidget* MapForm::fieldWidget(EntryField field) const
 {
     switch (field) {
     case EntryField::XParameter:
-        return asseX.parameter;
+        return m_xAxis.parameter;
     case EntryField::XFrom:
-        return asseX.from;
+        return m_xAxis.from;
     case EntryField::XTo:
-        return asseX.to;
+        return m_xAxis.to;
     case EntryField::XSteps:
-        return asseX.steps;
+        return m_xAxis.steps;
     case EntryField::YParameter:
-        return asseY.parameter;
+        return m_yAxis.parameter;
     case EntryField::YFrom:
-        return asseY.from;
+        return m_yAxis.from;
     case EntryField::YTo:
-        return asseY.to;
+        return m_yAxis.to;
     case EntryField::YSteps:
-        return asseY.steps;
+        return m_yAxis.steps;
     case EntryField::Ticks:
-        return txtTick;
+        return m_ticksBox;
     }
     return nullptr;
 }
 
 void MapForm::showReading(const EntriesReading& reading)
 {
-    for (QLabel* label : {asseX.message, asseY.message, lblTick}) {
+    for (QLabel* label : {m_xAxis.message, m_yAxis.message, m_ticksMessage}) {
         QStringList problems, notes;
         for (const EntryMessage& m : reading.problems)
             if (messageFor(m.field) == label)

@@ -28,7 +28,7 @@ public:
     // Shows the problems and notes of a reading beside their fields.
     void showReading(const EntriesReading& reading);
 
-    QLineEdit* parameterBox(Parameter p) const { return boxes[static_cast<std::size_t>(p)]; }
+    QLineEdit* parameterBox(Parameter p) const { return m_parameterBoxes[static_cast<std::size_t>(p)]; }
     // The message shown under an axis or the ticks; empty when all is well.
     QLabel* messageFor(EntryField field) const;
     QWidget* fieldWidget(EntryField field) const;
@@ -41,12 +41,12 @@ public:
         QLabel* message;
     };
 
-    QComboBox* cmbDataset;
-    std::array<QLineEdit*, parameterCount> boxes;
-    AxisControls asseX;
-    AxisControls asseY;
-    QLineEdit* txtTick;
-    QLabel* lblTick;
+    QComboBox* m_presetList;
+    std::array<QLineEdit*, parameterCount> m_parameterBoxes;
+    AxisControls m_xAxis;
+    AxisControls m_yAxis;
+    QLineEdit* m_ticksBox;
+    QLabel* m_ticksMessage;
 
 signals:
     // Any field changed, by the user or by the preset list.
@@ -55,7 +55,7 @@ signals:
     void submitted();
 
 private:
-    void cmbDataset_Activated(int index);
+    void choosePreset(int index);
     QLineEdit* makeBox(const QString& name);
     QWidget* makeScenario();
     QWidget* makeAxes();

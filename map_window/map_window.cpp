@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 namespace zavrelo {
 namespace {
@@ -64,7 +67,10 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 
 } // namespace
 
-MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapSettings())
+MapWindow::MapWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_settings(openMapSettings())
+    , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
@@ -74,20 +80,20 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 6, 0);
     layout->addWidget(makeLeftColumn());
-    splitter = new QSplitter(Qt::Horizontal, central);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    mapView = new MapView(splitter);
-    splitter->addWidget(mapView);
-    splitter->addWidget(makeChartColumn());
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    layout->addWidget(splitter, 1);
+    m_splitter = new QSplitter(Qt::Horizontal, central);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_mapView = new MapView(m_splitter);
+    m_splitter->addWidget(m_mapView);
+    m_splitter->addWidget(makeChartColumn());
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setChildrenCollapsible(false);
+    layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
-    lblRiepilogo = new QLabel(this);
-    lblRiepilogo->setObjectName(QStringLiteral("lblRiepilogo"));
-    statusBar()->addWidget(lblRiepilogo, 1);
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("lblRiepilogo"));
+    statusBar()->addWidget(m_summaryLabel, 1);
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(100);
@@ -99,9 +105,9 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
     m_folder = saved.folder;
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
-    splitter->restoreState(saved.splitter);
-    form->setEntries(saved.entries);
-    mapView->setFocus();
+    m_splitter->restoreState(saved.splitter);
+    m_form->setEntries(saved.entries);
+    m_mapView->setFocus();
     if (m_reading.request)
         start(*m_reading.request);
 }
@@ -109,7 +115,7 @@ MapWindow::MapWindow(QWidget* parent) : QMainWindow(parent), m_settings(openMapS
 MapWindow::~MapWindow()
 {
     // The view draws the job's map: it lets go of it first.
-    mapView->setMap(nullptr);
+    m_mapView->setMap(nullptr);
 }
 
 QWidget* MapWindow::makeLeftColumn()
@@ -123,37 +129,37 @@ QWidget* MapWindow::makeLeftColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 6);
 
-    form = new MapForm(column);
-    layout->addWidget(form);
+    m_form = new MapForm(column);
+    layout->addWidget(m_form);
 
     auto* run = new QHBoxLayout;
     run->setContentsMargins(9, 0, 9, 0);
-    btnCalcola = makeButton(QStringLiteral("&Calcola"), QStringLiteral("btnCalcola"), column);
-    btnAnnulla = makeButton(QStringLiteral("A&nnulla"), QStringLiteral("btnAnnulla"), column);
-    run->addWidget(btnCalcola);
-    run->addWidget(btnAnnulla);
+    m_computeButton = makeButton(QStringLiteral("&Calcola"), QStringLiteral("btnCalcola"), column);
+    m_cancelButton = makeButton(QStringLiteral("A&nnulla"), QStringLiteral("btnAnnulla"), column);
+    run->addWidget(m_computeButton);
+    run->addWidget(m_cancelButton);
     layout->addLayout(run);
-    barProgresso = new QProgressBar(column);
-    barProgresso->setObjectName(QStringLiteral("barProgresso"));
-    barProgresso->setTextVisible(true);
-    barProgresso->setAlignment(Qt::AlignCenter);
+    m_progressBar = new QProgressBar(column);
+    m_progressBar->setObjectName(QStringLiteral("barProgresso"));
+    m_progressBar->setTextVisible(true);
+    m_progressBar->setAlignment(Qt::AlignCenter);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(9, 0, 9, 0);
-    bar->addWidget(barProgresso);
+    bar->addWidget(m_progressBar);
     layout->addLayout(bar);
     layout->addStretch(1);
 
     auto* actions = new QVBoxLayout;
     actions->setContentsMargins(9, 0, 9, 0);
-    btnMigliore = makeButton(QStringLiteral("&Miglior guadagno"), QStringLiteral("btnMigliore"), column);
-    btnMigliore->setToolTip(QStringLiteral("Seleziona il fly-by con il guadagno più grande"));
-    btnApri = makeButton(QStringLiteral("&Apri nell'animazione"), QStringLiteral("btnApri"), column);
-    btnApri->setToolTip(QStringLiteral("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
-    btnSalvaMappa = makeButton(QStringLiteral("&Salva mappa…"), QStringLiteral("btnSalvaMappa"), column);
-    btnSalvaMappa->setToolTip(QStringLiteral("Salva la mappa come immagine PNG o come tabella CSV"));
-    btnSalvaGrafico = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
-    btnSalvaGrafico->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
-    for (QPushButton* b : {btnMigliore, btnApri, btnSalvaMappa, btnSalvaGrafico})
+    m_bestButton = makeButton(QStringLiteral("&Miglior guadagno"), QStringLiteral("btnMigliore"), column);
+    m_bestButton->setToolTip(QStringLiteral("Seleziona il sorvolo con il guadagno più grande"));
+    m_openButton = makeButton(QStringLiteral("&Apri nell'animazione"), QStringLiteral("btnApri"), column);
+    m_openButton->setToolTip(QStringLiteral("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
+    m_saveMapButton = makeButton(QStringLiteral("&Salva mappa…"), QStringLiteral("btnSalvaMappa"), column);
+    m_saveMapButton->setToolTip(QStringLiteral("Salva la mappa come immagine PNG o come tabella CSV"));
+    m_saveChartButton = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
+    m_saveChartButton->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
+    for (QPushButton* b : {m_bestButton, m_openButton, m_saveMapButton, m_saveChartButton})
         actions->addWidget(b);
     layout->addLayout(actions);
     return column;
@@ -161,34 +167,34 @@ QWidget* MapWindow::makeLeftColumn()
 
 QWidget* MapWindow::makeChartColumn()
 {
-    auto* column = new QWidget(splitter);
+    auto* column = new QWidget(m_splitter);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    lblSelezione = new QLabel(column);
-    lblSelezione->setObjectName(QStringLiteral("lblSelezione"));
-    lblSelezione->setFont(sansSerifFont(true));
-    lblSelezione->setWordWrap(true);
-    layout->addWidget(lblSelezione);
-    chartView = new MapChartView(column);
-    layout->addWidget(chartView, 1);
+    m_selectionLabel = new QLabel(column);
+    m_selectionLabel->setObjectName(QStringLiteral("lblSelezione"));
+    m_selectionLabel->setFont(sansSerifFont(true));
+    m_selectionLabel->setWordWrap(true);
+    layout->addWidget(m_selectionLabel);
+    m_chartView = new MapChartView(column);
+    layout->addWidget(m_chartView, 1);
     return column;
 }
 
 void MapWindow::connectHandlers()
 {
-    connect(form, &MapForm::changed, this, &MapWindow::form_Changed);
-    connect(form, &MapForm::submitted, this, &MapWindow::btnCalcola_Click);
-    connect(btnCalcola, &QPushButton::clicked, this, &MapWindow::btnCalcola_Click);
-    connect(btnAnnulla, &QPushButton::clicked, this, &MapWindow::btnAnnulla_Click);
-    connect(btnMigliore, &QPushButton::clicked, this, &MapWindow::btnMigliore_Click);
-    connect(btnApri, &QPushButton::clicked, this, &MapWindow::btnApri_Click);
-    connect(btnSalvaMappa, &QPushButton::clicked, this, &MapWindow::btnSalvaMappa_Click);
-    connect(btnSalvaGrafico, &QPushButton::clicked, this, &MapWindow::btnSalvaGrafico_Click);
-    connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::progress_Timer);
-    connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::refresh_Timer);
-    connect(mapView, &MapView::hovered, this, &MapWindow::mapView_Hovered);
-    connect(mapView, &MapView::selectionChanged, this, &MapWindow::mapView_SelectionChanged);
-    connect(mapView, &MapView::activated, this, &MapWindow::btnApri_Click);
+    connect(m_form, &MapForm::changed, this, &MapWindow::readForm);
+    connect(m_form, &MapForm::submitted, this, &MapWindow::computeMap);
+    connect(m_computeButton, &QPushButton::clicked, this, &MapWindow::computeMap);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MapWindow::cancelComputation);
+    connect(m_bestButton, &QPushButton::clicked, this, &MapWindow::selectBestCell);
+    connect(m_openButton, &QPushButton::clicked, this, &MapWindow::openSelectionInAnimation);
+    connect(m_saveMapButton, &QPushButton::clicked, this, &MapWindow::saveMap);
+    connect(m_saveChartButton, &QPushButton::clicked, this, &MapWindow::saveChart);
+    connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::showProgress);
+    connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::redrawFillingMap);
+    connect(m_mapView, &MapView::hovered, this, &MapWindow::describeHoveredCell);
+    connect(m_mapView, &MapView::selectionChanged, this, &MapWindow::followSelection);
+    connect(m_mapView, &MapView::activated, this, &MapWindow::openSelectionInAnimation);
 }
 
 const EncounterMap* MapWindow::map() const { return m_job ? &m_job->map() : nullptr; }
@@ -197,51 +203,72 @@ bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*m_settings, {form->entries(), saveGeometry(), splitter->saveState(), m_folder});
+    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder});
     m_settings->sync();
 }
 
 void MapWindow::updateButtons()
 {
-    btnCalcola->setEnabled(m_reading.request.has_value());
-    btnAnnulla->setEnabled(computing());
-    btnMigliore->setEnabled(map() != nullptr);
-    btnApri->setEnabled(mapView->selection().has_value());
-    btnSalvaMappa->setEnabled(map() != nullptr);
-    btnSalvaGrafico->setEnabled(chartView->run().has_value());
+    m_computeButton->setEnabled(m_reading.request.has_value());
+    m_cancelButton->setEnabled(computing());
+    m_bestButton->setEnabled(map() != nullptr);
+    m_openButton->setEnabled(m_mapView->selection().has_value());
+    m_saveMapButton->setEnabled(map() != nullptr);
+    m_saveChartButton->setEnabled(m_chartView->run().has_value());
 }
 
-void MapWindow::form_Changed()
+void MapWindow::readForm()
 {
-    m_reading = readEntries(form->entries());
-    form->showReading(m_reading);
+    m_reading = readEntries(m_form->entries());
+    m_form->showReading(m_reading);
     updateButtons();
 }
 
-void MapWindow::btnCalcola_Click()
+void MapWindow::computeMap()
 {
     if (m_reading.request)
         start(*m_reading.request);
 }
 
-// A new map replaces the one shown, also one still being computed.
+void MapWindow::setJobStart(JobStart start) { m_jobStart = std::move(start); }
+
+// A new map replaces the one shown, also one still being computed. One that cannot start leaves
+// the window as it was, and says why.
 void MapWindow::start(const MapRequest& request)
 {
     saveSettings();
-    mapView->setMap(nullptr);
-    m_job = std::make_unique<MapJob>(request, defaultMapThreads());
-    connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::job_RowsArrived);
-    connect(m_job.get(), &MapJob::done, this, &MapWindow::job_Done);
-    mapView->setMap(&m_job->map());
-    barProgresso->setRange(0, int(m_job->cellCount()));
-    barProgresso->setValue(0);
-    progress_Timer();
+    std::unique_ptr<MapJob> job;
+    try {
+        job = m_jobStart(request);
+    } catch (const std::bad_alloc&) {
+        const std::uint64_t cells = std::uint64_t(request.x.steps) * std::uint64_t(request.y.steps);
+        showStartFailure(QStringLiteral("Non c'è abbastanza memoria per i suoi %1 incontri.")
+                             .arg(QLocale().toString(qulonglong(cells))));
+        return;
+    } catch (const std::system_error& error) {
+        showStartFailure(QStringLiteral("Non è stato possibile avviare i calcoli in parallelo (%1).")
+                             .arg(QString::fromLocal8Bit(error.what())));
+        return;
+    }
+    m_mapView->setMap(nullptr);
+    m_job = std::move(job);
+    connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
+    connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
+    m_mapView->setMap(&m_job->map());
+    m_progressBar->setRange(0, int(m_job->cellCount()));
+    m_progressBar->setValue(0);
+    showProgress();
     m_progressTimer->start();
-    lblRiepilogo->setText(QStringLiteral("Calcolo della mappa in corso…"));
+    m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
     updateButtons();
 }
 
-void MapWindow::btnAnnulla_Click()
+void MapWindow::showStartFailure(const QString& reason)
+{
+    QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata calcolata.\n\n") + reason);
+}
+
+void MapWindow::cancelComputation()
 {
     if (!computing())
         return;
@@ -250,13 +277,13 @@ void MapWindow::btnAnnulla_Click()
     updateButtons();
 }
 
-void MapWindow::progress_Timer()
+void MapWindow::showProgress()
 {
-    barProgresso->setValue(int(m_job->cellsDone()));
-    barProgresso->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), QLocale()));
+    m_progressBar->setValue(int(m_job->cellsDone()));
+    m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), QLocale()));
 }
 
-void MapWindow::job_RowsArrived()
+void MapWindow::takeRows()
 {
     if (!m_refreshTimer->isActive())
         m_refreshTimer->start(m_refreshInterval);
@@ -264,33 +291,33 @@ void MapWindow::job_RowsArrived()
 
 // Draws the rows arrived so far, and spaces the drawings by four times what one costs, so that a
 // large map leaves the window free to answer.
-void MapWindow::refresh_Timer()
+void MapWindow::redrawFillingMap()
 {
     QElapsedTimer drawing;
     drawing.start();
-    mapView->refresh();
-    mapView->repaint();
+    m_mapView->refresh();
+    m_mapView->repaint();
     m_refreshInterval = std::clamp(int(4 * drawing.elapsed()), 50, 1000);
-    mapView_Hovered(mapView->hoveredCell());
+    describeHoveredCell(m_mapView->hoveredCell());
     showSelection();
 }
 
-void MapWindow::job_Done()
+void MapWindow::finishComputation()
 {
     m_progressTimer->stop();
     m_refreshTimer->stop();
-    mapView->refresh();
+    m_mapView->refresh();
     const QLocale locale;
-    barProgresso->setValue(int(m_job->cellsDone()));
-    barProgresso->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), locale));
-    lblRiepilogo->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
-    mapView_Hovered(mapView->hoveredCell());
+    m_progressBar->setValue(int(m_job->cellsDone()));
+    m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), locale));
+    m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
+    describeHoveredCell(m_mapView->hoveredCell());
     showSelection();
     updateButtons();
     emit computationDone();
 }
 
-void MapWindow::mapView_Hovered(std::optional<MapCell> cell)
+void MapWindow::describeHoveredCell(std::optional<MapCell> cell)
 {
     if (cell && map())
         statusBar()->showMessage(cellDescription(*map(), *cell, QLocale()));
@@ -300,32 +327,34 @@ void MapWindow::mapView_Hovered(std::optional<MapCell> cell)
 
 void MapWindow::showSelection()
 {
-    const std::optional<MapCell> cell = mapView->selection();
-    lblSelezione->setText(cell && map() ? cellDescription(*map(), *cell, QLocale())
+    const std::optional<MapCell> cell = m_mapView->selection();
+    m_selectionLabel->setText(cell && map() ? cellDescription(*map(), *cell, QLocale())
                                         : QStringLiteral("Nessun incontro selezionato"));
 }
 
-void MapWindow::mapView_SelectionChanged()
+void MapWindow::followSelection()
 {
-    const std::optional<MapCell> cell = mapView->selection();
+    const std::optional<MapCell> cell = m_mapView->selection();
     if (cell && map())
-        chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks),
+        m_chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks),
                           chartOptions(*map(), *cell));
     else
-        chartView->setRun(std::nullopt);
+        m_chartView->setRun(std::nullopt);
     showSelection();
     updateButtons();
 }
 
-void MapWindow::btnMigliore_Click()
+void MapWindow::selectBestCell()
 {
     if (!map())
         return;
     if (const std::optional<BestCell> best = bestFlyby(*map())) {
-        mapView->setSelection(MapCell{best->column, best->row});
-        mapView->setFocus();
+        m_mapView->setSelection(MapCell{best->column, best->row});
+        m_mapView->setFocus();
+        if (best->gain <= 0)
+            statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
     } else {
-        statusBar()->showMessage(QStringLiteral("Nessun fly-by nella mappa: nessun guadagno da mostrare"), 5000);
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,19 +44,25 @@ public:
     // without the animation program.
     std::optional<AnimationCommand> animationCommandForSelection() const;
 
-    MapForm* form;
-    MapView* mapView;
-    MapChartView* chartView;
-    QSplitter* splitter;
-    QLabel* lblSelezione;
-    QPushButton* btnCalcola;
-    QPushButton* btnAnnulla;
-    QProgressBar* barProgresso;
-    QPushButton* btnMigliore;
-    QPushButton* btnApri;
-    QPushButton* btnSalvaMappa;
-    QPushButton* btnSalvaGrafico;
-    QLabel* lblRiepilogo;
+    // How the window starts computing a map: on every core. Starting can fail for want of memory
+    // for the map (std::bad_alloc) or of threads (std::system_error); a test puts in a start that
+    // fails so.
+    using JobStart = std::function<std::unique_ptr<MapJob>(const MapRequest&)>;
+    void setJobStart(JobStart start);
+
+    MapForm* m_form;
+    MapView* m_mapView;
+    MapChartView* m_chartView;
+    QSplitter* m_splitter;
+    QLabel* m_selectionLabel;
+    QPushButton* m_computeButton;
+    QPushButton* m_cancelButton;
+    QProgressBar* m_progressBar;
+    QPushButton* m_bestButton;
+    QPushButton* m_openButton;
+    QPushButton* m_saveMapButton;
+    QPushButton* m_saveChartButton;
+    QLabel* m_summaryLabel;
 
 signals:
     // A map has been computed to its end or its computation cancelled.
@@ -70,25 +77,27 @@ private:
     void connectHandlers();
     void saveSettings();
     void start(const MapRequest& request);
+    void showStartFailure(const QString& reason);
     void updateButtons();
     void showSelection();
 
-    void form_Changed();
-    void btnCalcola_Click();
-    void btnAnnulla_Click();
-    void btnMigliore_Click();
-    void btnApri_Click();
-    void btnSalvaMappa_Click();
-    void btnSalvaGrafico_Click();
-    void job_RowsArrived();
-    void job_Done();
-    void progress_Timer();
-    void refresh_Timer();
-    void mapView_Hovered(std::optional<MapCell> cell);
-    void mapView_SelectionChanged();
+    void readForm();
+    void computeMap();
+    void cancelComputation();
+    void selectBestCell();
+    void openSelectionInAnimation();
+    void saveMap();
+    void saveChart();
+    void takeRows();
+    void finishComputation();
+    void showProgress();
+    void redrawFillingMap();
+    void describeHoveredCell(std::optional<MapCell> cell);
+    void followSelection();
 
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
+    JobStart m_jobStart;
     std::unique_ptr<MapJob> m_job;
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;

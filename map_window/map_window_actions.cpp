@@ -34,7 +34,7 @@ QString startPath(const QString& folder, const QString& name)
 
 std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
 {
-    const std::optional<MapCell> cell = mapView->selection();
+    const std::optional<MapCell> cell = m_mapView->selection();
     if (!cell || !map())
         return std::nullopt;
     const QString program = findAnimationProgram(QCoreApplication::applicationDirPath());
@@ -43,9 +43,9 @@ std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
     return animationCommand(program, map()->cellTexts(cell->column, cell->row));
 }
 
-void MapWindow::btnApri_Click()
+void MapWindow::openSelectionInAnimation()
 {
-    if (!mapView->selection())
+    if (!m_mapView->selection())
         return;
     const std::optional<AnimationCommand> command = animationCommandForSelection();
     if (!command) {
@@ -60,7 +60,7 @@ void MapWindow::btnApri_Click()
                              QStringLiteral("Non è stato possibile avviare l'animazione (%1).").arg(command->program));
 }
 
-void MapWindow::btnSalvaMappa_Click()
+void MapWindow::saveMap()
 {
     if (!map())
         return;
@@ -80,9 +80,9 @@ void MapWindow::btnSalvaMappa_Click()
         QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata salvata.\n\n") + error);
 }
 
-void MapWindow::btnSalvaGrafico_Click()
+void MapWindow::saveChart()
 {
-    if (!chartView->run())
+    if (!m_chartView->run())
         return;
     const QString start = startPath(m_folder, QStringLiteral("incontro.png"));
     QString filter = pngFilter();
@@ -91,7 +91,7 @@ void MapWindow::btnSalvaGrafico_Click()
         return;
     const QString fileName = withExtension(name, FileKind::Png);
     m_folder = QFileInfo(fileName).absolutePath();
-    const QString error = savePng(fileName, chartView->image(chartFileSize));
+    const QString error = savePng(fileName, m_chartView->image(chartFileSize));
     if (!error.isEmpty())
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Il grafico non è stato salvato.\n\n") + error);
 }

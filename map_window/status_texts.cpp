@@ -28,7 +28,7 @@ QString valueText(const Axis& axis, double value, const QLocale& locale)
     return tickText(value, std::fabs(axis.to - axis.from) / (axis.steps - 1), locale);
 }
 
-QString count(std::uint64_t n, const QLocale& locale) { return locale.toString(qulonglong(n)); }
+QString count(std::uint64_t n, const QLocale& locale) { return wholeNumberText(static_cast<long long>(n), locale); }
 
 } // namespace
 
@@ -111,9 +111,13 @@ QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapse
             parts << QStringLiteral("%1 %2").arg(outcomeWord(o), count(n, locale));
     }
     text += QStringLiteral(" — ") + parts.join(QStringLiteral(", "));
-    if (const std::optional<BestCell> best = bestFlyby(map))
-        text += QStringLiteral("; miglior guadagno %1 a %2")
-                    .arg(gainText(best->gain, locale), cellPlace(map, {best->column, best->row}, locale));
+    if (const std::optional<BestCell> best = bestFlyby(map)) {
+        if (best->gain > 0)
+            text += QStringLiteral("; miglior guadagno %1 a %2")
+                        .arg(gainText(best->gain, locale), cellPlace(map, {best->column, best->row}, locale));
+        else
+            text += QStringLiteral("; nessun sorvolo guadagna velocità");
+    }
     return text;
 }
 

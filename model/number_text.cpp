@@ -145,6 +145,33 @@ double lenientParse(std::string_view text)
     return negative ? -value : value;
 }
 
+bool startsWithNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto skipDropped = [&] {
+        while (i < text.size() && isDropped(text[i]))
+            ++i;
+    };
+    skipDropped();
+    if (i < text.size() && text[i] == '&') {
+        ++i;
+        skipDropped();
+        const char kind = i < text.size() ? text[i] : '\0';
+        if (kind != 'H' && kind != 'h' && kind != 'O' && kind != 'o')
+            return false;
+        ++i;
+        skipDropped();
+        return i < text.size() && digitValue(text[i]) < (kind == 'H' || kind == 'h' ? 16 : 8);
+    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    skipDropped();
+    if (i < text.size() && text[i] == '.')
+        ++i;
+    skipDropped();
+    return i < text.size() && isDigit(text[i]);
+}
+
 std::string integerToText(std::int16_t value) { return shortestText(value); }
 
 std::string roundTripText(double value) { return shortestText(value); }

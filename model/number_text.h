@@ -15,6 +15,11 @@ namespace zavrelo {
 // clamped to the largest finite double of that sign. Ignores the C locale.
 double lenientParse(std::string_view text);
 
+// True when the lenient parse finds a number at the start of the text: after the dropped blanks,
+// a sign or none, then a digit or a point and a digit, or "&H" / "&O" and a digit of that radix.
+// False for a text it reads as 0 for want of any digit ("", "abc", "-", ".", "&H").
+bool startsWithNumber(std::string_view text);
+
 // Decimal digits of the value, '-' for negatives, nothing else.
 std::string integerToText(std::int16_t value);
 

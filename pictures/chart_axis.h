@@ -17,8 +17,13 @@ struct AxisTicks {
 };
 AxisTicks axisTicks(double lo, double hi, int count);
 
-// A tick's text with the decimals its step needs, in the locale's notation.
+// A tick's text with the decimals its step needs, in the locale's notation, its thousands grouped
+// as wholeNumberText groups them.
 QString tickText(double value, double step, const QLocale& locale);
+
+// A whole number in the locale's notation, its thousands grouped from five digits on, as Italian
+// texts write numbers: 2000, 40.401.
+QString wholeNumberText(long long value, const QLocale& locale);
 
 // The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 × 10^k that is at least `value` (> 0).
 double roundUp(double value);

@@ -43,31 +43,31 @@ QString sentence(const RunRecord& run, const QLocale& locale)
         const double first = run.samples.front().mod_vel;
         const double final = run.samples.back().mod_vel;
         return QStringLiteral(
-            "Fly-by: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con un guadagno del %3: "
+            "Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con un guadagno del %3: "
             "la velocità passa da %4 a %5, quella relativa al pianeta è %6 all'ingresso e %7 all'uscita.")
-            .arg(e.enterTick)
-            .arg(e.exitTick)
+            .arg(wholeNumberText(e.enterTick, locale))
+            .arg(wholeNumberText(e.exitTick, locale))
             .arg(hasValue(e.gain) ? gainText(e.gain, locale) : QStringLiteral("?"))
             .arg(speedText(first, locale), speedText(final, locale), speedText(e.relSpeedEnter, locale),
                 speedText(e.relSpeedExit, locale));
     }
     case Outcome::Crash:
         if (e.enterTick != 0)
-            return QStringLiteral("Crash: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
-                .arg(e.enterTick)
-                .arg(e.crashTick);
-        return QStringLiteral("Crash: la sonda precipita sul pianeta al tick %1.").arg(e.crashTick);
+            return QStringLiteral("Schianto: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
+                .arg(wholeNumberText(e.enterTick, locale))
+                .arg(wholeNumberText(e.crashTick, locale));
+        return QStringLiteral("Schianto: la sonda precipita sul pianeta al tick %1.").arg(wholeNumberText(e.crashTick, locale));
     case Outcome::Captured:
         return QStringLiteral(
-            "Catturata: la sonda entra nella sfera al tick %1 e vi resta fino all'ultimo tick, il %2.")
-            .arg(e.enterTick)
-            .arg(last);
+            "Nella sfera: la sonda è nella sfera dal tick %1 fino all'ultimo, il %2.")
+            .arg(wholeNumberText(e.enterTick, locale))
+            .arg(wholeNumberText(last, locale));
     case Outcome::Miss:
-        return QStringLiteral("Mancata: la sonda non entra mai nella sfera e la sua velocità non cambia.");
+        return QStringLiteral("Mancato: la sonda non entra mai nella sfera e la sua velocità non cambia.");
     case Outcome::Ended:
         return QStringLiteral("Fuori scala: al tick %1 i numeri escono dall'intervallo che il calcolo sa trattare "
                               "e la corsa si ferma.")
-            .arg(last);
+            .arg(wholeNumberText(last, locale));
     }
     return {};
 }

@@ -12,9 +12,11 @@
 namespace zavrelo {
 namespace {
 
-// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white.
-constexpr std::array<QRgb, 4> blues{0xffffffff, 0xff92c5de, 0xff4393c3, 0xff2166ac};
-constexpr std::array<QRgb, 4> oranges{0xffffffff, 0xfffdb863, 0xffe08214, 0xffb35806};
+// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white. Both stop at a CIE
+// lightness of about 58, so that the outcomes' colours, all darker by 15 or more, stand apart from
+// every gain in grey and for every kind of colour blindness.
+constexpr std::array<QRgb, 4> blues{0xffffffff, 0xffd1e5f0, 0xff92c5de, 0xff4393c3};
+constexpr std::array<QRgb, 4> oranges{0xffffffff, 0xfffee0b6, 0xfffdb863, 0xffe08214};
 
 QColor along(const std::array<QRgb, 4>& stops, double t)
 {
@@ -69,14 +71,15 @@ QColor gainColour(const GainScale& scale, double gain)
 QColor outcomeColour(Outcome outcome)
 {
     switch (outcome) {
+    // Lightness 9, 42 and 25: apart from each other too, but for the rare "ended".
     case Outcome::Crash:
         return QColor(0x1a, 0x1a, 0x1a);
     case Outcome::Miss:
-        return QColor(0xbd, 0xbd, 0xbd);
+        return QColor(0x63, 0x63, 0x63);
     case Outcome::Captured:
-        return QColor(0x00, 0x9e, 0x73); // Okabe and Ito's bluish green
+        return QColor(0x00, 0x45, 0x30); // Okabe and Ito's bluish green, darkened
     case Outcome::Ended:
-        return QColor(0xcc, 0x79, 0xa7); // and their reddish purple
+        return QColor(0x5b, 0x2a, 0x4f); // and their reddish purple
     case Outcome::Flyby:
         break;
     }

@@ -10,7 +10,8 @@ namespace zavrelo {
 
 // The colours of a map. A fly-by is coloured by its gain on a diverging scale readable by
 // colour-blind viewers: blue for a loss, white for none, orange for a gain. The other outcomes
-// have colours of their own, off the scale.
+// have dark colours of their own, off the scale in lightness, so that they keep apart from it in
+// grey and for colour-blind viewers.
 struct GainScale {
     double low = -0.1;    // the deepest blue, <= 0
     double high = 0.1;    // the deepest orange, >= 0

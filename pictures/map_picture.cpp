@@ -47,11 +47,11 @@ QString scenarioLegend(const EncounterMap& map)
                                     : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.request().title));
 }
 
-QString subtitleText(const EncounterMap& map)
+QString subtitleText(const EncounterMap& map, const QLocale& locale)
 {
-    return QStringLiteral("Ogni quadratino è un incontro di al più %1 tick: il colore dice come finisce "
-                          "e quanto guadagna la sonda in velocità.")
-        .arg(map.request().ticks);
+    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): il colore ne dice l'esito e il "
+                          "guadagno di velocità.")
+        .arg(wholeNumberText(map.request().ticks, locale));
 }
 
 struct AxisPlan {
@@ -335,7 +335,7 @@ void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const Map
         scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title));
     p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(style.text).elidedText(subtitleText(map), Qt::ElideRight, l.subtitle.width()));
+        QFontMetricsF(style.text).elidedText(subtitleText(map, options.locale), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);
     drawAxes(p, l, map, options.locale);

@@ -17,13 +17,13 @@ QString outcomeWord(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Crash:
-        return QStringLiteral("crash");
+        return QStringLiteral("schianto");
     case Outcome::Miss:
-        return QStringLiteral("mancata");
+        return QStringLiteral("mancato");
     case Outcome::Captured:
-        return QStringLiteral("catturata");
+        return QStringLiteral("nella sfera");
     case Outcome::Flyby:
-        return QStringLiteral("fly-by");
+        return QStringLiteral("sorvolo");
     case Outcome::Ended:
         return QStringLiteral("fuori scala");
     }
@@ -34,13 +34,13 @@ QString outcomeLegend(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::Crash:
-        return QStringLiteral("crash sul pianeta");
+        return QStringLiteral("schianto sul pianeta");
     case Outcome::Miss:
-        return QStringLiteral("mancata: mai nella sfera");
+        return QStringLiteral("mancato: mai nella sfera");
     case Outcome::Captured:
-        return QStringLiteral("catturata: nella sfera alla fine");
+        return QStringLiteral("nella sfera all'ultimo tick");
     case Outcome::Flyby:
-        return QStringLiteral("fly-by: entra ed esce dalla sfera");
+        return QStringLiteral("sorvolo: entra ed esce dalla sfera");
     case Outcome::Ended:
         return QStringLiteral("numeri fuori scala");
     }
@@ -51,7 +51,7 @@ QString scenarioTitle(const QString& what, const std::string& presetTitle)
 {
     const QString scenario = presetTitle.empty() ? QStringLiteral("scenario personalizzato")
                                                  : QStringLiteral("«%1»").arg(QString::fromStdString(presetTitle));
-    return what + QStringLiteral(" – ") + scenario;
+    return what + QStringLiteral(" — ") + scenario;
 }
 
 } // namespace zavrelo

@@ -14,13 +14,13 @@ namespace zavrelo {
 // A parameter as the window names it: its box's label under its heading, "Sonda: X iniziale".
 QString parameterTitle(Parameter parameter);
 
-// An outcome in a word: "crash", "mancata", "catturata", "fly-by", "fuori scala".
+// An outcome in a word or two: "schianto", "mancato", "nella sfera", "sorvolo", "fuori scala".
 QString outcomeWord(Outcome outcome);
 
-// An outcome explained, for a legend: "mancata: mai nella sfera".
+// An outcome explained, for a legend: "mancato: mai nella sfera".
 QString outcomeLegend(Outcome outcome);
 
-// A picture's title line: "Mappa degli incontri – «Zavrelo 1»", or with "scenario personalizzato".
+// A picture's title line: "Mappa degli incontri — «Zavrelo 1»", or with "scenario personalizzato".
 QString scenarioTitle(const QString& what, const std::string& presetTitle);
 
 } // namespace zavrelo

@@ -4,10 +4,10 @@
 
 #include "command_line.h"
 #include "map_computation.h"
+#include "option_values.h"
 #include "parameters.h"
 #include "scenario_arguments.h"
 
-#include <charconv>
 
 namespace zavrelo {
 namespace {
@@ -26,7 +26,7 @@ public:
                       QStringLiteral("Computes a map of encounters over two of a scenario's parameters: one run for "
                                      "each pair of values, with how it ends and what the probe gains."))
     {
-        addScenario(*this);
+        addScenario(*this, Presence::Required);
         const QString axis = QStringLiteral("NAME=FROM:TO:STEPS");
         QStringList names;
         for (const ParameterInfo& info : parameterTable())
@@ -36,8 +36,10 @@ public:
                   .arg(minAxisSteps)
                   .arg(maxAxisSteps)
                   .arg(names.join(QStringLiteral(", ")));
-        addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis));
-        addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis));
+        addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis),
+                  Presence::Required);
+        addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis),
+                  Presence::Required);
         addOption(QCommandLineOption(
             ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1; 1 to %2).").arg(defaultEncounterTicks).arg(maxEncounterTicks),
             QStringLiteral("N")));
@@ -49,19 +51,6 @@ public:
             QStringLiteral("FILE")));
         addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
                                      QStringLiteral("FILE")));
-    }
-
-    // A whole number from `least` to `most`, or an error for bad usage.
-    std::optional<int> count(const QString& name, int least, int most, const char* what, std::string& error) const
-    {
-        const std::string text = value(name);
-        int n = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec == std::errc() && end == text.data() + text.size() && n >= least && n <= most)
-            return n;
-        error = "--" + name.toStdString() + " wants a whole number of " + what + " from " + std::to_string(least)
-            + " to " + std::to_string(most) + ", not '" + text + "'";
-        return std::nullopt;
     }
 
     std::optional<Axis> axis(const QString& name, std::string& error) const
@@ -107,29 +96,28 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
 
     options.request.ticks = defaultEncounterTicks;
     if (commandLine.isSet(ticksName)) {
-        const std::optional<int> ticks
-            = commandLine.count(ticksName, 1, maxEncounterTicks, "ticks", error);
+        const std::optional<long> ticks = wholeNumberOption(commandLine, ticksName, 1, maxEncounterTicks, "ticks", error);
         if (!ticks)
             return bad(error);
-        options.request.ticks = *ticks;
+        options.request.ticks = int(*ticks);
     }
     options.threads = defaultMapThreads();
     if (commandLine.isSet(threadsName)) {
-        const std::optional<int> threads = commandLine.count(threadsName, 1, maxMapThreads, "threads", error);
+        const std::optional<long> threads = wholeNumberOption(commandLine, threadsName, 1, maxMapThreads, "threads", error);
         if (!threads)
             return bad(error);
-        options.threads = *threads;
+        options.threads = int(*threads);
     }
 
     for (const auto& [name, file] : {std::pair{csvName, &options.csvFile}, std::pair{pngName, &options.pngFile}}) {
-        if (!commandLine.isSet(name))
-            continue;
-        *file = commandLine.value(name);
-        if (file->empty())
-            return bad("--" + name.toStdString() + " needs a file name");
+        std::optional<std::string> given = fileOption(commandLine, name, error);
+        if (!given)
+            return bad(error);
+        *file = std::move(*given);
     }
-    if (!options.csvFile.empty() && options.csvFile == options.pngFile)
-        return bad("--csv and --png name the same file");
+    if (std::string problem = sameFileProblem({{csvName, options.csvFile}, {pngName, options.pngFile}});
+        !problem.empty())
+        return bad(problem);
     return {std::nullopt, options};
 }
 

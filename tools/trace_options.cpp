@@ -3,9 +3,10 @@
 #include "trace_options.h"
 
 #include "command_line.h"
+#include "option_values.h"
 #include "scenario_arguments.h"
 
-#include <charconv>
+#include <limits>
 
 namespace zavrelo {
 namespace {
@@ -22,7 +23,7 @@ public:
         : CommandLine(traceProgram,
                       QStringLiteral("Runs a Zavrelo encounter without a window and prints one CSV row per tick."))
     {
-        addScenario(*this);
+        addScenario(*this, Presence::Required);
         addOption(QCommandLineOption(ticksName, QStringLiteral("Runs N ticks at most (%1).").arg(TraceOptions().ticks),
                                      QStringLiteral("N")));
         addOption(QCommandLineOption(armedName, QStringLiteral("Prints the armed run state instead.")));
@@ -52,31 +53,28 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
         return {answered, {}};
 
     TraceOptions options;
+    std::string error;
     if (commandLine.isSet(ticksName)) {
-        const std::string value = commandLine.value(ticksName);
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.ticks);
-        if (ec != std::errc() || end != value.data() + value.size() || options.ticks < 0)
-            return {commandLine.badUsage("--ticks wants a whole number of ticks, not '" + value + "'"), {}};
+        const std::optional<long> ticks
+            = wholeNumberOption(commandLine, ticksName, 0, std::numeric_limits<long>::max(), "ticks", error);
+        if (!ticks)
+            return {commandLine.badUsage(error), {}};
+        options.ticks = *ticks;
     }
     options.armedOnly = commandLine.isSet(armedName);
     for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{windowName, &options.windowFile},
                                      std::pair{chartName, &options.chartFile}}) {
-        if (!commandLine.isSet(name))
-            continue;
-        *file = commandLine.value(name);
-        if (file->empty())
-            return {commandLine.badUsage("--" + name.toStdString() + " needs a file name"), {}};
-        if (options.armedOnly)
+        std::optional<std::string> given = fileOption(commandLine, name, error);
+        if (!given)
+            return {commandLine.badUsage(error), {}};
+        *file = std::move(*given);
+        if (!file->empty() && options.armedOnly)
             return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
-    const std::pair<const std::string*, const char*> pictures[] = {
-        {&options.pngFile, "--png"}, {&options.windowFile, "--window"}, {&options.chartFile, "--chart"}};
-    for (std::size_t i = 0; i < std::size(pictures); ++i)
-        for (std::size_t j = i + 1; j < std::size(pictures); ++j)
-            if (!pictures[i].first->empty() && *pictures[i].first == *pictures[j].first)
-                return {commandLine.badUsage(std::string(pictures[i].second) + " and " + pictures[j].second
-                                             + " name the same file"),
-                        {}};
+    if (std::string problem = sameFileProblem(
+            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile}});
+        !problem.empty())
+        return {commandLine.badUsage(problem), {}};
     if (!options.chartFile.empty() && (options.ticks < 1 || options.ticks > maxChartTicks))
         return {commandLine.badUsage("--chart draws from 1 to " + std::to_string(maxChartTicks) + " ticks"), {}};
 

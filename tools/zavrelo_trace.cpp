@@ -4,6 +4,7 @@
 // and --chart hand the run to zavrelo-trace-picture.
 
 #include "design_size.h"
+#include "parameters.h"
 #include "standard_output.h"
 #include "trace_csv.h"
 #include "trace_options.h"
@@ -26,7 +27,7 @@ using namespace zavrelo;
 std::string armedText(const RunState& s)
 {
     std::string out;
-    const auto line = [&out](const char* name, double value) {
+    const auto line = [&out](std::string_view name, double value) {
         char buf[32];
         const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
         out += name;
@@ -34,14 +35,8 @@ std::string armedText(const RunState& s)
         out.append(buf, result.ptr);
         out += '\n';
     };
-    line("planet_massa", s.planet_massa);
-    line("planet_x", s.planet_x);
-    line("planet_vel", s.planet_vel);
-    line("sfera_influenza", s.sfera_influenza);
-    line("sonda_x", s.sonda_x);
-    line("sonda_y", s.sonda_y);
-    line("sonda_vel_x", s.sonda_vel_x);
-    line("sonda_vel_y", s.sonda_vel_y);
+    for (const ParameterInfo& info : parameterTable())
+        line(info.name, parameterValue(s, info.parameter));
     line("msec", s.msec);
     line("raggio_planet", s.raggio_planet);
     return out;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window opened with a scenario's texts (zavrelo --preset TITLE or the eight texts): they are
-// written into the boxes exactly as choosing the preset writes them.
+// written into the boxes exactly as choosing the preset writes them; the preset list names the
+// texts' preset, or nothing, and the plot is clean.
 
 #include "window_fixture.h"
 
 #include "presets.h"
 
+#include <QSignalSpy>
+
 #include <functional>
+#include <memory>
 
 using namespace zavrelo;
 
@@ -88,6 +92,49 @@ private slots:
         QVERIFY(w.btnAvvia->isEnabled());
         QVERIFY(!w.btnPausa->isEnabled());
         QVERIFY(!w.clock->isActive());
+    }
+
+    // title: what the preset list shows afterwards, empty when the texts are no preset's.
+    void openedWithTexts_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("title");
+
+        for (const Preset& preset : presets()) {
+            QStringList row;
+            for (const std::string& text : presetTexts(preset))
+                row << QString::fromStdString(text);
+            const QString title = QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size()));
+            QTest::addRow("--preset %s", qPrintable(title)) << row << title;
+        }
+        QTest::addRow("a map cell of Zavrelo 1")
+            << QStringList{"100", "600", "-1", "150", "340", "100", "0", "0.63"} << QString();
+        QTest::addRow("another sphere") << QStringList{"100", "600", "-1", "200", "400", "100", "0", "1"} << QString();
+        QTest::addRow("only the sphere as a preset's")
+            << QStringList{"500", "700", "-1", "200", "400", "100", "1", "1.5"} << QString();
+        QTest::addRow("a preset's numbers, written otherwise")
+            << QStringList{"100", "600", "-1", "150", "400", "100", "0", "1.0"} << QString();
+    }
+    void openedWithTexts()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, title);
+        const std::unique_ptr<Zavrelo> w = test::openWindow();
+        QVERIFY(w);
+        ParameterTexts given;
+        for (std::size_t i = 0; i < parameterCount; ++i)
+            given[i] = texts[qsizetype(i)].toStdString();
+        QSignalSpy chosen(w->cmbDataset, &ComboBox::itemChosen);
+
+        w->openWithTexts(given);
+
+        QCOMPARE(boxTexts(*w), texts);
+        QCOMPARE(w->cmbDataset->currentText(), title);
+        QCOMPARE(w->cmbDataset->currentIndex(), title.isEmpty() ? -1 : w->cmbDataset->findText(title));
+        QCOMPARE(chosen.count(), 0);
+        QVERIFY(test::surfaceIsBlank(w->pbox->surface()));
+        QVERIFY(w->btnAvvia->isEnabled());
+        QVERIFY(!w->btnPausa->isEnabled());
     }
 };
 

@@ -294,8 +294,9 @@ void TestRunControl::accessKeys()
     }
 }
 
-// An Alt+letter chord with no enabled button for its letter is typed into no box and no list, so
-// nothing is reset; with an enabled button the chord presses it, from inside a box too.
+// An Alt chord with no enabled button for its key, a letter, a digit or a sign, is typed into no
+// box and no list, so nothing is reset; with an enabled button the chord presses it, from inside a
+// box too.
 void TestRunControl::accessKeyChordsTypeNothing_data()
 {
     QTest::addColumn<QString>("control");
@@ -307,6 +308,9 @@ void TestRunControl::accessKeyChordsTypeNothing_data()
         QTest::addRow("%s, idle, Alt+I", control) << control << false << int(Qt::Key_I) << false;
         QTest::addRow("%s, idle, Alt+Q", control) << control << false << int(Qt::Key_Q) << false;
         QTest::addRow("%s, idle, Alt+Z", control) << control << false << int(Qt::Key_Z) << false;
+        QTest::addRow("%s, idle, Alt+5", control) << control << false << int(Qt::Key_5) << false;
+        QTest::addRow("%s, idle, Alt+comma", control) << control << false << int(Qt::Key_Comma) << false;
+        QTest::addRow("%s, idle, Alt+minus", control) << control << false << int(Qt::Key_Minus) << false;
         QTest::addRow("%s, paused, Alt+Q", control) << control << true << int(Qt::Key_Q) << false;
         QTest::addRow("%s, idle, Alt+A", control) << control << false << int(Qt::Key_A) << true;
     }

@@ -5,11 +5,13 @@
 // the programs print for help, version and bad usage is tested on the programs themselves.
 
 #include "command_line.h"
+#include "option_values.h"
 #include "presets.h"
 #include "scenario_arguments.h"
 
 #include <QTest>
 
+#include <limits>
 #include <vector>
 
 using namespace zavrelo;
@@ -19,22 +21,38 @@ namespace {
 const QString ticks = QStringLiteral("ticks");
 const QString armed = QStringLiteral("armed");
 
+// A command line of the test, read from a list of arguments.
+struct TestCommandLine : CommandLine {
+    using CommandLine::CommandLine;
+
+    std::optional<int> read(const QList<QByteArray>& args)
+    {
+        std::vector<const char*> argv{program().c_str()};
+        for (const QByteArray& arg : args)
+            argv.push_back(arg.constData());
+        argv.push_back(nullptr);
+        return CommandLine::read(int(args.size()) + 1, argv.data());
+    }
+};
+
 // A program with a scenario, one option with a value and one without.
-struct DemoCommandLine : CommandLine {
-    DemoCommandLine() : CommandLine("demo", QStringLiteral("A program of the test."))
+struct DemoCommandLine : TestCommandLine {
+    DemoCommandLine() : TestCommandLine("demo", QStringLiteral("A program of the test."))
     {
         addScenario(*this);
         addOption(QCommandLineOption(ticks, QStringLiteral("Ticks."), QStringLiteral("N")));
         addOption(QCommandLineOption(armed, QStringLiteral("Armed.")));
     }
+};
 
-    std::optional<int> read(const QList<QByteArray>& args)
+// A tool that needs its scenario and one option, whose value name sets how wide a column Qt's
+// help leaves the descriptions.
+struct ToolCommandLine : TestCommandLine {
+    explicit ToolCommandLine(int valueNameLength = 1) : TestCommandLine("tool", QStringLiteral("A tool of the test."))
     {
-        std::vector<const char*> argv{"demo"};
-        for (const QByteArray& arg : args)
-            argv.push_back(arg.constData());
-        argv.push_back(nullptr);
-        return CommandLine::read(int(args.size()) + 1, argv.data());
+        addScenario(*this, Presence::Required);
+        addOption(QCommandLineOption(ticks, QStringLiteral("Ticks."), QString(valueNameLength, u'N')), Presence::Required);
+        addOption(QCommandLineOption(armed, QStringLiteral("Armed.")));
     }
 };
 
@@ -52,6 +70,8 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An argument that begins with a minus sign is a text when it reads as a negative number,
+    // otherwise an option (here an unknown one: bad usage).
     void negativeNumbers_data()
     {
         QTest::addColumn<QByteArray>("argument");
@@ -64,20 +84,20 @@ private slots:
         QTest::addRow("blank after the sign") << QByteArray("- 5") << true;
         QTest::addRow("tab after the sign") << QByteArray("-\t5") << true;
         QTest::addRow("digit then letters") << QByteArray("-1abc") << true;
-        QTest::addRow("lone minus") << QByteArray("-") << false;
         QTest::addRow("minus and point") << QByteArray("-.") << false;
         QTest::addRow("letters") << QByteArray("-x") << false;
         QTest::addRow("exponent without digits before it") << QByteArray("-e5") << false;
         QTest::addRow("two minus signs") << QByteArray("--5") << false;
-        QTest::addRow("no sign") << QByteArray("5") << false;
-        QTest::addRow("empty") << QByteArray("") << false;
     }
 
     void negativeNumbers()
     {
         QFETCH(QByteArray, argument);
         QFETCH(bool, number);
-        QCOMPARE(readsAsNegativeNumber(argument.toStdString()), number);
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read({argument}), number ? std::nullopt : std::optional<int>(2));
+        if (number)
+            QCOMPARE(bytes(commandLine.texts()), QList<QByteArray>{argument});
     }
 
     void goodCommandLines_data()
@@ -155,6 +175,108 @@ private slots:
         QCOMPARE(DemoCommandLine().usage(),
                  std::string("usage: demo [--preset TITLE] [--ticks N] [--armed] "
                              "[MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]"));
+    }
+
+    // Required options and texts show without brackets; the texts stand as the alternative to
+    // the preset.
+    void usageLineShowsWhatIsRequired()
+    {
+        QCOMPARE(ToolCommandLine().usage(),
+                 std::string("usage: tool (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) --ticks N "
+                             "[--armed]"));
+        CommandLine textsOnly("texts", QStringLiteral("Texts alone."));
+        textsOnly.addText(QStringLiteral("A"), QStringLiteral("The first."));
+        textsOnly.addText(QStringLiteral("B"), QStringLiteral("The second."));
+        QCOMPARE(textsOnly.usage(), std::string("usage: texts [A B]"));
+        textsOnly.requireTexts();
+        QCOMPARE(textsOnly.usage(), std::string("usage: texts A B"));
+    }
+
+    // Qt wraps the help at blanks; it never wraps at one within a preset's title, whatever the
+    // width of the column the option names leave, down to the narrowest.
+    void helpKeepsEachTitleOnOneLine()
+    {
+        for (int length = 1; length <= 60; ++length) {
+            const QString help = QString::fromStdString(ToolCommandLine(length).help());
+            const QStringList lines = help.split(u'\n');
+            for (const Preset& preset : presets()) {
+                const QString title = QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size()));
+                const bool whole = std::any_of(lines.begin(), lines.end(), [&title](const QString& line) {
+                    return line.contains(u' ' + title + u',') || line.contains(u' ' + title + u'.');
+                });
+                QVERIFY2(whole, qPrintable(title + QStringLiteral(" is cut in:\n") + help));
+            }
+        }
+    }
+
+    // A count's value: the whole number or the sentence for bad usage.
+    void wholeNumberOption_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<long>("least");
+        QTest::addColumn<long>("most");
+        QTest::addColumn<long>("number");    // when read
+        QTest::addColumn<QByteArray>("error"); // empty when read
+        const long largest = std::numeric_limits<long>::max();
+        QTest::addRow("in range") << QByteArray("7") << 1L << 10L << 7L << QByteArray();
+        QTest::addRow("least") << QByteArray("1") << 1L << 10L << 1L << QByteArray();
+        QTest::addRow("most") << QByteArray("10") << 1L << 10L << 10L << QByteArray();
+        QTest::addRow("zero of every whole number") << QByteArray("0") << 0L << largest << 0L << QByteArray();
+        QTest::addRow("below")
+            << QByteArray("0") << 1L << 10L << 0L << QByteArray("--ticks wants a whole number of ticks from 1 to 10, not '0'");
+        QTest::addRow("above")
+            << QByteArray("11") << 1L << 10L << 0L << QByteArray("--ticks wants a whole number of ticks from 1 to 10, not '11'");
+        QTest::addRow("negative, every whole number")
+            << QByteArray("-5") << 0L << largest << 0L << QByteArray("--ticks wants a whole number of ticks, not '-5'");
+        QTest::addRow("beyond long") << QByteArray("99999999999999999999") << 0L << largest << 0L
+                                     << QByteArray("--ticks wants a whole number of ticks, not '99999999999999999999'");
+        QTest::addRow("letters after")
+            << QByteArray("12x") << 1L << 100L << 0L << QByteArray("--ticks wants a whole number of ticks from 1 to 100, not '12x'");
+        QTest::addRow("plus sign")
+            << QByteArray("+3") << 1L << 100L << 0L << QByteArray("--ticks wants a whole number of ticks from 1 to 100, not '+3'");
+        QTest::addRow("blank first")
+            << QByteArray(" 3") << 1L << 100L << 0L << QByteArray("--ticks wants a whole number of ticks from 1 to 100, not ' 3'");
+        QTest::addRow("empty")
+            << QByteArray("") << 0L << largest << 0L << QByteArray("--ticks wants a whole number of ticks, not ''");
+    }
+
+    void wholeNumberOption()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(long, least);
+        QFETCH(long, most);
+        QFETCH(long, number);
+        QFETCH(QByteArray, error);
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read({"--ticks=" + value}), std::nullopt);
+        std::string problem;
+        const std::optional<long> read = zavrelo::wholeNumberOption(commandLine, ticks, least, most, "ticks", problem);
+        QCOMPARE(read, error.isEmpty() ? std::optional<long>(number) : std::nullopt);
+        QCOMPARE(QByteArray::fromStdString(problem), error);
+    }
+
+    void fileOptions()
+    {
+        DemoCommandLine commandLine;
+        QCOMPARE(commandLine.read({"--ticks="}), std::nullopt);
+        std::string problem;
+        QCOMPARE(fileOption(commandLine, ticks, problem), std::nullopt);
+        QCOMPARE(problem, std::string("--ticks needs a file name"));
+        DemoCommandLine given;
+        QCOMPARE(given.read({"--ticks", "-"}), std::nullopt);
+        QCOMPARE(fileOption(given, ticks, problem), std::optional<std::string>("-"));
+        DemoCommandLine notGiven;
+        QCOMPARE(notGiven.read({}), std::nullopt);
+        QCOMPARE(fileOption(notGiven, ticks, problem), std::optional<std::string>(""));
+
+        QCOMPARE(sameFileProblem({{"png", "a"}, {"window", "b"}, {"chart", "c"}}), std::string());
+        QCOMPARE(sameFileProblem({{"png", ""}, {"window", ""}, {"chart", "c"}}), std::string());
+        QCOMPARE(sameFileProblem({{"png", "a"}, {"window", "b"}, {"chart", "b"}}),
+                 std::string("--window and --chart name the same file"));
+        QCOMPARE(sameFileProblem({{"png", "b"}, {"window", "b"}, {"chart", "b"}}),
+                 std::string("--png and --window name the same file"));
+        QCOMPARE(sameFileProblem({{"png", "a"}, {"window", "b"}, {"chart", "a"}}),
+                 std::string("--png and --chart name the same file"));
     }
 
     void scenario_data()

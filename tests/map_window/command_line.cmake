@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs zavrelo-mappa with one command line and checks its exit status and what it printed; no
-# display is set, so any attempt to open a window would fail.
-# cmake -DPROGRAM=... -DCASE=help|version|bad-option|argument -P command_line.cmake
+# display is set, so any attempt to open a window would fail, and the program must say so itself.
+# cmake -DPROGRAM=... -DCASE=help|version|bad-option|argument|no-display -P command_line.cmake
 
+set(usage "usage: zavrelo-mappa\n")
 if(CASE STREQUAL "help")
     set(arguments --help)
     set(status 0)
-    set(out_pattern "^Utilizzo: [^\n]*zavrelo-mappa \\[opzioni\\]\nZavrelo — mappa degli incontri.*--version")
+    set(out_pattern "^${usage}Opens the map of encounters, \"Zavrelo — mappa degli incontri\"[^\n]*\n\nOptions:\n  -h, --help +Shows this help and exits\\.\n  -v, --version +Shows the version and exits\\.\n$")
     set(err_pattern "^$")
 elseif(CASE STREQUAL "version")
     set(arguments --version)
@@ -18,12 +19,17 @@ elseif(CASE STREQUAL "bad-option")
     set(arguments --colori)
     set(status 2)
     set(out_pattern "^$")
-    set(err_pattern "^zavrelo-mappa: [^\n]*'colori'[^\n]*\nUtilizzo: ")
+    set(err_pattern "^zavrelo-mappa: unknown option '--colori'\n${usage}$")
 elseif(CASE STREQUAL "argument")
     set(arguments -- -1)
     set(status 2)
     set(out_pattern "^$")
-    set(err_pattern "^zavrelo-mappa: argomento inatteso: -1\nUtilizzo: ")
+    set(err_pattern "^zavrelo-mappa: unexpected argument '-1'\n${usage}$")
+elseif(CASE STREQUAL "no-display")
+    set(arguments)
+    set(status 1)
+    set(out_pattern "^$")
+    set(err_pattern "^zavrelo-mappa: no display to open the window on \\(DISPLAY and WAYLAND_DISPLAY are not set\\): run it on a desktop, or in a virtual display with xvfb-run zavrelo-mappa\n$")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading the map window's entries: which texts hold a number, the map they ask for, and the notes.
+// Reading the map window's entries: the map they ask for, what is wrong with them, and the notes.
 
 #include "map_entries.h"
 #include "number_text.h"
@@ -16,45 +16,6 @@ class TestMapEntries : public QObject {
     Q_OBJECT
 
 private slots:
-    void holdsNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("holds");
-        QTest::addRow("digits") << "12" << true;
-        QTest::addRow("zero") << "0" << true;
-        QTest::addRow("blanks first") << " \t\n-3" << true;
-        QTest::addRow("leading point") << ".5" << true;
-        QTest::addRow("sign and point") << "-.5" << true;
-        QTest::addRow("plus") << "+7" << true;
-        QTest::addRow("exponent") << "1e5" << true;
-        QTest::addRow("trailing letters") << "12abc" << true;
-        QTest::addRow("decimal comma") << "0,5" << true;
-        QTest::addRow("hexadecimal") << "&HFF" << true;
-        QTest::addRow("octal, lower case") << "&o17" << true;
-        QTest::addRow("empty") << "" << false;
-        QTest::addRow("blank") << "  " << false;
-        QTest::addRow("letters") << "abc" << false;
-        QTest::addRow("lone minus") << "-" << false;
-        QTest::addRow("lone point") << "." << false;
-        QTest::addRow("sign and point only") << "+." << false;
-        QTest::addRow("exponent only") << "e5" << false;
-        QTest::addRow("comma first") << ",5" << false;
-        QTest::addRow("carriage return first") << "\r5" << false;
-        QTest::addRow("hexadecimal without digits") << "&H" << false;
-        QTest::addRow("hexadecimal, bad digit") << "&HZ" << false;
-        QTest::addRow("octal, bad digit") << "&O9" << false;
-    }
-
-    // A text without a number is one the lenient parse reads as 0 for want of any digit.
-    void holdsNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, holds);
-        QCOMPARE(zavrelo::holdsNumber(text), holds);
-        if (!holds)
-            QCOMPARE(lenientParse(text.toStdString()), 0.0);
-    }
-
     void defaultsAskForTheStartUpMap()
     {
         const EntriesReading reading = readEntries(defaultEntries());
@@ -101,6 +62,33 @@ private slots:
         QCOMPARE(readEntries(e).request->title, std::string());
     }
 
+    // A field holds a number when the lenient parse finds one at its front, whatever follows.
+    void numberFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+        QTest::addRow("blanks and a sign") << " - 5" << true;
+        QTest::addRow("hexadecimal") << "&H10" << true;
+        QTest::addRow("trailing letters") << "7 metri" << true;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("lone minus") << "-" << false;
+        QTest::addRow("hexadecimal without digits") << "&H" << false;
+        QTest::addRow("letters") << "sette" << false;
+    }
+
+    void numberFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+        MapEntries e = defaultEntries();
+        e.x.to = text;
+        const EntriesReading reading = readEntries(e);
+        const std::vector<EntryMessage> notANumber{{EntryField::XTo, "non è un numero"}};
+        QCOMPARE(reading.problems == notANumber, !holds);
+        if (holds)
+            QCOMPARE(reading.request->x.to, lenientParse(text.toStdString()));
+    }
+
     // A comma ends a number, as in the animation: the map is computed, with a note beside the field.
     void commaGetsANote()
     {
@@ -112,6 +100,36 @@ private slots:
         QCOMPARE(reading.notes.size(), std::size_t(1));
         QCOMPARE(reading.notes[0].field, EntryField::YFrom);
         QCOMPARE(reading.notes[0].text, QString("letto come 0: i decimali vanno dopo il punto"));
+    }
+
+    // The limits themselves are accepted: the fewest and the most steps on either axis, one tick
+    // and the most ticks.
+    void limitsAccepted_data()
+    {
+        QTest::addColumn<int>("xSteps");
+        QTest::addColumn<int>("ySteps");
+        QTest::addColumn<int>("ticks");
+        QTest::addRow("the fewest of each") << minAxisSteps << minAxisSteps << 1;
+        QTest::addRow("the most steps across") << maxAxisSteps << minAxisSteps << defaultEncounterTicks;
+        QTest::addRow("the most steps up") << minAxisSteps << maxAxisSteps << defaultEncounterTicks;
+        QTest::addRow("the most ticks") << 201 << 201 << maxWindowTicks;
+    }
+
+    void limitsAccepted()
+    {
+        QFETCH(int, xSteps);
+        QFETCH(int, ySteps);
+        QFETCH(int, ticks);
+        MapEntries e = defaultEntries();
+        e.x.steps = QString::number(xSteps);
+        e.y.steps = QString::number(ySteps);
+        e.ticks = QString::number(ticks);
+        const EntriesReading reading = readEntries(e);
+        QVERIFY2(reading.problems.empty(), qPrintable(reading.problems.empty() ? QString() : reading.problems[0].text));
+        QVERIFY(reading.request);
+        QCOMPARE(reading.request->x.steps, xSteps);
+        QCOMPARE(reading.request->y.steps, ySteps);
+        QCOMPARE(reading.request->ticks, ticks);
     }
 
     // Each axis may have up to 4096 steps, but the window holds at most a million cells or so.

@@ -11,8 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace zavrelo;
 
@@ -92,6 +96,29 @@ private slots:
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // Where Qt says why a file cannot be written, the window shows Qt's words in Qt's Italian.
+    void failureInQtsItalian()
+    {
+        QTranslator italian;
+        if (!italian.load(QLocale(QLocale::Italian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("Qt's Italian texts are not installed");
+        QCoreApplication::installTranslator(&italian);
+        QTemporaryDir folder;
+        const QString missing = folder.filePath("non-esiste/mappa.csv");
+        QSaveFile qtsOwn(missing);
+        QVERIFY(!qtsOwn.open(QIODevice::WriteOnly));
+        const QString reason = qtsOwn.errorString();
+        QCoreApplication::removeTranslator(&italian);
+        QSaveFile inEnglish(missing);
+        QVERIFY(!inEnglish.open(QIODevice::WriteOnly));
+        QVERIFY2(reason != inEnglish.errorString(), qPrintable(reason));
+
+        QCoreApplication::installTranslator(&italian);
+        QCOMPARE(saveMapCsv(missing, smallMap()), missing + ": " + reason);
+        QCOMPARE(savePng(missing, QImage(4, 4, QImage::Format_RGB32)), missing + ": " + reason);
+        QCoreApplication::removeTranslator(&italian);
     }
 
     void fileChoice_data()

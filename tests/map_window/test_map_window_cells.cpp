@@ -85,14 +85,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("description");
-        QTest::addRow("the start-up scenario's own cell") << roundGrid() << 4 << 1 << "sonda X 400, vel. Y 1,0: fly-by, guadagno 120%";
-        QTest::addRow("a miss") << roundGrid() << 10 << 5 << "sonda X 1000, vel. Y 3,0: mancata";
+        QTest::addRow("the start-up scenario's own cell") << roundGrid() << 4 << 1 << "sonda X 400, vel. Y 1,0: sorvolo, guadagno 120%";
+        QTest::addRow("a miss") << roundGrid() << 10 << 5 << "sonda X 1000, vel. Y 3,0: mancato";
         QTest::addRow("the Crash preset's own cell")
             << entries("Crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")) << 1 << 1
-            << "sonda X 350, sonda Y 650: crash al tick 221";
+            << "sonda X 350, sonda Y 650: schianto al tick 221";
         QTest::addRow("single-precision values, two decimals")
             << entries("Zavrelo 1", axis(Parameter::PlanetVel, "-2", "0", "41"), axis(Parameter::SondaVelY, "0.2", "3", "15"))
-            << 20 << 4 << "velocità -1,00, vel. Y 1,0: fly-by, guadagno 120%";
+            << 20 << 4 << "velocità -1,00, vel. Y 1,0: sorvolo, guadagno 120%";
     }
 
     // At every device pixel ratio the cell under the pointer is the one drawn there.
@@ -106,27 +106,27 @@ private slots:
         QCOMPARE(w->devicePixelRatioF(), qEnvironmentVariable("ZAVRELO_TEST_RATIO", "1").toDouble());
 
         const MapCell cell{column, row};
-        const QPoint centre = centreOf(w->mapView, cell);
-        QTest::mouseMove(w->mapView, centre);
-        QCOMPARE(w->mapView->hoveredCell(), std::optional(cell));
+        const QPoint centre = centreOf(w->m_mapView, cell);
+        QTest::mouseMove(w->m_mapView, centre);
+        QCOMPARE(w->m_mapView->hoveredCell(), std::optional(cell));
         QCOMPARE(w->statusBar()->currentMessage(), description);
 
-        const QImage shown = w->mapView->grab().toImage();
+        const QImage shown = w->m_mapView->grab().toImage();
         const QPoint pixel = (QPointF(centre) * w->devicePixelRatioF()).toPoint();
         const Encounter& encounter = w->map()->cell(column, row);
-        QCOMPARE(shown.pixelColor(pixel), cellColour(w->mapView->pictureLayout().scale, encounter));
+        QCOMPARE(shown.pixelColor(pixel), cellColour(w->m_mapView->pictureLayout().scale, encounter));
 
-        QTest::mouseClick(w->mapView, Qt::LeftButton, {}, centre);
-        QCOMPARE(w->mapView->selection(), std::optional(cell));
-        QCOMPARE(w->lblSelezione->text(), description);
-        QVERIFY(w->chartView->run());
-        QCOMPARE(w->chartView->run()->encounter.outcome, encounter.outcome);
-        QCOMPARE(w->chartView->run()->encounter.gain, encounter.gain);
-        QVERIFY(w->btnApri->isEnabled());
-        QVERIFY(w->btnSalvaGrafico->isEnabled());
+        QTest::mouseClick(w->m_mapView, Qt::LeftButton, {}, centre);
+        QCOMPARE(w->m_mapView->selection(), std::optional(cell));
+        QCOMPARE(w->m_selectionLabel->text(), description);
+        QVERIFY(w->m_chartView->run());
+        QCOMPARE(w->m_chartView->run()->encounter.outcome, encounter.outcome);
+        QCOMPARE(w->m_chartView->run()->encounter.gain, encounter.gain);
+        QVERIFY(w->m_openButton->isEnabled());
+        QVERIFY(w->m_saveChartButton->isEnabled());
 
-        QTest::mouseMove(w->mapView, QPoint(1, 1));
-        QCOMPARE(w->mapView->hoveredCell(), std::nullopt);
+        QTest::mouseMove(w->m_mapView, QPoint(1, 1));
+        QCOMPARE(w->m_mapView->hoveredCell(), std::nullopt);
         QCOMPARE(w->statusBar()->currentMessage(), QString());
     }
 
@@ -135,8 +135,8 @@ private slots:
     void arrowsMoveTheSelection()
     {
         openOn(roundGrid());
-        w->mapView->setFocus();
-        QCOMPARE(w->mapView->selection(), std::nullopt);
+        w->m_mapView->setFocus();
+        QCOMPARE(w->m_mapView->selection(), std::nullopt);
         const std::vector<std::pair<QTestEventList, MapCell>> steps = [] {
             const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
                 QTestEventList list;
@@ -148,23 +148,24 @@ private slots:
                 {keys(Qt::Key_Up), {5, 2}},    {keys(Qt::Key_Left, Qt::ShiftModifier), {0, 2}},
                 {keys(Qt::Key_Down), {0, 1}},  {keys(Qt::Key_Down), {0, 0}},
                 {keys(Qt::Key_Down), {0, 0}},  {keys(Qt::Key_Up, Qt::ShiftModifier), {0, 5}},
-                {keys(Qt::Key_Right, Qt::ShiftModifier), {10, 5}},
+                {keys(Qt::Key_Right, Qt::ShiftModifier), {10, 5}}, {keys(Qt::Key_Right), {10, 5}},
+                {keys(Qt::Key_Up), {10, 5}},
             };
         }();
         for (const auto& [keys, expected] : steps) {
             QTestEventList list = keys;
-            list.simulate(w->mapView);
-            QCOMPARE(w->mapView->selection(), std::optional(expected));
+            list.simulate(w->m_mapView);
+            QCOMPARE(w->m_mapView->selection(), std::optional(expected));
         }
-        QCOMPARE(w->lblSelezione->text(), QString("sonda X 1000, vel. Y 3,0: mancata"));
+        QCOMPARE(w->m_selectionLabel->text(), QString("sonda X 1000, vel. Y 3,0: mancato"));
     }
 
     // "Miglior guadagno" selects the fly-by with the largest gain.
     void bestGainIsSelected()
     {
         openOn(roundGrid());
-        QTest::mouseClick(w->btnMigliore, Qt::LeftButton);
-        const std::optional<MapCell> best = w->mapView->selection();
+        QTest::mouseClick(w->m_bestButton, Qt::LeftButton);
+        const std::optional<MapCell> best = w->m_mapView->selection();
         QVERIFY(best);
         const Encounter& chosen = w->map()->cell(best->column, best->row);
         QCOMPARE(chosen.outcome, Outcome::Flyby);
@@ -185,17 +186,17 @@ private slots:
 
         openOn(roundGrid());
         QCOMPARE(w->animationCommandForSelection(), std::nullopt);
-        QVERIFY(!w->btnApri->isEnabled());
+        QVERIFY(!w->m_openButton->isEnabled());
         const MapCell cell{5, 1};
-        QTest::mouseClick(w->mapView, Qt::LeftButton, {}, centreOf(w->mapView, cell));
+        QTest::mouseClick(w->m_mapView, Qt::LeftButton, {}, centreOf(w->m_mapView, cell));
         const QStringList arguments{"--", "100", "600", "-1", "150", "500", "100", "0", "1"};
         QCOMPARE(w->animationCommandForSelection(), std::optional(AnimationCommand{program, arguments}));
 
         // A double click on the cell starts it, as a process of its own.
-        QTest::mouseDClick(w->mapView, Qt::LeftButton, {}, centreOf(w->mapView, cell));
+        QTest::mouseDClick(w->m_mapView, Qt::LeftButton, {}, centreOf(w->m_mapView, cell));
         QTRY_COMPARE_WITH_TIMEOUT(readLines(program + ".args"), arguments, 10000);
         QFile::remove(program + ".args");
-        QTest::mouseClick(w->btnApri, Qt::LeftButton);
+        QTest::mouseClick(w->m_openButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(readLines(program + ".args"), arguments, 10000);
     }
 
@@ -209,7 +210,7 @@ private slots:
                                   axis(Parameter::SondaVelY, "0.5", "2.5", "5"));
         grid.texts[static_cast<std::size_t>(Parameter::SondaX)] = "9e2";
         openOn(grid);
-        w->mapView->setSelection(MapCell{4, 0});
+        w->m_mapView->setSelection(MapCell{4, 0});
         const QStringList arguments{"--", "500", "800", "-1.5", "200", "9e2", "150", "-1", "0.5"};
         QCOMPARE(w->animationCommandForSelection(), std::optional(AnimationCommand{program, arguments}));
     }
@@ -220,7 +221,7 @@ private slots:
         QTemporaryDir empty;
         qputenv("PATH", QFile::encodeName(empty.path()));
         openOn(roundGrid());
-        w->mapView->setSelection(MapCell{4, 1});
+        w->m_mapView->setSelection(MapCell{4, 1});
         QCOMPARE(w->animationCommandForSelection(), std::nullopt);
 
         QString shown;
@@ -230,7 +231,7 @@ private slots:
                 box->accept();
             }
         });
-        QTest::mouseClick(w->btnApri, Qt::LeftButton);
+        QTest::mouseClick(w->m_openButton, Qt::LeftButton);
         QVERIFY2(shown.contains("«zavrelo»") && shown.contains("PATH"), qPrintable(shown));
     }
 

@@ -26,14 +26,14 @@ namespace {
 // Starts a map that takes minutes and waits until its progress shows.
 void startLargeMap(MapWindow& w)
 {
-    w.form->setEntries(largeMap());
-    QVERIFY(w.btnCalcola->isEnabled());
-    QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+    w.m_form->setEntries(largeMap());
+    QVERIFY(w.m_computeButton->isEnabled());
+    QTest::mouseClick(w.m_computeButton, Qt::LeftButton);
     QVERIFY(w.computing());
-    QVERIFY(w.btnAnnulla->isEnabled());
+    QVERIFY(w.m_cancelButton->isEnabled());
     QCOMPARE(w.map()->columns(), 512);
     // The progress bar moves while the event loop runs.
-    QTRY_VERIFY_WITH_TIMEOUT(w.barProgresso->value() > 0, smallMapTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_progressBar->value() > 0, smallMapTimeout);
     QVERIFY(w.computing());
 }
 
@@ -79,9 +79,9 @@ private slots:
                 const std::string& vy = texts[std::size_t(Parameter::SondaVelY)];
                 QVERIFY2(x.size() <= 4 && vy.size() <= 5, (x + " " + vy).c_str());
             }
-        QCOMPARE(w.barProgresso->value(), 201 * 201);
-        QVERIFY(w.btnCalcola->isEnabled());
-        QVERIFY(!w.btnAnnulla->isEnabled());
+        QCOMPARE(w.m_progressBar->value(), 201 * 201);
+        QVERIFY(w.m_computeButton->isEnabled());
+        QVERIFY(!w.m_cancelButton->isEnabled());
     }
 
     // While the map is computed the window answers, the rows fill in from the computation, and
@@ -96,17 +96,17 @@ private slots:
 
         QElapsedTimer sinceCancel;
         sinceCancel.start();
-        QTest::mouseClick(w.btnAnnulla, Qt::LeftButton);
+        QTest::mouseClick(w.m_cancelButton, Qt::LeftButton);
         QVERIFY(!w.computing());
-        QVERIFY(!w.btnAnnulla->isEnabled());
-        QVERIFY(w.btnCalcola->isEnabled());
+        QVERIFY(!w.m_cancelButton->isEnabled());
+        QVERIFY(w.m_computeButton->isEnabled());
         QVERIFY(done.count() == 2 || done.wait(5000));
         QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString("ended %1 ms after the cancel").arg(sinceCancel.elapsed())));
         QVERIFY(!w.map()->complete());
-        QVERIFY(w.lblRiepilogo->text().startsWith("Calcolo annullato"));
+        QVERIFY(w.m_summaryLabel->text().startsWith("Calcolo annullato"));
 
-        w.form->setEntries(roundGrid());
-        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        w.m_form->setEntries(roundGrid());
+        QTest::mouseClick(w.m_computeButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, smallMapTimeout);
         QVERIFY(w.map()->complete());
         QCOMPARE(w.map()->columns(), 11);
@@ -122,8 +122,8 @@ private slots:
         const QSignalSpy& done = *opened.done;
         startLargeMap(w);
 
-        w.form->setEntries(roundGrid());
-        QTest::mouseClick(w.btnCalcola, Qt::LeftButton);
+        w.m_form->setEntries(roundGrid());
+        QTest::mouseClick(w.m_computeButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, smallMapTimeout);
         QVERIFY(w.map()->complete());
         QCOMPARE(w.map()->columns(), 11);
@@ -161,8 +161,8 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!w.map());
         QCOMPARE(done.count(), 0);
-        QVERIFY(!w.btnCalcola->isEnabled());
-        QVERIFY(w.form->asseX.message->isVisible());
+        QVERIFY(!w.m_computeButton->isEnabled());
+        QVERIFY(w.m_form->m_xAxis.message->isVisible());
     }
 };
 

@@ -83,8 +83,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(EntryField, shownAt);
-        QVERIFY(w->btnCalcola->isEnabled());
-        auto* box = qobject_cast<QLineEdit*>(w->form->fieldWidget(field));
+        QVERIFY(w->m_computeButton->isEnabled());
+        auto* box = qobject_cast<QLineEdit*>(w->m_form->fieldWidget(field));
         QVERIFY(box);
         const QString good = box->text();
         type(box, text);
@@ -92,41 +92,41 @@ private slots:
 
         // Neither the button nor Enter computes anything.
         const EncounterMap* shown = w->map();
-        QTest::mouseClick(w->btnCalcola, Qt::LeftButton);
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::qWait(50);
         QCOMPARE(w->map(), shown);
         QCOMPARE(done->count(), 1);
 
         type(box, good);
-        QVERIFY(w->btnCalcola->isEnabled());
-        QVERIFY(!w->form->messageFor(shownAt)->isVisible());
+        QVERIFY(w->m_computeButton->isEnabled());
+        QVERIFY(!w->m_form->messageFor(shownAt)->isVisible());
     }
 
     void sameParameterOnBothAxes()
     {
-        QComboBox* y = w->form->asseY.parameter;
+        QComboBox* y = w->m_form->m_yAxis.parameter;
         const int previous = y->currentIndex();
-        y->setCurrentIndex(w->form->asseX.parameter->currentIndex());
+        y->setCurrentIndex(w->m_form->m_xAxis.parameter->currentIndex());
         expectProblem(EntryField::YParameter, "parametro: è già sull'asse x");
         y->setCurrentIndex(previous);
-        QVERIFY(w->btnCalcola->isEnabled());
-        QVERIFY(!w->form->asseY.message->isVisible());
+        QVERIFY(w->m_computeButton->isEnabled());
+        QVERIFY(!w->m_form->m_yAxis.message->isVisible());
     }
 
     // A comma ends a number as in the animation's boxes; the map can still be computed.
     void commaIsNotedNotRefused()
     {
-        type(w->form->asseX.to, "1000,5");
-        QVERIFY(w->btnCalcola->isEnabled());
-        QCOMPARE(w->form->asseX.message->text(), QString("a: letto come 1000: i decimali vanno dopo il punto"));
-        QVERIFY(w->form->asseX.message->isVisible());
+        type(w->m_form->m_xAxis.to, "1000,5");
+        QVERIFY(w->m_computeButton->isEnabled());
+        QCOMPARE(w->m_form->m_xAxis.message->text(), QString("a: letto come 1000: i decimali vanno dopo il punto"));
+        QVERIFY(w->m_form->m_xAxis.message->isVisible());
     }
 
     // The preset list writes its eight texts into the boxes; Enter in a box computes the map.
     void presetFillsTheScenario()
     {
-        QComboBox* presetsList = w->form->cmbDataset;
+        QComboBox* presetsList = w->m_form->m_presetList;
         presetsList->setFocus();
         const int crash = presetsList->findText("Crash");
         QVERIFY(crash > 0);
@@ -134,9 +134,9 @@ private slots:
         emit presetsList->activated(crash);
         const ParameterTexts texts = presetTexts(presetFor("Crash"));
         for (std::size_t i = 0; i < parameterCount; ++i)
-            QCOMPARE(w->form->parameterBox(static_cast<Parameter>(i))->text(), QString::fromStdString(texts[i]));
+            QCOMPARE(w->m_form->parameterBox(static_cast<Parameter>(i))->text(), QString::fromStdString(texts[i]));
 
-        QTest::keyClick(w->form->parameterBox(Parameter::PlanetMassa), Qt::Key_Return);
+        QTest::keyClick(w->m_form->parameterBox(Parameter::PlanetMassa), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
         QCOMPARE(w->map()->request().title, std::string("Crash"));
         QVERIFY(w->map()->request().texts == texts);
@@ -145,12 +145,12 @@ private slots:
 private:
     void expectProblem(EntryField field, const QString& message)
     {
-        QVERIFY(!w->btnCalcola->isEnabled());
-        QLabel* label = w->form->messageFor(field);
+        QVERIFY(!w->m_computeButton->isEnabled());
+        QLabel* label = w->m_form->messageFor(field);
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), message);
         for (EntryField other : allFields)
-            QCOMPARE(w->form->fieldWidget(other)->property("bad").toBool(), other == field);
+            QCOMPARE(w->m_form->fieldWidget(other)->property("bad").toBool(), other == field);
     }
 
     OpenWindow opened;

@@ -88,14 +88,14 @@ private slots:
         QTemporaryDir folder;
         {
             DialogAnswers answers(folder.filePath("tabella"), "Tabella CSV (*.csv)");
-            QTest::mouseClick(w->btnSalvaMappa, Qt::LeftButton);
+            QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
             QCOMPARE(answers.message, QString());
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"tabella.csv"});
         QCOMPARE(contents(folder.filePath("tabella.csv")), QByteArray::fromStdString(mapCsv(*w->map())));
         {
             DialogAnswers answers(folder.filePath("mappa.png"), {});
-            QTest::mouseClick(w->btnSalvaMappa, Qt::LeftButton);
+            QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
             QCOMPARE(answers.message, QString());
         }
         QImageReader picture(folder.filePath("mappa.png"));
@@ -105,13 +105,13 @@ private slots:
 
     void chartAsPng()
     {
-        QVERIFY(!w->btnSalvaGrafico->isEnabled());
-        w->mapView->setSelection(MapCell{4, 1});
-        QVERIFY(w->btnSalvaGrafico->isEnabled());
+        QVERIFY(!w->m_saveChartButton->isEnabled());
+        w->m_mapView->setSelection(MapCell{4, 1});
+        QVERIFY(w->m_saveChartButton->isEnabled());
         QTemporaryDir folder;
         {
             DialogAnswers answers(folder.filePath("incontro"), {});
-            QTest::mouseClick(w->btnSalvaGrafico, Qt::LeftButton);
+            QTest::mouseClick(w->m_saveChartButton, Qt::LeftButton);
             QCOMPARE(answers.message, QString());
         }
         QImageReader picture(folder.filePath("incontro.png"));
@@ -125,7 +125,7 @@ private slots:
         QTemporaryDir folder;
         const QString name = folder.filePath("non-esiste/mappa.csv");
         DialogAnswers answers(name, "Tabella CSV (*.csv)");
-        QTest::mouseClick(w->btnSalvaMappa, Qt::LeftButton);
+        QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
         const QString start = "La mappa non è stata salvata.\n\n" + name + ": ";
         QVERIFY2(answers.message.startsWith(start) && answers.message.size() > start.size(), qPrintable(answers.message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

@@ -71,19 +71,19 @@ private slots:
             MapWindow w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.form->setEntries(chosen);
+            w.m_form->setEntries(chosen);
             w.resize(1000, 650);
-            w.splitter->setSizes({300, 500});
-            shares = w.splitter->sizes();
+            w.m_splitter->setSizes({300, 500});
+            shares = w.m_splitter->sizes();
             QVERIFY(w.close());
         }
         MapWindow again;
         QSignalSpy done(&again, &MapWindow::computationDone);
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QVERIFY(again.form->entries() == chosen);
+        QVERIFY(again.m_form->entries() == chosen);
         QCOMPARE(again.size(), QSize(1000, 650));
-        QCOMPARE(again.splitter->sizes(), shares);
+        QCOMPARE(again.m_splitter->sizes(), shares);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
         QCOMPARE(again.map()->request().title, std::string("Guadagno 0"));
         QCOMPARE(again.map()->request().x.parameter, Parameter::PlanetX);

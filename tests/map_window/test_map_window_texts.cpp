@@ -66,9 +66,9 @@ private slots:
     void cells()
     {
         const EncounterMap map = handMade();
-        QCOMPARE(cellDescription(map, {0, 0}, italian), QString("sonda X 0, vel. Y 1: fly-by, guadagno 87%"));
-        QCOMPARE(cellDescription(map, {1, 0}, italian), QString("sonda X 500, vel. Y 1: crash al tick 221"));
-        QCOMPARE(cellDescription(map, {2, 0}, QLocale::c()), QString("sonda X 1000, vel. Y 1: fly-by, guadagno -5%"));
+        QCOMPARE(cellDescription(map, {0, 0}, italian), QString("sonda X 0, vel. Y 1: sorvolo, guadagno 87%"));
+        QCOMPARE(cellDescription(map, {1, 0}, italian), QString("sonda X 500, vel. Y 1: schianto al tick 221"));
+        QCOMPARE(cellDescription(map, {2, 0}, QLocale::c()), QString("sonda X 1000, vel. Y 1: sorvolo, guadagno -5%"));
         QCOMPARE(cellDescription(map, {2, 1}, italian), QString("sonda X 1000, vel. Y 2: non ancora calcolata"));
     }
 
@@ -96,6 +96,7 @@ private slots:
     void progress()
     {
         QCOMPARE(progressText(0, 40401, 2000ms, italian), QString("0 di 40.401 incontri"));
+        QCOMPARE(progressText(1234, 40401, 100ms, italian), QString("1234 di 40.401 incontri"));
         QCOMPARE(progressText(10000, 40000, 100ms, italian), QString("10.000 di 40.000 incontri"));
         QCOMPARE(progressText(10000, 40000, 1000ms, italian), QString("10.000 di 40.000 incontri · ancora 3,0 s"));
         QCOMPARE(progressText(40000, 40000, 1000ms, italian), QString("40.000 di 40.000 incontri"));
@@ -105,10 +106,29 @@ private slots:
     {
         const EncounterMap map = handMade();
         QCOMPARE(mapSummaryText(map, 1240ms, false, italian),
-                 QString("3 incontri in 1,2 s — fly-by 2, crash 1, mancata 0, catturata 0; miglior guadagno 87% a sonda X 0, vel. Y 1"));
+                 QString("3 incontri in 1,2 s — sorvolo 2, schianto 1, mancato 0, nella sfera 0; miglior guadagno 87% a sonda X 0, vel. Y 1"));
         QCOMPARE(mapSummaryText(map, 40ms, true, italian),
-                 QString("Calcolo annullato dopo 40 ms: 3 di 6 incontri — fly-by 2, crash 1, mancata 0, catturata 0; "
+                 QString("Calcolo annullato dopo 40 ms: 3 di 6 incontri — sorvolo 2, schianto 1, mancato 0, nella sfera 0; "
                          "miglior guadagno 87% a sonda X 0, vel. Y 1"));
+    }
+
+    // With losses only there is no best gain to name, however small the least loss.
+    void summaryWithoutAGain_data()
+    {
+        QTest::addColumn<double>("least");
+        QTest::addRow("losses") << -0.16;
+        QTest::addRow("a fly-by that neither gains nor loses") << 0.0;
+    }
+    void summaryWithoutAGain()
+    {
+        QFETCH(double, least);
+        EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+                          Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
+        map.setRow(0, std::vector<Encounter>{encounter(Outcome::Flyby, -0.4), encounter(Outcome::Flyby, least),
+                                             encounter(Outcome::Miss)});
+        QCOMPARE(mapSummaryText(map, 40ms, false, italian),
+                 QString("3 incontri in 40 ms — sorvolo 2, schianto 0, mancato 1, nella sfera 0; "
+                         "nessun sorvolo guadagna velocità"));
     }
 };
 

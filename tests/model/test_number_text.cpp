@@ -195,6 +195,57 @@ private slots:
         QCOMPARE(exact(lenientParse(view(text))), exact(expected));
     }
 
+    void startsWithNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("starts");
+        QTest::addRow("digits") << QByteArray("12") << true;
+        QTest::addRow("zero") << QByteArray("0") << true;
+        QTest::addRow("blanks first") << QByteArray(" \t\n-3") << true;
+        QTest::addRow("leading point") << QByteArray(".5") << true;
+        QTest::addRow("sign and point") << QByteArray("-.5") << true;
+        QTest::addRow("plus") << QByteArray("+7") << true;
+        QTest::addRow("negative exponent form") << QByteArray("-2e3") << true;
+        QTest::addRow("blank after the sign") << QByteArray("- 5") << true;
+        QTest::addRow("tab after the sign") << QByteArray("-\t5") << true;
+        QTest::addRow("blank after the point") << QByteArray("-. 5") << true;
+        QTest::addRow("exponent") << QByteArray("1e5") << true;
+        QTest::addRow("trailing letters") << QByteArray("12abc") << true;
+        QTest::addRow("decimal comma") << QByteArray("0,5") << true;
+        QTest::addRow("hexadecimal") << QByteArray("&HFF") << true;
+        QTest::addRow("octal, lower case") << QByteArray("&o17") << true;
+        QTest::addRow("hexadecimal with blanks inside") << QByteArray("& H f") << true;
+        QTest::addRow("million blanks first") << QByteArray(1'000'000, ' ') + "7" << true;
+        QTest::addRow("empty") << QByteArray("") << false;
+        QTest::addRow("blank") << QByteArray("  ") << false;
+        QTest::addRow("letters") << QByteArray("abc") << false;
+        QTest::addRow("lone minus") << QByteArray("-") << false;
+        QTest::addRow("lone point") << QByteArray(".") << false;
+        QTest::addRow("sign and point only") << QByteArray("+.") << false;
+        QTest::addRow("exponent only") << QByteArray("e5") << false;
+        QTest::addRow("sign and exponent only") << QByteArray("-e5") << false;
+        QTest::addRow("two minus signs") << QByteArray("--5") << false;
+        QTest::addRow("two points") << QByteArray("..5") << false;
+        QTest::addRow("comma first") << QByteArray(",5") << false;
+        QTest::addRow("carriage return first") << QByteArray("\r5") << false;
+        QTest::addRow("hexadecimal without digits") << QByteArray("&H") << false;
+        QTest::addRow("hexadecimal, bad digit") << QByteArray("&HZ") << false;
+        QTest::addRow("octal, bad digit") << QByteArray("&O9") << false;
+        QTest::addRow("sign before &H") << QByteArray("-&H5") << false;
+        QTest::addRow("another radix letter") << QByteArray("&X5") << false;
+        QTest::addRow("million minus signs") << QByteArray(1'000'000, '-') << false;
+    }
+
+    // A text without a number at its front is one the parse reads as 0 for want of any digit.
+    void startsWithNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, starts);
+        QCOMPARE(zavrelo::startsWithNumber(view(text)), starts);
+        if (!starts)
+            QCOMPARE(exact(lenientParse(view(text))), exact(0.0));
+    }
+
     // Plain decimal texts, blanks sprinkled in, must read exactly as the correctly rounded parse.
     void parseAgreesWithFromChars()
     {

@@ -43,6 +43,10 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::addRow("whole") << 1000.0 << 200.0 << "1000"
                                << "1000";
+        QTest::addRow("five digits, grouped") << 40000.0 << 5000.0 << "40.000"
+                                              << "40000";
+        QTest::addRow("grouped with decimals") << -12500.5 << 0.5 << "-12.500,5"
+                                               << "-12500.5";
         QTest::addRow("half") << 1.5 << 0.5 << "1,5"
                               << "1.5";
         QTest::addRow("one decimal even when whole") << 2.0 << 0.5 << "2,0"
@@ -63,6 +67,18 @@ private slots:
         QCOMPARE(tickText(value, step, QLocale::c()), c);
     }
 
+    // Whole numbers as the map window counts cells and ticks: four digits whole, more grouped.
+    void wholeNumbers()
+    {
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        QCOMPARE(wholeNumberText(2000, italian), QString("2000"));
+        QCOMPARE(wholeNumberText(9999, italian), QString("9999"));
+        QCOMPARE(wholeNumberText(40401, italian), QString("40.401"));
+        QCOMPARE(wholeNumberText(100000, italian), QString("100.000"));
+        QCOMPARE(wholeNumberText(-12345, italian), QString("-12.345"));
+        QCOMPARE(wholeNumberText(40401, QLocale::c()), QString("40401"));
+    }
+
     void roundUps()
     {
         QCOMPARE(roundUp(4.268), 5.0);
@@ -79,9 +95,10 @@ private slots:
         QCOMPARE(parameterTitle(Parameter::PlanetX), QString("Pianeta: X iniziale"));
         QCOMPARE(parameterTitle(Parameter::PlanetVel), QString::fromUtf8("Pianeta: velocità"));
         QCOMPARE(parameterTitle(Parameter::SondaVelY), QString("Sonda: vel. Y"));
-        QCOMPARE(outcomeWord(Outcome::Flyby), QString("fly-by"));
-        QCOMPARE(scenarioTitle("Mappa", "Zavrelo 1"), QString::fromUtf8("Mappa – «Zavrelo 1»"));
-        QCOMPARE(scenarioTitle("Mappa", ""), QString::fromUtf8("Mappa – scenario personalizzato"));
+        QCOMPARE(outcomeWord(Outcome::Flyby), QString("sorvolo"));
+        QCOMPARE(outcomeWord(Outcome::Crash), QString("schianto"));
+        QCOMPARE(scenarioTitle("Mappa", "Zavrelo 1"), QString::fromUtf8("Mappa — «Zavrelo 1»"));
+        QCOMPARE(scenarioTitle("Mappa", ""), QString::fromUtf8("Mappa — scenario personalizzato"));
     }
 };
 

@@ -58,6 +58,25 @@ MapPictureOptions unmarked()
 
 QByteArray name(QColor c) { return c.name().toLatin1(); }
 
+// The colours the guide and the legend name, as ranges of hue (in degrees; -1 for a grey),
+// saturation and value (0 to 255). White is white exactly.
+struct NamedColour {
+    const char* word;
+    int hueFrom, hueTo, saturationFrom, saturationTo, valueFrom, valueTo;
+};
+constexpr NamedColour namedColours[] = {
+    {"azzurro", 180, 250, 100, 255, 100, 255}, {"bianco", -1, 359, 0, 0, 255, 255},
+    {"arancione", 15, 45, 150, 255, 150, 255}, {"nero", -1, 359, 0, 255, 0, 40},
+    {"grigio scuro", -1, 359, 0, 20, 40, 120}, {"verde scuro", 75, 170, 150, 255, 40, 120},
+};
+
+bool looksNamed(QColor c, const NamedColour& n)
+{
+    const auto within = [](int v, int from, int to) { return v >= from && v <= to; };
+    return within(c.hsvHue(), n.hueFrom, n.hueTo) && within(c.hsvSaturation(), n.saturationFrom, n.saturationTo)
+        && within(c.value(), n.valueFrom, n.valueTo);
+}
+
 } // namespace
 
 class MapPictureTest : public QObject {
@@ -123,6 +142,35 @@ private slots:
         GainScale clipped = scale;
         clipped.high = 2.0;
         QCOMPARE(name(gainColour(clipped, 40.0)), name(gainColour(clipped, 2.0)));
+    }
+
+    // Each colour is the one the guide names for it: a loss blue, no change white on both sides of
+    // 0, a gain orange, a crash black, a miss grey, a capture green.
+    void coloursAsNamed_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("word");
+        const GainScale scale{-0.5, 40.0, false};
+        QTest::addRow("the deepest loss") << gainColour(scale, -0.5) << "azzurro";
+        QTest::addRow("the smallest loss") << gainColour(scale, -1e-9) << "bianco";
+        QTest::addRow("no change") << gainColour(scale, 0.0) << "bianco";
+        QTest::addRow("the smallest gain") << gainColour(scale, 1e-9) << "bianco";
+        QTest::addRow("the largest gain") << gainColour(scale, 40.0) << "arancione";
+        QTest::addRow("crash") << outcomeColour(Outcome::Crash) << "nero";
+        QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio scuro";
+        QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde scuro";
+    }
+
+    void coloursAsNamed()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QString, word);
+        const auto named = std::find_if(std::begin(namedColours), std::end(namedColours),
+            [&](const NamedColour& n) { return word == QLatin1String(n.word); });
+        QVERIFY(named != std::end(namedColours));
+        QVERIFY2(looksNamed(colour, *named),
+            name(colour) + " is not " + word.toUtf8() + ": hue " + QByteArray::number(colour.hsvHue()) + ", saturation "
+                + QByteArray::number(colour.hsvSaturation()) + ", value " + QByteArray::number(colour.value()));
     }
 
     // A few extreme cells do not set the scale, and the legend says so.

@@ -197,6 +197,16 @@ private slots:
         QVERIFY(version.out.startsWith("zavrelo-map "));
     }
 
+    // The scenario and both axes are required, and the usage line shows them so.
+    void usageShowsWhatIsRequired()
+    {
+        const ProgramRun help = map({"--help"});
+        QCOMPARE(help.out.left(help.out.indexOf('\n')),
+                 QByteArray("usage: zavrelo-map (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
+                            "--x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS [--ticks N] [--threads N] [--csv FILE] "
+                            "[--png FILE]"));
+    }
+
     // The cell at a preset's own values, as the engine runs it: its outcome, ticks and numbers in
     // the first row of the table; the whole table is the engine's.
     void presetCells_data()
@@ -261,6 +271,7 @@ private slots:
         QTest::addRow("4 threads") << QStringList{"--threads", "4"} << false;
         QTest::addRow("one per core") << QStringList{} << false;
         QTest::addRow("more threads than rows") << QStringList{"--threads", "100"} << false;
+        QTest::addRow("the most threads") << QStringList{"--threads", "1024"} << false;
         QTest::addRow("Italian locale, 4 threads") << QStringList{"--threads", "4"} << true;
         QTest::addRow("Italian locale, a picture too")
             << QStringList{"--threads", "4", "--png", "%dir/map.png"} << true;
@@ -385,6 +396,38 @@ private slots:
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo-map: cannot write '" + target.toUtf8() + "': " + reason + "\n");
         QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // One output failing fails the run whatever the other did; the other is still written in full.
+    void oneOutputFails_data()
+    {
+        QTest::addColumn<QString>("csv");
+        QTest::addColumn<QString>("png");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("table") << "/no/such/folder/a.csv" << "ok.png" << "ok.png";
+        QTest::addRow("picture") << "ok.csv" << "/no/such/folder/a.png" << "ok.csv";
+    }
+
+    void oneOutputFails()
+    {
+        QFETCH(QString, csv);
+        QFETCH(QString, png);
+        QFETCH(QString, written);
+        const QString failing = written == csv ? png : csv;
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir folder(dir.path()); // keeps the failing output's own path
+        const ProgramRun r = map(quickMap + QStringList{"--csv", folder.filePath(csv), "--png", folder.filePath(png)});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, "zavrelo-map: cannot write '" + failing.toUtf8() + "': No such file or directory\n");
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{written});
+        QFile file(folder.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (written.endsWith(QStringLiteral(".png")))
+            QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        else
+            QCOMPARE(file.readAll(), bytes(mapCsv(computeMap(presetMap("Zavrelo 1", "sonda_x=0:1000:4", "sonda_vel_y=0.2:3:4")))));
     }
 
     void failedWriteOfStandardOutput_data()

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "map_window_command_line.h"
+
+#include "command_line.h"
+
+namespace zavrelo {
+
+std::optional<int> readMapWindowCommandLine(int argc, const char* const* argv)
+{
+    CommandLine commandLine(mapWindowProgramName,
+                            QStringLiteral("Opens the map of encounters, \"Zavrelo — mappa degli incontri\": for which "
+                                           "starts the probe gains speed, where it crashes, where it misses the planet."));
+    if (const std::optional<int> answered = commandLine.read(argc, argv))
+        return answered;
+    if (!commandLine.texts().empty())
+        return commandLine.badUsage("unexpected argument '" + commandLine.texts().front() + "'");
+    return std::nullopt;
+}
+
+} // namespace zavrelo
