@@ -30,8 +30,9 @@ int failed(const std::string& what, const std::string& reason)
     return 1;
 }
 
-// Writes the table as its rows are computed; a failed write cancels the computation.
-int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& computation)
+// Writes the table as its rows are computed; a failed write cancels the computation unless a
+// picture is still to be drawn from it.
+int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& computation, bool picture)
 {
     int status = 0;
     if (fileName == "-") {
@@ -44,7 +45,7 @@ int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& 
         });
         status = reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
     }
-    if (status != 0)
+    if (status != 0 && !picture)
         computation.cancel();
     return status;
 }
@@ -72,7 +73,7 @@ int writeResults(const MapOptions& options)
         // The table is written by a thread of its own while the map is computed and its progress shown.
         std::jthread writer;
         if (table)
-            writer = std::jthread([&] { status |= writeCsv(stream, options.csvFile, computation); });
+            writer = std::jthread([&] { status |= writeCsv(stream, options.csvFile, computation, !options.pngFile.empty()); });
         waitShowingProgress(computation, started);
     }
     const EncounterMap& map = computation.result();
@@ -82,7 +83,7 @@ int writeResults(const MapOptions& options)
         out.write(mapSummary(map));
         return out.finish();
     }
-    if (!options.pngFile.empty() && !computation.cancelled())
+    if (!options.pngFile.empty())
         status |= writePicture(map, options.pngFile);
     return status;
 }

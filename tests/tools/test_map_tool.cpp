@@ -46,8 +46,9 @@ QByteArray number(double value) { return hasValue(value) ? bytes(roundTripText(v
 
 QByteArray tickField(int tick) { return tick == 0 ? QByteArray() : QByteArray::number(tick); }
 
-// A slow map: "Orbita" stays captured, so no cell stops early; two threads take two cells each.
-const QStringList slowMap{"--preset", "Orbita", "--x", "planet_massa=399:401:2", "--y", "sfera_influenza=249:251:2",
+// A slow map: "Orbita" stays captured, so no cell stops early; two threads take two rows each,
+// a row at a time, so that the first two are done while the last two are computed.
+const QStringList slowMap{"--preset", "Orbita", "--x", "planet_massa=399:401:2", "--y", "sfera_influenza=249:251:4",
                           "--ticks", "60000000", "--threads", "2"};
 const QStringList quickMap{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:4", "--y", "sonda_vel_y=0.2:3:4"};
 
@@ -346,7 +347,7 @@ private slots:
         const QRegularExpression line(QStringLiteral("\\rcells \\d+ of \\d+ \\(\\d+\\.\\d %\\), \\d+ cells/s, \\d+:\\d\\d left\\e\\[K"));
         QCOMPARE(QString::fromLatin1(err).contains(line), shown);
         if (shown)
-            QVERIFY(err.contains("\r\033[Kcells: 4 (2 x 2"));
+            QVERIFY(err.contains("\r\033[Kcells: 8 (2 x 4"));
         else if (!terminal)
             QCOMPARE(err, QByteArray());
     }
