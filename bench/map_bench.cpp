@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The encounter map's speed: the physics of one tick against the least a tick can do, and the
-// cells per second of a map on 1, 2, 4, ... threads up to the cores present. Google Benchmark
+// The encounter map's speed: the physics of one tick against the least a tick can do, the default
+// map with every value against the columns alone, and the cells per second of a map on 1, 2, 4, ...
+// threads up to the cores present. Google Benchmark
 // runs every case; bench/run-map.sh turns its CSV into table rows.
 
 #include "encounter.h"
@@ -71,6 +72,31 @@ void mapCells(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(request.x.steps) * request.y.steps);
 }
+
+// The window's default map, 201 x 201 cells of 2000 ticks, on one thread: every value against the
+// same cells without the plot, the closest approach and the turn, which compute the other columns
+// bit for bit the same. Items are cells.
+template <Tracking tracking>
+void defaultMapCells(benchmark::State& state)
+{
+    const EncounterMap map(MapRequest{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")),
+                                      *parseAxis("sonda_x=0:1000:201").axis, *parseAxis("sonda_vel_y=0.2:3:201").axis,
+                                      defaultEncounterTicks});
+    const EncounterOptions options{defaultEncounterTicks, true, {}};
+    for (auto _ : state) {
+        for (int row = 0; row < map.rows(); ++row) {
+            for (int column = 0; column < map.columns(); ++column) {
+                const Encounter cell = runEncounter<tracking>(map.cellState(column, row), options);
+                benchmark::DoNotOptimize(cell);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(map.cellCount()));
+}
+BENCHMARK(defaultMapCells<Tracking::Full>)->Name("defaultMapCells/all")->Unit(benchmark::kMillisecond);
+BENCHMARK(defaultMapCells<Tracking::WithoutApproach>)
+    ->Name("defaultMapCells/baseline")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zavrelo::bench

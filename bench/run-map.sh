@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: the encounter map. The physics of one tick against the tick's
-# irreducible work; cells per second on T threads against T times the rate of one, for T = 1, 2,
-# 4, ... and the cores present; zavrelo-map end to end against the same map computed in-process.
+# irreducible work; the default map on one thread with every value against the same map without
+# on_plot, closest and turn (a time ratio); cells per second on T threads against T times the rate
+# of one, for T = 1, 2, 4, ... and the cores present; zavrelo-map end to end against the same map computed in-process.
 # Medians of five repetitions. Other work on a shared machine lowers the many-thread rows, so the
 # cores it kept busy just before are printed as well.
 set -eu
@@ -61,6 +62,7 @@ END {
     physics = 1e9 / need("physicsTick")
     floor = 1e9 / need("irreducibleTick")
     printf "advancePhysics per tick, Orbita (inside the sphere every tick) vs 2 roots and 1 division, dependent | %.1f ns | %.1f ns | %.2f | target <= 1.5\n", physics, floor, physics / floor
+    printf "default map 201x201 @ 2000 ticks, 1 thread, with on_plot, closest and turn vs without them | %.0f k/s | %.0f k/s | %.2f | target <= 1.3\n", need("defaultMapCells/all") / 1e3, need("defaultMapCells/baseline") / 1e3, need("defaultMapCells/baseline") / need("defaultMapCells/all")
     single = need("mapCells/1/real_time")
     for (t = 1; ; t *= 2) {
         if (t > cores) t = cores

@@ -5,15 +5,25 @@
 #include "design_size.h"
 #include "free_drift.h"
 
+#include <numbers>
+
 namespace zavrelo {
 namespace {
 
 double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
-// How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
-constexpr int stopCheckTicks = 1024;
 
 } // namespace
+
+bool onPlot(double x, double y)
+{
+    return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
+}
+
+double degreesBetween(double ax, double ay, double bx, double by)
+{
+    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * (180.0 / std::numbers::pi);
+}
 
 std::string_view outcomeName(Outcome outcome)
 {
@@ -32,13 +42,43 @@ std::string_view outcomeName(Outcome outcome)
     return "?";
 }
 
-bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState& after)
+template <Tracking tracking>
+BasicEncounterTracker<tracking>::BasicEncounterTracker(const RunState& armed)
+    : m_relSpeedBefore(finiteOrNone(relativeSpeed(armed)))
+    , m_relVxBefore(armed.sonda_vel_x - armed.planet_vel)
+    , m_vyBefore(armed.sonda_vel_y)
+    , m_x(armed.sonda_x)
+    , m_y(armed.sonda_y)
+{
+}
+
+template <Tracking tracking>
+bool BasicEncounterTracker<tracking>::take(int tick, const PhysicsTick& physics, const RunState& after)
 {
     m_e.ticksRun = tick;
+    if constexpr (full) {
+        if (physics.d < m_closest) {
+            m_closest = physics.d;
+            m_e.closestTick = tick;
+        }
+        m_encounter = m_encounter || physics.inSphere || physics.crashed;
+        if (m_encounter) {
+            // The planet has moved before the tick measures; the probe drifts after it.
+            const bool on = onPlot(m_x, m_y) && onPlot(after.planet_x, after.y0);
+            if (physics.inSphere || physics.crashed || m_inside) {
+                m_offPlot = m_offPlot || m_offPlotSinceExit || !on;
+                m_offPlotSinceExit = false;
+            } else {
+                m_offPlotSinceExit = m_offPlotSinceExit || !on;
+            }
+        }
+        m_x = after.sonda_x;
+        m_y = after.sonda_y;
+    }
     if (physics.inSphere) {
         if (m_e.enterTick == 0) {
             m_e.enterTick = tick;
-            m_e.relSpeedEnter = finiteOrNone(relativeSpeed(after));
+            m_e.relSpeedEnter = m_relSpeedBefore;
         }
         m_e.exitTick = 0;
         m_e.relSpeedExit = noValue;
@@ -50,6 +90,10 @@ bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState
     if (!physics.inSphere && m_inside) {
         m_e.exitTick = tick;
         m_e.relSpeedExit = finiteOrNone(relativeSpeed(after));
+        if constexpr (full) {
+            m_relVxAfter = after.sonda_vel_x - after.planet_vel;
+            m_vyAfter = after.sonda_vel_y;
+        }
     }
     m_inside = physics.inSphere;
     m_e.gain = finiteOrNone(physics.speedGain);
@@ -57,7 +101,17 @@ bool EncounterTracker::take(int tick, const PhysicsTick& physics, const RunState
     return !m_ended;
 }
 
-Encounter EncounterTracker::result() const
+template <Tracking tracking>
+void BasicEncounterTracker<tracking>::takeDriftApproach(int tick, int nearestTick, double nearest)
+{
+    if (nearestTick != 0 && nearest < m_closest) {
+        m_closest = nearest;
+        m_e.closestTick = tick + nearestTick;
+    }
+}
+
+template <Tracking tracking>
+Encounter BasicEncounterTracker<tracking>::result() const
 {
     Encounter e = m_e;
     e.outcome = e.crashTick != 0 ? Outcome::Crash
@@ -65,90 +119,47 @@ Encounter EncounterTracker::result() const
         : m_inside                ? Outcome::Captured
         : e.enterTick != 0       ? Outcome::Flyby
                                  : Outcome::Miss;
+    if constexpr (full) {
+        e.closest = finiteOrNone(m_closest);
+        if (!hasValue(e.closest))
+            e.closestTick = 0;
+        if (m_encounter)
+            e.onPlot = !m_offPlot;
+        if (e.outcome == Outcome::Flyby)
+            e.turn = finiteOrNone(degreesBetween(m_relVxBefore, m_vyBefore, m_relVxAfter, m_vyAfter));
+    }
     return e;
 }
+
+template class BasicEncounterTracker<Tracking::Full>;
+template class BasicEncounterTracker<Tracking::WithoutApproach>;
 
 RunState armedRun(const ParameterTexts& texts) { return designedArmedRun(texts); }
 
-// advancePhysics and EncounterTracker::take fused, doing only what an Encounter reports: no marker
-// or dot places; the speed's square only where the velocity changed (the first tick and the ticks
-// inside the sphere), elsewhere it would give the same bits again; its root, and the gain's
-// division, for the first tick's speed and once at the end.
-Encounter runEncounter(RunState s, const EncounterOptions& options)
+template <Tracking tracking>
+Encounter runEncounter(RunState state, const EncounterOptions& options)
 {
-    Encounter e;
+    BasicEncounterTracker<tracking> tracker(state);
     FreeDrift drift;
-    bool inside = false;
-    bool ended = false;
-    bool passed = false;  // a tick has passed the crash test
-    double speed2 = 0.0;  // the square of mod_vel, as its root takes it
     for (int tick = 1; tick <= options.ticks; ++tick) {
-        s.planet_x = s.planet_x + s.planet_vel;
-        const double dx = s.planet_x - s.sonda_x;
-        const double dy = s.y0 - s.sonda_y;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        const bool in = d < s.sfera_influenza;
-        if (in) {
-            const double d3 = d * d * d;
-            if (d3 != 0.0) {
-                s.sonda_vel_x = s.sonda_vel_x + (s.planet_massa * dx) / d3;
-                s.sonda_vel_y = toSingle(s.sonda_vel_y + (s.planet_massa * dy) / d3);
+        const PhysicsTick physics = advancePhysics(state);
+        if (!tracker.take(tick, physics, state))
+            break;
+        const int remaining = options.ticks - tick;
+        if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, remaining)) {
+            if constexpr (tracking == Tracking::Full) {
+                const DriftApproach nearest = driftApproach(state, remaining, tracker.closest(), options.stop);
+                tracker.takeDriftApproach(tick, nearest.tick, nearest.d);
             }
-        }
-        e.ticksRun = tick;
-        if (in) {
-            if (e.enterTick == 0) {
-                e.enterTick = tick;
-                e.relSpeedEnter = finiteOrNone(relativeSpeed(s));
-            }
-            e.exitTick = 0;
-            e.relSpeedExit = noValue;
-        }
-        if (d < s.raggio_planet) {
-            e.crashTick = tick;
             break;
         }
-        if (!in && inside) {
-            e.exitTick = tick;
-            e.relSpeedExit = finiteOrNone(relativeSpeed(s));
-        }
-        inside = in;
-        passed = true;
-        if (in || tick == 1) {
-            const double vy = s.sonda_vel_y;
-            speed2 = s.sonda_vel_x * s.sonda_vel_x + vy * vy;
-            if (s.flagPrimoStep) {
-                s.mod_vel_iniz = std::sqrt(speed2);
-                s.flagPrimoStep = false;
-            }
-        }
-        s.sonda_x = s.sonda_x + s.sonda_vel_x;
-        s.sonda_y = s.sonda_y + s.sonda_vel_y;
-        // The square is finite just where both velocities and the speed are.
-        ended = !(std::isfinite(speed2) && std::isfinite(s.planet_x) && std::isfinite(s.sonda_x)
-                  && std::isfinite(s.sonda_y) && std::isfinite(d));
-        // The last tick ends the loop here, before the counter could pass the largest int.
-        if (ended || tick == options.ticks)
-            break;
-        if (options.stopEarly && drift.outsideForGood(s, in, options.ticks - tick))
-            break;
         if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
             break;
     }
-    if (passed) {
-        s.mod_vel = std::sqrt(speed2);
-        e.gain = finiteOrNone(s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0);
-    }
-    if (passed) {
-        s.mod_vel = std::sqrt(speed2);
-        e.gain = finiteOrNone(s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0);
-    }
-    e.outcome = e.crashTick != 0 ? Outcome::Crash
-        : ended                   ? Outcome::Ended
-        : inside                  ? Outcome::Captured
-        : e.enterTick != 0        ? Outcome::Flyby
-                                  : Outcome::Miss;
-    return e;
+    return tracker.result();
 }
+
+template Encounter runEncounter<Tracking::Full>(RunState, const EncounterOptions&);
+template Encounter runEncounter<Tracking::WithoutApproach>(RunState, const EncounterOptions&);
 
 } // namespace zavrelo

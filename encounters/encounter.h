@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// One encounter: what a run of ticks did, tracked tick by tick, and the run itself.
 #pragma once
 
 #include "physics.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stop_token>
 #include <string_view>
 
@@ -40,25 +42,67 @@ struct Encounter {
     int exitTick = 0;  // the first tick outside after the last tick inside
     int crashTick = 0;
     double gain = noValue;          // mod_vel / mod_vel_iniz − 1 at the last tick past the crash test
-    double relSpeedEnter = noValue; // relativeSpeed after the enter tick
+    double relSpeedEnter = noValue; // relativeSpeed before the enter tick's kick: the armed velocity's
     double relSpeedExit = noValue;  // relativeSpeed after the exit tick
-    int ticksRun = 0;               // ticks computed: fewer than asked when the outcome was sure early
+    int ticksRun = 0;               // ticks of the physics run: fewer than asked when the rest was sure early
+    // Whether the probe and the planet's centre stayed on the plot (worldScale, edges included) at
+    // every tick from the first inside the sphere or crashing to the exit, the crash or the last
+    // tick; none when there was no such tick.
+    std::optional<bool> onPlot;
+    double closest = noValue; // the smallest distance to the planet's centre any tick measured
+    int closestTick = 0;      // the first tick that measured it
+    double turn = noValue;    // a fly-by's turn of the relative velocity from before the entry to after the exit, degrees
 };
 
+// Whether a place is on the plot: within worldScale, edges included.
+bool onPlot(double x, double y);
+// The angle between two vectors, 0 to 180 degrees.
+double degreesBetween(double ax, double ay, double bx, double by);
+
+// How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
+inline constexpr int stopCheckTicks = 1024;
+
+// What a run works out: every value, or all but onPlot, closest and turn, the benchmarks' baseline
+// for what those cost.
+enum class Tracking : std::uint8_t { Full, WithoutApproach };
+
 // Builds an Encounter from the ticks of a run, one at a time. Any non-finite value is kept as NaN.
-class EncounterTracker {
+template <Tracking tracking>
+class BasicEncounterTracker {
 public:
+    // `armed` is the state before the run's first tick.
+    explicit BasicEncounterTracker(const RunState& armed);
     // Takes tick `tick` (1, 2, ...) as advancePhysics returned it and the state it left; false
     // when the run is over: a crash, or numbers out of range.
     bool take(int tick, const PhysicsTick& physics, const RunState& after);
+    // The ticks after `tick`, left out of the run, measured no distance below closest(), except
+    // `nearest` at tick `nearestTick` (0 for none).
+    void takeDriftApproach(int tick, int nearestTick, double nearest);
+    double closest() const { return m_closest; }
     // The encounter so far, the last taken tick being the run's last.
     Encounter result() const;
 
 private:
+    static constexpr bool full = tracking == Tracking::Full;
+
     Encounter m_e;
+    double m_relSpeedBefore; // no tick before the entry kicks, so the velocity is still the armed one
+    double m_relVxBefore;
+    double m_vyBefore;
+    double m_relVxAfter = 0.0; // the relative velocity after the latest exit tick
+    double m_vyAfter = 0.0;
+    double m_x; // the probe's place before the tick being taken, where that tick measures from
+    double m_y;
+    double m_closest = std::numeric_limits<double>::infinity();
     bool m_inside = false;
     bool m_ended = false;
+    bool m_encounter = false;        // a tick has been inside the sphere or crashed
+    bool m_offPlot = false;          // a tick of the encounter, up to the latest inside or exit tick, was off the plot
+    bool m_offPlotSinceExit = false; // one since the latest exit: counts if the probe comes back in
 };
+using EncounterTracker = BasicEncounterTracker<Tracking::Full>;
+extern template class BasicEncounterTracker<Tracking::Full>;
+extern template class BasicEncounterTracker<Tracking::WithoutApproach>;
 
 // The run state a scenario arms, as the window arms it at its designed size (speed "max").
 RunState armedRun(const ParameterTexts& texts);
@@ -72,6 +116,9 @@ struct EncounterOptions {
 };
 
 // Runs an armed state through the window's physics, tick by tick.
+template <Tracking tracking = Tracking::Full>
 Encounter runEncounter(RunState state, const EncounterOptions& options);
+extern template Encounter runEncounter<Tracking::Full>(RunState, const EncounterOptions&);
+extern template Encounter runEncounter<Tracking::WithoutApproach>(RunState, const EncounterOptions&);
 
 } // namespace zavrelo

@@ -69,15 +69,32 @@ inline double valueOrNone(double value) { return std::isfinite(value) ? value : 
 // The lanes' state between ticks, in memory: a lane is read and refilled here, while each tick
 // works on copies in registers.
 struct LaneState {
-    V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick;
-    M primo, fresh, wasIn, lineChecked;
+    V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick, closest, closestTick;
+    M primo, fresh, wasIn, lineChecked, met, offPlot, offSinceExit;
 };
+
+// What a lane keeps of its cell apart from the registers.
+struct LaneCell {
+    std::size_t index = 0;
+    Encounter e;
+    double relSpeedBefore = 0.0; // the armed relative speed, which no tick before the entry changes
+    double relVxBefore = 0.0;    // the armed relative velocity
+    double vyBefore = 0.0;
+    double relVxAfter = 0.0; // the relative velocity after the latest exit tick
+    double vyAfter = 0.0;
+};
+
+// onPlot, lane by lane.
+[[gnu::always_inline]] inline M onPlotLanes(V x, V y)
+{
+    return (x >= splat(worldScale.left)) & (x <= splat(worldScale.right)) & (y >= splat(worldScale.bottom))
+        & (y <= splat(worldScale.top));
+}
 
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
 {
     LaneState st{};
-    Encounter e[laneCount];
-    std::size_t cellOf[laneCount] = {};
+    LaneCell cells[laneCount];
     unsigned active = 0;
     std::size_t next = 0;
     const auto load = [&](int l) {
@@ -86,7 +103,12 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             return;
         }
         const RunState& s = states[next];
-        cellOf[l] = next++;
+        LaneCell& cell = cells[l];
+        cell = LaneCell{};
+        cell.index = next++;
+        cell.relSpeedBefore = valueOrNone(relativeSpeed(s));
+        cell.relVxBefore = s.sonda_vel_x - s.planet_vel;
+        cell.vyBefore = s.sonda_vel_y;
         active |= 1u << l;
         st.px[l] = s.planet_x;
         st.pv[l] = s.planet_vel;
@@ -104,7 +126,11 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.fresh[l] = -1;
         st.wasIn[l] = 0;
         st.lineChecked[l] = 0;
-        e[l] = Encounter{};
+        st.closest[l] = std::numeric_limits<double>::infinity();
+        st.closestTick[l] = 0.0;
+        st.met[l] = 0;
+        st.offPlot[l] = 0;
+        st.offSinceExit[l] = 0;
     };
     for (int l = 0; l < laneCount; ++l)
         load(l);
@@ -115,6 +141,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const V pv = st.pv, y0 = st.y0, massa = st.massa, sfera = st.sfera, raggio = st.raggio;
         V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2, iniz = st.iniz;
         M primo = st.primo, lineChecked = st.lineChecked;
+        const V sx0 = sx, sy0 = sy; // where this tick measures from
         const M fresh = st.fresh, wasIn = st.wasIn;
         px = px + pv;
         const V dx = px - sx;
@@ -129,6 +156,20 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         }
         const M crash = d < raggio;
         const V tick = st.tick + 1.0;
+        // The closest approach and its first tick.
+        const M closer = d < st.closest;
+        st.closest = select(closer, d, st.closest);
+        st.closestTick = select(closer, tick, st.closestTick);
+        // On the plot, from the first tick inside the sphere or crashing on: the probe before its
+        // drift and the planet after its move.
+        const M met = st.met | in | crash;
+        if (bitsOf(met) != 0) {
+            const M off = met & ~(onPlotLanes(sx0, sy0) & onPlotLanes(px, y0));
+            const M inEncounter = met & (in | crash | wasIn);
+            st.offPlot = st.offPlot | (inEncounter & (st.offSinceExit | off));
+            st.offSinceExit = ~inEncounter & (st.offSinceExit | off);
+        }
+        st.met = met;
         // The speed's square where the velocity changed; its root only for the first tick's speed
         // and, with the gain's division, where the lane ends.
         const M speed = (in | fresh) & ~crash;
@@ -191,15 +232,16 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.fresh = M{};
         st.wasIn = in;
         for (attention &= active; attention != 0; attention &= attention - 1) {
-            // EncounterTracker::take for a lane whose tick changed what it reports.
+            // BasicEncounterTracker::take for a lane whose tick changed what it reports.
             const int l = __builtin_ctz(attention);
-            Encounter& c = e[l];
+            LaneCell& cell = cells[l];
+            Encounter& c = cell.e;
             const int t = static_cast<int>(tick[l]);
             const bool inside = in[l] != 0;
             if (inside) {
                 if (c.enterTick == 0) {
                     c.enterTick = t;
-                    c.relSpeedEnter = valueOrNone(relativeSpeedOf(vx[l], pv[l], vy[l]));
+                    c.relSpeedEnter = cell.relSpeedBefore;
                 }
                 c.exitTick = 0;
                 c.relSpeedExit = noValue;
@@ -209,6 +251,8 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             } else if (!inside && wasIn[l] != 0) {
                 c.exitTick = t;
                 c.relSpeedExit = valueOrNone(relativeSpeedOf(vx[l], pv[l], vy[l]));
+                cell.relVxAfter = vx[l] - pv[l];
+                cell.vyAfter = vy[l];
             }
             if (stop[l] != 0 || drift[l] != 0) {
                 c.ticksRun = t;
@@ -217,16 +261,43 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                     const double modVel = std::sqrt(speed2[l]);
                     c.gain = valueOrNone(iniz[l] == 0.0 ? 0.0 : modVel / iniz[l] - 1.0);
                 }
+                double closest = st.closest[l];
+                int closestTick = static_cast<int>(st.closestTick[l]);
+                if (drift[l] != 0) {
+                    // The ticks left out may still come nearer.
+                    RunState after;
+                    after.y0 = static_cast<float>(y0[l]);
+                    after.raggio_planet = static_cast<float>(raggio[l]);
+                    after.planet_massa = massa[l];
+                    after.planet_x = px[l];
+                    after.planet_vel = static_cast<float>(pv[l]);
+                    after.sfera_influenza = static_cast<float>(sfera[l]);
+                    after.sonda_x = sx[l];
+                    after.sonda_y = sy[l];
+                    after.sonda_vel_x = vx[l];
+                    after.sonda_vel_y = static_cast<float>(vy[l]);
+                    const DriftApproach nearest = driftApproach(after, options.ticks - t, closest, options.stop);
+                    if (nearest.tick != 0 && nearest.d < closest) {
+                        closest = nearest.d;
+                        closestTick = t + nearest.tick;
+                    }
+                }
+                c.closest = valueOrNone(closest);
+                c.closestTick = hasValue(c.closest) ? closestTick : 0;
                 c.outcome = c.crashTick != 0 ? Outcome::Crash
                     : ended[l] != 0          ? Outcome::Ended
                     : inside                 ? Outcome::Captured
                     : c.enterTick != 0       ? Outcome::Flyby
                                              : Outcome::Miss;
-                out[cellOf[l]] = c;
+                if (st.met[l] != 0)
+                    c.onPlot = st.offPlot[l] == 0;
+                if (c.outcome == Outcome::Flyby)
+                    c.turn = valueOrNone(degreesBetween(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter));
+                out[cell.index] = c;
                 load(l); // the new cell starts outside, its first tick to come
             }
         }
-        if (loop % 1024 == 0 && options.stop.stop_requested())
+        if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
             return false;
     }
     return true;

@@ -132,9 +132,15 @@ void EncounterMap::rowFilled(int row)
     for (int column = 0; column < columns(); ++column) {
         const Encounter& e = cell(column, row);
         ++summary.counts[static_cast<std::size_t>(e.outcome)];
-        if (e.outcome == Outcome::Flyby && hasValue(e.gain) && (summary.bestColumn < 0 || e.gain > summary.bestGain)) {
+        if (e.outcome != Outcome::Flyby || !hasValue(e.gain))
+            continue;
+        if (summary.bestColumn < 0 || e.gain > summary.bestGain) {
             summary.bestColumn = column;
             summary.bestGain = e.gain;
+        }
+        if (e.onPlot.value_or(false) && (summary.bestPlotColumn < 0 || e.gain > summary.bestPlotGain)) {
+            summary.bestPlotColumn = column;
+            summary.bestPlotGain = e.gain;
         }
     }
     m_summaries[static_cast<std::size_t>(row)] = summary;

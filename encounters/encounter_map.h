@@ -36,6 +36,8 @@ struct RowSummary {
     std::array<std::uint32_t, outcomeCount> counts{};
     int bestColumn = -1; // the fly-by with the largest gain, the first among equals; -1 for none
     double bestGain = 0.0;
+    int bestPlotColumn = -1; // likewise among the fly-bys on the plot
+    double bestPlotGain = 0.0;
 };
 
 // The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are

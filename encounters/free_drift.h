@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// When a run's remaining ticks can be left out, and the nearest approach those ticks would measure.
 #pragma once
 
 #include "run_state.h"
 
+#include <stop_token>
+
 namespace zavrelo {
 
-// Tells when a run's remaining ticks can no longer change anything an encounter reports: the probe
-// stays outside the sphere of influence and the planet, drifting in a straight line, with finite
-// numbers. Feed it every tick of one run, in order.
+// Tells when a run's remaining ticks can no longer change anything an encounter reports but its
+// closest approach: the probe stays outside the sphere of influence and the planet, drifting in a
+// straight line, with finite numbers. Feed it every tick of one run, in order.
 class FreeDrift {
 public:
     // `after` is the state the tick left, `inside` whether that tick was inside the sphere,
@@ -19,5 +22,17 @@ public:
 private:
     bool m_lineChecked = false; // the current straight line has had its closest approach checked
 };
+
+// The nearest distance of the remaining ticks, when it is below the nearest so far.
+struct DriftApproach {
+    double d = 0.0;
+    int tick = 0; // counted from the state given; 0: none of the ticks is nearer
+};
+
+// For a state of which outsideForGood has said true: the distance the remaining ticks would measure
+// that lies below `closest`, the smallest, at the first tick that measures it, bit for bit as
+// running those ticks measures it. A requested stop ends it within about a thousand ticks, with an
+// incomplete answer.
+DriftApproach driftApproach(const RunState& after, int remainingTicks, double closest, const std::stop_token& stop);
 
 } // namespace zavrelo

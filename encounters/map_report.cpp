@@ -87,6 +87,15 @@ void MapCsvRows::format(int row, std::span<const Encounter> cells, std::string& 
         appendValue(out, e.relSpeedEnter);
         out += ',';
         appendValue(out, e.relSpeedExit);
+        out += ',';
+        if (e.onPlot)
+            out += *e.onPlot ? '1' : '0';
+        out += ',';
+        appendValue(out, e.closest);
+        out += ',';
+        appendTick(out, e.closestTick);
+        out += ',';
+        appendValue(out, e.turn);
         out += '\n';
     }
 }
@@ -166,15 +175,17 @@ std::string mapCsv(const EncounterMap& map)
     return text;
 }
 
-std::optional<BestCell> bestFlyby(const EncounterMap& map)
+std::optional<BestCell> bestFlyby(const EncounterMap& map, FlybysOf among)
 {
     std::optional<BestCell> best;
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))
             continue;
         const RowSummary& summary = map.rowSummary(row);
-        if (summary.bestColumn >= 0 && (!best || summary.bestGain > best->gain))
-            best = BestCell{summary.bestColumn, row, summary.bestGain};
+        const int column = among == FlybysOf::Map ? summary.bestColumn : summary.bestPlotColumn;
+        const double gain = among == FlybysOf::Map ? summary.bestGain : summary.bestPlotGain;
+        if (column >= 0 && (!best || gain > best->gain))
+            best = BestCell{column, row, gain};
     }
     return best;
 }
@@ -199,13 +210,18 @@ std::string mapSummary(const EncounterMap& map)
     for (int i = 0; i < outcomeCount; ++i)
         out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
             + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
-    const std::optional<BestCell> best = bestFlyby(map);
+    const std::optional<BestCell> best = bestFlyby(map, FlybysOf::Plot);
+    const std::optional<BestCell> anywhere = bestFlyby(map, FlybysOf::Map);
+    const auto line = [&map](const char* what, const BestCell& cell) {
+        return std::string(what) + roundTripText(cell.gain) + " (" + formatReadout(cell.gain, ReadoutPattern::Percent, ".")
+            + ") at " + cellName(map, cell.column, cell.row) + "\n";
+    };
     if (best)
-        out += "best gain: " + roundTripText(best->gain) + " ("
-            + formatReadout(best->gain, ReadoutPattern::Percent, ".") + ") at " + cellName(map, best->column, best->row)
-            + "\n";
+        out += line("best gain: ", *best);
     else
-        out += "best gain: none, no fly-by\n";
+        out += anywhere ? "best gain: none, no fly-by on the plot\n" : "best gain: none, no fly-by\n";
+    if (anywhere && (!best || anywhere->column != best->column || anywhere->row != best->row))
+        out += line("best gain off the plot: ", *anywhere);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "encounter_map.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <span>
@@ -17,7 +18,8 @@ namespace zavrelo {
 
 // The first line of a map's CSV table.
 inline constexpr std::string_view mapCsvHeader
-    = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit\n";
+    = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit,on_plot,closest,closest_tick,"
+      "turn\n";
 
 // The lines of a map's CSV table, one for each cell, formatted a row of the map at a time on any
 // thread: each row's text depends on that row alone.
@@ -62,15 +64,18 @@ private:
 bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write);
 std::string mapCsv(const EncounterMap& map);
 
-// The fly-by with the largest gain, the first in the table's order among equals.
+// The fly-by with the largest gain, the first in the table's order among equals: among those on the
+// plot, where the animation shows them, or among all.
 struct BestCell {
     int column = 0;
     int row = 0;
     double gain = 0.0;
 };
-std::optional<BestCell> bestFlyby(const EncounterMap& map);
+enum class FlybysOf : std::uint8_t { Plot, Map };
+std::optional<BestCell> bestFlyby(const EncounterMap& map, FlybysOf among = FlybysOf::Map);
 
-// A few lines for a terminal: the cells of each outcome and the best fly-by.
+// A few lines for a terminal: the cells of each outcome and the best fly-by on the plot, and the
+// best of all when that one is off the plot.
 std::string mapSummary(const EncounterMap& map);
 
 } // namespace zavrelo

@@ -12,13 +12,12 @@ RunRecord recordRun(RunState state, int ticks)
     record.sfera_influenza = state.sfera_influenza;
     record.raggio_planet = state.raggio_planet;
     record.samples.reserve(static_cast<std::size_t>(std::clamp(ticks, 0, 1 << 20)));
-    EncounterTracker tracker;
-    // Counted so that the last tick is never followed by an increment past it.
+    EncounterTracker tracker(state);
     for (int tick = 1; tick <= ticks; ++tick) {
         const PhysicsTick physics = advancePhysics(state);
         record.samples.push_back(
             {tick, state.mod_vel, relativeSpeed(state), physics.d, physics.inSphere, physics.crashed});
-        if (!tracker.take(tick, physics, state) || tick == ticks)
+        if (!tracker.take(tick, physics, state))
             break;
     }
     record.encounter = tracker.result();

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zavrelo {
 namespace {
@@ -75,7 +77,79 @@ double widest(const QFontMetricsF& metrics, const QStringList& texts)
     return w;
 }
 
+// A sequential ramp (viridis), dark for small values.
+constexpr std::array<QRgb, 5> ramp{0xff440154, 0xff3b528b, 0xff21918c, 0xff5ec962, 0xfffde725};
+
+QColor rampColour(const ValueScale& scale, double value)
+{
+    double t = scale.high > scale.low ? (value - scale.low) / (scale.high - scale.low) : 0.0;
+    t = std::clamp(t, 0.0, 1.0) * (ramp.size() - 1);
+    const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(t), ramp.size() - 2);
+    const double f = t - i;
+    const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+    return QColor(mix(qRed(ramp[i]), qRed(ramp[i + 1])), mix(qGreen(ramp[i]), qGreen(ramp[i + 1])),
+        mix(qBlue(ramp[i]), qBlue(ramp[i + 1])));
+}
+
+ValueScale valueScaleFor(const EncounterMap& map, MapColouring colouring)
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns(); ++column) {
+            const double v = colouredValue(colouring, map.cell(column, row));
+            if (std::isfinite(v)) {
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+    }
+    if (!(low <= high))
+        return {};
+    const AxisTicks ticks = axisTicks(low, high > low ? high : low + 1.0, 5);
+    return {std::floor(low / ticks.step) * ticks.step, std::ceil((high > low ? high : low + 1.0) / ticks.step) * ticks.step};
+}
+
+QString legendTitle(MapColouring colouring)
+{
+    switch (colouring) {
+    case MapColouring::Gain:
+        break;
+    case MapColouring::Closest:
+        return QStringLiteral("distanza minima");
+    case MapColouring::Time:
+        return QStringLiteral("tempo nella sfera (tick)");
+    case MapColouring::Turn:
+        return QStringLiteral("deviazione (gradi)");
+    }
+    return QStringLiteral("guadagno di velocità");
+}
+
+QColor colourOf(const MapLayout& l, const Encounter& cell)
+{
+    if (l.colouring == MapColouring::Gain)
+        return cellColour(l.scale, cell);
+    const double v = colouredValue(l.colouring, cell);
+    return std::isfinite(v) ? rampColour(l.values, v) : outcomeColour(cell.outcome);
+}
+
 } // namespace
+
+double colouredValue(MapColouring colouring, const Encounter& cell)
+{
+    switch (colouring) {
+    case MapColouring::Gain:
+        break;
+    case MapColouring::Closest:
+        return cell.closest;
+    case MapColouring::Time:
+        return cell.outcome == Outcome::Flyby ? double(cell.exitTick - cell.enterTick) : noValue;
+    case MapColouring::Turn:
+        return cell.turn;
+    }
+    return noValue;
+}
 
 MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
 {
@@ -84,6 +158,9 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double f = PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
     l.scale = options.scale ? *options.scale : gainScaleFor(map);
+    l.colouring = options.colouring;
+    if (l.colouring != MapColouring::Gain)
+        l.values = valueScaleFor(map, l.colouring);
     const PictureStyle style(f);
     const QFontMetricsF text(style.text);
     const double line = 1.3 * f;
@@ -189,7 +266,7 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
             continue;
         auto* line = reinterpret_cast<QRgb*>(cells.scanLine(map.rows() - 1 - row));
         for (int column = 0; column < map.columns(); ++column)
-            line[column] = cellColour(l.scale, map.cell(column, row)).rgba();
+            line[column] = colourOf(l, map.cell(column, row)).rgba();
     }
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -248,6 +325,10 @@ void drawRing(QPainter& p, QPointF centre, double f)
     p.drawEllipse(centre, 0.6 * f, 0.6 * f);
 }
 
+void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale);
+void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale);
+void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map);
+
 void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
 {
     const double f = l.fontPixels;
@@ -256,7 +337,19 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     p.setPen(style.ink);
     p.setFont(style.bold);
     p.drawText(QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
-        QStringLiteral("guadagno di velocità"));
+        legendTitle(l.colouring));
+    if (l.colouring != MapColouring::Gain)
+        drawValueBar(p, l, map, locale);
+    else
+        drawGainBar(p, l, locale);
+    drawSwatches(p, l, map);
+}
+
+void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale)
+{
+    const double f = l.fontPixels;
+    const PictureStyle style(f);
+    const double line = 1.3 * f;
 
     // The bar in thin slices, each in the colour of the gain at its middle.
     const double zero = barY(l, 0.0);
@@ -298,7 +391,64 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     if (l.scale.low < 0)
         labels(l.scale.low, 0.0, l.colourBar.bottom() - zero);
     labels(0.0, std::max(0.0, l.scale.high), zero - l.colourBar.top());
+}
 
+// The bar of a value, low at the bottom; for the closest approach the planet's radius and the sphere.
+void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+{
+    const double f = l.fontPixels;
+    const PictureStyle style(f);
+    const double line = 1.3 * f;
+    const ValueScale& v = l.values;
+    const auto yOf = [&](double value) {
+        return l.colourBar.bottom() - (value - v.low) / (v.high - v.low) * l.colourBar.height();
+    };
+    const int count = std::max(1, static_cast<int>(std::ceil(l.colourBar.height() * 2)));
+    for (int i = 0; i < count; ++i) {
+        const double a = l.colourBar.bottom() - l.colourBar.height() * i / count;
+        const double b = l.colourBar.bottom() - l.colourBar.height() * (i + 1) / count;
+        p.fillRect(QRectF(QPointF(l.colourBar.left(), b), QPointF(l.colourBar.right(), a + 0.5)),
+            rampColour(v, v.low + (v.high - v.low) * (i + 0.5) / count));
+    }
+    p.setPen(QPen(style.frame, 0.08 * f));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.colourBar);
+    p.setFont(style.text);
+    const AxisTicks ticks = axisTicks(v.low, v.high, std::clamp(static_cast<int>(l.colourBar.height() / (2.2 * f)), 1, 8));
+    const auto label = [&](double value, const QString& text) {
+        const double y = yOf(value);
+        p.setPen(QPen(style.frame, 0.08 * f));
+        p.drawLine(QPointF(l.colourBar.right(), y), QPointF(l.colourBar.right() + 0.4 * f, y));
+        p.setPen(style.ink);
+        p.drawText(QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
+            Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    const RunState& s = map.scenarioState();
+    std::vector<std::pair<double, QString>> marks;
+    if (l.colouring == MapColouring::Closest)
+        marks = {{double(s.raggio_planet), QStringLiteral("raggio del pianeta")},
+                 {double(s.sfera_influenza), QStringLiteral("sfera")}};
+    for (double value : ticks.values) {
+        const bool crowded = std::any_of(marks.begin(), marks.end(), [&](const auto& m) {
+            return std::fabs(yOf(m.first) - yOf(value)) < line && m.first >= v.low && m.first <= v.high;
+        });
+        if (!crowded)
+            label(value, tickText(value, ticks.step, locale));
+    }
+    for (const auto& [value, text] : marks) {
+        if (!(value >= v.low && value <= v.high))
+            continue;
+        p.setPen(QPen(Qt::white, 0.25 * f));
+        p.drawLine(QPointF(l.colourBar.left(), yOf(value)), QPointF(l.colourBar.right(), yOf(value)));
+        label(value, text);
+    }
+}
+
+void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
+{
+    const double f = l.fontPixels;
+    const PictureStyle style(f);
+    const double line = 1.3 * f;
     double y = l.colourBar.bottom() + 1.2 * f;
     const double swatch = 1.1 * f;
     const QRectF textColumn(l.legend.left() + swatch + 0.6 * f, 0, l.legend.width() - swatch - 0.6 * f, line);

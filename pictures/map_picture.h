@@ -16,7 +16,22 @@ class QPainter;
 
 namespace zavrelo {
 
+// What a map picture's colours show: a fly-by's gain; the closest approach, in units; a fly-by's
+// time in the sphere, exit_tick - enter_tick; or its turn, in degrees. A cell without the value
+// shows its outcome's colour.
+enum class MapColouring { Gain, Closest, Time, Turn };
+
+// The value a cell shows under a colouring other than the gain, NaN where it has none.
+double colouredValue(MapColouring colouring, const Encounter& cell);
+
+// The range of the values a map shows under a colouring other than the gain, as round limits.
+struct ValueScale {
+    double low = 0.0;
+    double high = 1.0;
+};
+
 struct MapPictureOptions {
+    MapColouring colouring = MapColouring::Gain;
     QLocale locale;                 // numbers on the axes and the legend
     bool markScenario = true;       // ring the scenario's own point where it lies in the ranges
     std::optional<GainScale> scale; // the map's own when empty; give one to keep it fixed while rows arrive
@@ -34,6 +49,8 @@ struct MapLayout {
     QRectF legend;    // the column on the right: the colour bar, the outcomes, the scenario's point
     QRectF colourBar; // the gain scale, scale.high at the top edge, scale.low at the bottom one
     GainScale scale;
+    MapColouring colouring = MapColouring::Gain;
+    ValueScale values; // the colour bar's range under the other colourings
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;
     bool showsEnded = false; // the legend lists "ended", which only maps that have one need

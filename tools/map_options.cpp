@@ -8,6 +8,8 @@
 #include "parameters.h"
 #include "scenario_arguments.h"
 
+#include <algorithm>
+#include <array>
 
 namespace zavrelo {
 namespace {
@@ -18,6 +20,10 @@ const QString ticksName = QStringLiteral("ticks");
 const QString threadsName = QStringLiteral("threads");
 const QString csvName = QStringLiteral("csv");
 const QString pngName = QStringLiteral("png");
+const QString colourName = QStringLiteral("colour");
+
+constexpr std::array<std::pair<std::string_view, MapColouring>, 4> colourings{{{"gain", MapColouring::Gain},
+    {"closest", MapColouring::Closest}, {"time", MapColouring::Time}, {"turn", MapColouring::Turn}}};
 
 class MapCommandLine : public CommandLine {
 public:
@@ -51,6 +57,10 @@ public:
             QStringLiteral("FILE")));
         addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
                                      QStringLiteral("FILE")));
+        addOption(QCommandLineOption(colourName,
+            QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
+                           "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees)."),
+            QStringLiteral("WHAT")));
     }
 
     std::optional<Axis> axis(const QString& name, std::string& error) const
@@ -114,6 +124,14 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
         if (!given)
             return bad(error);
         *file = std::move(*given);
+    }
+    if (commandLine.isSet(colourName)) {
+        const std::string what = commandLine.value(colourName);
+        const auto found = std::find_if(
+            colourings.begin(), colourings.end(), [&what](const auto& c) { return c.first == what; });
+        if (found == colourings.end())
+            return bad("--colour wants gain, closest, time or turn, not '" + what + "'");
+        options.colouring = found->second;
     }
     if (std::string problem = sameFileProblem({{csvName, options.csvFile}, {pngName, options.pngFile}});
         !problem.empty())

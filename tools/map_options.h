@@ -3,6 +3,7 @@
 #pragma once
 
 #include "encounter_map.h"
+#include "map_picture.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct MapOptions {
     int threads = 1;
     std::string csvFile; // "-" is standard output
     std::string pngFile;
+    MapColouring colouring = MapColouring::Gain; // what the picture's colours show
 };
 
 struct MapStart {
@@ -27,7 +29,7 @@ struct MapStart {
 };
 
 // Reads "zavrelo-map [--preset TITLE | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS
-// [--ticks N] [--threads N] [--csv FILE] [--png FILE]".
+// [--ticks N] [--threads N] [--csv FILE] [--png FILE] [--colour gain|closest|time|turn]".
 MapStart readMapCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

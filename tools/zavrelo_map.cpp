@@ -50,10 +50,12 @@ int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& 
     return status;
 }
 
-int writePicture(const EncounterMap& map, const std::string& fileName)
+int writePicture(const EncounterMap& map, const std::string& fileName, MapColouring colouring)
 {
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
-    const std::string reason = writePng(mapImage(map, toolPictureSize), fileName);
+    MapPictureOptions picture;
+    picture.colouring = colouring;
+    const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), fileName);
     return reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
 }
 
@@ -84,7 +86,7 @@ int writeResults(const MapOptions& options)
         return out.finish();
     }
     if (!options.pngFile.empty())
-        status |= writePicture(map, options.pngFile);
+        status |= writePicture(map, options.pngFile, options.colouring);
     return status;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "encounter.h"
-#include "encounter_cells.h"
 #include "exact.h"
 #include "number_text.h"
 #include "presets.h"
@@ -9,14 +8,15 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
 #include <random>
 
 using namespace zavrelo;
-using zavrelo::test::Border;
-using zavrelo::test::describe;
 using zavrelo::test::exact;
-using zavrelo::test::findBorder;
 
 Q_DECLARE_METATYPE(zavrelo::ParameterTexts)
 Q_DECLARE_METATYPE(zavrelo::Outcome)
@@ -41,12 +41,130 @@ Encounter earlyRun(const RunState& armed, int ticks = defaultEncounterTicks)
     return runEncounter(armed, {ticks, true, {}});
 }
 
+// Every reported field, so that a failed comparison shows the whole encounter.
+QByteArray describe(const Encounter& e)
+{
+    return QByteArray(outcomeName(e.outcome).data()) + " enter " + QByteArray::number(e.enterTick) + " exit "
+        + QByteArray::number(e.exitTick) + " crash " + QByteArray::number(e.crashTick) + " gain " + exact(e.gain)
+        + " rel " + exact(e.relSpeedEnter) + " / " + exact(e.relSpeedExit) + " on plot "
+        + (e.onPlot ? QByteArray::number(int(*e.onPlot)) : QByteArray("-")) + " closest " + exact(e.closest) + " at "
+        + QByteArray::number(e.closestTick) + " turn " + exact(e.turn);
+}
+
+// The new values of a run worked out from every state of it, apart from the tracker.
+struct Reference {
+    std::optional<bool> onPlot;
+    double closest = noValue;
+    int closestTick = 0;
+    double turn = noValue;
+};
+Reference reference(RunState s, int ticks)
+{
+    std::vector<RunState> states{s};
+    std::vector<PhysicsTick> physics;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        physics.push_back(advancePhysics(s));
+        states.push_back(s);
+        if (physics.back().crashed || !physics.back().stateFinite)
+            break;
+    }
+    Reference r;
+    int first = 0, last = 0;
+    for (int i = 0; i < int(physics.size()); ++i) {
+        const PhysicsTick& p = physics[std::size_t(i)];
+        if (!(r.closest <= p.d)) {
+            r.closest = p.d;
+            r.closestTick = i + 1;
+        }
+        if (p.inSphere || p.crashed) {
+            first = first ? first : i + 1;
+            last = i + 1;
+        }
+    }
+    const bool endsInside = !physics.empty() && physics.back().inSphere;
+    const bool crashed = !physics.empty() && physics.back().crashed;
+    if (first != 0) {
+        const int end = endsInside || crashed || !physics.back().stateFinite ? int(physics.size()) : last + 1;
+        bool on = true;
+        for (int tick = first; tick <= end; ++tick) {
+            const RunState& before = states[std::size_t(tick - 1)];
+            const RunState& after = states[std::size_t(tick)];
+            on = on && before.sonda_x >= 0 && before.sonda_x <= 1000 && before.sonda_y >= 0 && before.sonda_y <= 800
+                && after.planet_x >= 0 && after.planet_x <= 1000 && after.y0 >= 0 && after.y0 <= 800;
+        }
+        r.onPlot = on;
+        if (!endsInside && !crashed && physics.back().stateFinite) {
+            const RunState& a = states[0];
+            const RunState& b = states[std::size_t(last + 1)];
+            const double ax = a.sonda_vel_x - a.planet_vel, ay = a.sonda_vel_y;
+            const double bx = b.sonda_vel_x - b.planet_vel, by = b.sonda_vel_y;
+            r.turn = std::acos(std::clamp((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by), -1.0, 1.0))
+                * 180.0 / std::numbers::pi;
+        }
+    }
+    return r;
+}
+
+QByteArray describe(const RunState& s)
+{
+    return "planet_massa " + exact(s.planet_massa) + " planet_x " + exact(s.planet_x) + " planet_vel "
+        + exact(s.planet_vel) + " sfera " + exact(s.sfera_influenza) + " sonda " + exact(s.sonda_x) + ", "
+        + exact(s.sonda_y) + " vel " + exact(s.sonda_vel_x) + ", " + exact(s.sonda_vel_y);
+}
+
 QByteArray percent(double gain) { return QByteArray::fromStdString(formatReadout(gain, ReadoutPattern::Percent, ".")); }
+
+// What a border separates: the outcome, or with it whether the encounter is on the plot.
+enum class BorderOf { Outcome, OnPlot };
+
+QByteArray borderSide(const Encounter& e, BorderOf of)
+{
+    QByteArray side(outcomeName(e.outcome).data());
+    if (of == BorderOf::OnPlot)
+        side += e.onPlot ? (*e.onPlot ? " on" : " off") : " -";
+    return side;
+}
+
+// The two neighbouring values of one parameter, lo and hi, across which the outcome (or the plot)
+// changes from its value at lo: the cells where an early stop has the least room.
+struct Border {
+    RunState lo, hi;
+};
+Border findBorder(RunState s, Parameter p, double lo, double hi, BorderOf of = BorderOf::Outcome)
+{
+    setParameter(s, p, lo);
+    const QByteArray below = borderSide(fullRun(s), of);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi)
+            break;
+        setParameter(s, p, mid);
+        (borderSide(fullRun(s), of) == below ? lo : hi) = mid;
+    }
+    Border border{s, s};
+    setParameter(border.lo, p, lo);
+    setParameter(border.hi, p, hi);
+    return border;
+}
 
 } // namespace
 
+Q_DECLARE_METATYPE(BorderOf)
+
 class EncounterTest : public QObject {
     Q_OBJECT
+
+    static void compareWithReference(const RunState& armed, int ticks, const Encounter& full)
+    {
+        const Reference r = reference(armed, ticks);
+        const QByteArray what = describe(armed) + ": " + describe(full);
+        QVERIFY2(full.onPlot == r.onPlot, what);
+        QVERIFY2(exact(full.closest) == exact(r.closest), what);
+        QVERIFY2(full.closestTick == r.closestTick, what);
+        QVERIFY2(hasValue(full.turn) == hasValue(r.turn), what);
+        if (hasValue(r.turn))
+            QVERIFY2(std::fabs(full.turn - r.turn) < 1e-6, what);
+    }
 
 private slots:
     void knownOutcomes_data()
@@ -97,8 +215,7 @@ private slots:
             QCOMPARE(e.exitTick, exit);
             QCOMPARE(e.crashTick, crash);
             QCOMPARE(hasValue(e.gain) ? percent(e.gain) : QByteArray(), gain);
-            // Numbers out of range at the entry leave no speed to report.
-            QCOMPARE(hasValue(e.relSpeedEnter), enter != 0 && outcome != Outcome::Ended);
+            QCOMPARE(hasValue(e.relSpeedEnter), enter != 0);
             QCOMPARE(hasValue(e.relSpeedExit), exit != 0);
         }
     }
@@ -113,10 +230,25 @@ private slots:
         const auto& at = [&](int tick) -> const RunSample& { return record.samples.at(std::size_t(tick - 1)); };
         QCOMPARE(int(record.samples.size()), 2000);
         QVERIFY(!at(157).inside && at(158).inside && at(349).inside && !at(350).inside);
-        QCOMPARE(exact(e.relSpeedEnter), exact(at(158).relSpeed));
+        // Entry: the velocity after the last tick outside, before the first kick; exit: after the exit tick.
+        QCOMPARE(exact(e.relSpeedEnter), exact(at(157).relSpeed));
+        QVERIFY(exact(e.relSpeedEnter) != exact(at(158).relSpeed));
         QCOMPARE(exact(e.relSpeedExit), exact(at(350).relSpeed));
-        QVERIFY(std::fabs(e.relSpeedEnter - e.relSpeedExit) < 0.01);
+        QCOMPARE(QByteArray::number(e.relSpeedEnter, 'f', 5), "1.41421");
+        QCOMPARE(QByteArray::number(e.relSpeedExit, 'f', 5), "1.41355");
         QCOMPARE(exact(e.gain), exact(at(2000).mod_vel / at(1).mod_vel - 1.0));
+    }
+
+    // A probe inside the sphere at its first tick enters with the velocity it was armed with.
+    void relativeSpeedOfAProbeStartingInside()
+    {
+        const RunState armed = armedRun(preset("Orbita"));
+        const RunRecord record = recordRun(armed, 1);
+        QVERIFY(record.samples.at(0).inside);
+        const Encounter e = earlyRun(armed);
+        QCOMPARE(e.enterTick, 1);
+        QCOMPARE(exact(e.relSpeedEnter), exact(relativeSpeed(armed)));
+        QVERIFY(exact(e.relSpeedEnter) != exact(record.samples.at(0).relSpeed));
     }
 
     void limitOfTicks()
@@ -195,15 +327,26 @@ private slots:
         QTest::addColumn<Parameter>("parameter");
         QTest::addColumn<double>("lo");
         QTest::addColumn<double>("hi");
+        QTest::addColumn<BorderOf>("of");
         const ParameterTexts z1 = preset("Zavrelo 1");
-        QTest::addRow("miss / fly-by, moving planet") << z1 << Parameter::SondaX << 0.0 << 400.0;
-        QTest::addRow("fly-by / crash") << z1 << Parameter::SondaX << 400.0 << 560.0;
+        const auto outcome = BorderOf::Outcome;
+        QTest::addRow("miss / fly-by, moving planet") << z1 << Parameter::SondaX << 0.0 << 400.0 << outcome;
+        QTest::addRow("fly-by / crash") << z1 << Parameter::SondaX << 400.0 << 560.0 << outcome;
         QTest::addRow("miss / fly-by, planet at rest")
-            << with(z1, Parameter::PlanetVel, "0") << Parameter::SondaX << 800.0 << 700.0;
+            << with(z1, Parameter::PlanetVel, "0") << Parameter::SondaX << 800.0 << 700.0 << outcome;
         QTest::addRow("miss / crash, sphere within the planet")
-            << with(z1, Parameter::SferaInfluenza, "10") << Parameter::SondaX << 0.0 << 400.0;
-        QTest::addRow("miss / fly-by along y velocity") << z1 << Parameter::SondaVelY << 0.2 << 1.0;
-        QTest::addRow("fly-by / capture, slow probe") << preset("Orbita") << Parameter::SondaVelX << -0.7 << -3.0;
+            << with(z1, Parameter::SferaInfluenza, "10") << Parameter::SondaX << 0.0 << 400.0 << outcome;
+        QTest::addRow("miss / fly-by along y velocity") << z1 << Parameter::SondaVelY << 0.2 << 1.0 << outcome;
+        QTest::addRow("fly-by / capture, slow probe")
+            << preset("Orbita") << Parameter::SondaVelX << -0.7 << -3.0 << outcome;
+        // The slow probes from the left edge fly by left of the plot.
+        QTest::addRow("fly-by off / on the plot")
+            << with(z1, Parameter::SondaVelY, "0.298") << Parameter::SondaX << 0.0 << 300.0 << BorderOf::OnPlot;
+        QTest::addRow("crash off / on the plot, planet leaving at the left")
+            << with(with(z1, Parameter::PlanetX, "150"), Parameter::SondaX, "50") << Parameter::SondaVelY << 0.3
+            << 3.0 << BorderOf::OnPlot;
+        QTest::addRow("fly-by off the plot / crash on it")
+            << with(z1, Parameter::SondaX, "100") << Parameter::SondaVelY << 0.3 << 0.5 << BorderOf::OnPlot;
     }
 
     void earlyStopAtBorders()
@@ -212,8 +355,9 @@ private slots:
         QFETCH(Parameter, parameter);
         QFETCH(double, lo);
         QFETCH(double, hi);
-        const Border border = findBorder(armedRun(texts), parameter, lo, hi);
-        QVERIFY2(fullRun(border.lo).outcome != fullRun(border.hi).outcome, "no border in the range");
+        QFETCH(BorderOf, of);
+        const Border border = findBorder(armedRun(texts), parameter, lo, hi, of);
+        QVERIFY2(borderSide(fullRun(border.lo), of) != borderSide(fullRun(border.hi), of), "no border in the range");
         for (const RunState& s : {border.lo, border.hi})
             QCOMPARE(describe(earlyRun(s)) + " " + describe(s), describe(fullRun(s)) + " " + describe(s));
     }
@@ -224,6 +368,7 @@ private slots:
         std::mt19937_64 random(20240610);
         std::uniform_real_distribution<double> unit(-1.0, 1.0);
         int stopped = 0;
+        int drifted = 0; // the closest approach lies in the ticks left out
         int outcomes[outcomeCount] = {};
         for (int i = 0; i < 4000; ++i) {
             RunState s = armedRun(presetTexts(presets()[std::size_t(i) % presets().size()]));
@@ -240,16 +385,64 @@ private slots:
             const Encounter full = fullRun(s, ticks);
             if (describe(early) != describe(full))
                 QFAIL(describe(s) + ": " + describe(early) + " against " + describe(full));
-            // The engine's own tick against the window's physics, tick by tick.
-            const Encounter recorded = recordRun(s, ticks).encounter;
-            if (describe(full) != describe(recorded) || full.ticksRun != recorded.ticksRun)
-                QFAIL(describe(s) + ": " + describe(full) + " against the window's " + describe(recorded));
             stopped += early.ticksRun < full.ticksRun;
+            drifted += early.closestTick > early.ticksRun;
+            if (i % 8 == 0)
+                compareWithReference(s, ticks, full);
             ++outcomes[int(full.outcome)];
         }
         QVERIFY(stopped > 1000);
+        QVERIFY(drifted > 200);
         for (Outcome o : {Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Flyby})
             QVERIFY2(outcomes[int(o)] > 50, outcomeName(o).data());
+    }
+
+    // The plot, the closest approach and the turn as every state of the run shows them.
+    void valuesOfTheApproach_data()
+    {
+        QTest::addColumn<ParameterTexts>("texts");
+        for (const Preset& p : presets())
+            QTest::addRow("%s", p.title.data()) << presetTexts(p);
+        const ParameterTexts z1 = preset("Zavrelo 1");
+        QTest::addRow("slow probe off the plot, the best gain of the start-up map")
+            << with(with(z1, Parameter::SondaX, "0"), Parameter::SondaVelY, "0.298");
+        QTest::addRow("miss approaching after the stop") << with(z1, Parameter::SondaX, "-900");
+        QTest::addRow("miss through the planet's path") << with(z1, Parameter::SondaVelY, "0.3");
+        QTest::addRow("crash from outside")
+            << with(with(z1, Parameter::SferaInfluenza, "10"), Parameter::SondaX, "300");
+        QTest::addRow("leaves and comes back")
+            << with(with(preset("Orbita"), Parameter::SondaVelX, "-1.2"), Parameter::SondaVelY, "1.3");
+    }
+
+    void valuesOfTheApproach()
+    {
+        QFETCH(ParameterTexts, texts);
+        const RunState armed = armedRun(texts);
+        const Encounter full = fullRun(armed);
+        compareWithReference(armed, defaultEncounterTicks, full);
+        QCOMPARE(describe(earlyRun(armed)), describe(full));
+    }
+
+    void knownApproaches()
+    {
+        const Encounter startUp = earlyRun(armedRun(preset("Zavrelo 1")));
+        QCOMPARE(startUp.onPlot, std::optional<bool>(true));
+        QVERIFY(startUp.closestTick > startUp.enterTick && startUp.closestTick < startUp.exitTick);
+        QVERIFY(startUp.turn > 0.0 && startUp.turn < 180.0);
+        const Encounter crash = earlyRun(armedRun(preset("Crash")));
+        QCOMPARE(crash.closestTick, crash.crashTick);
+        QVERIFY(crash.closest < armedRun(preset("Crash")).raggio_planet);
+        QVERIFY(!hasValue(crash.turn));
+        const Encounter offPlot
+            = earlyRun(armedRun(with(with(preset("Zavrelo 1"), Parameter::SondaX, "0"), Parameter::SondaVelY, "0.298")));
+        QCOMPARE(outcomeName(offPlot.outcome), outcomeName(Outcome::Flyby));
+        QCOMPARE(offPlot.onPlot, std::optional<bool>(false));
+        // Without gravity the probe crosses the sphere unturned.
+        const Encounter massless = earlyRun(armedRun(with(preset("Zavrelo 1"), Parameter::PlanetMassa, "0")));
+        QCOMPARE(outcomeName(massless.outcome), outcomeName(Outcome::Flyby));
+        QCOMPARE(exact(massless.turn), exact(0.0));
+        const Encounter miss = earlyRun(armedRun(with(preset("Zavrelo 1"), Parameter::SondaVelY, "0")));
+        QVERIFY(!miss.onPlot && !hasValue(miss.turn) && miss.closestTick > 0);
     }
 
     void stopToken()

@@ -124,15 +124,16 @@ private slots:
         const QList<QByteArray> rows = lines(mapCsv(map));
         QCOMPARE(rows.size(), 1 + 9);
         QCOMPARE(
-            rows[0], QByteArray("x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit"));
+            rows[0], QByteArray("x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit,on_plot,"
+                                "closest,closest_tick,turn"));
         // The scenario's own cell: the start-up run.
-        QCOMPARE(
-            rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4181665650032294,1.413548900433527"));
+        QCOMPARE(rows[1 + 3 + 1], QByteArray("400,1,flyby,158,350,,1.198450308013017,1.4142135623730951,1.413548900433527,"
+                                             "1,44.46048874343994,253,85.47362234091537"));
         // y outer, x inner; every field read back as the cell holds it.
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const QList<QByteArray> f = rows[1 + row * 3 + column].split(',');
-                QCOMPARE(f.size(), 9);
+                QCOMPARE(f.size(), 13);
                 const Encounter& e = map.cell(column, row);
                 QCOMPARE(exact(number(f[0])), exact(map.xValue(column)));
                 QCOMPARE(exact(number(f[1])), exact(map.yValue(row)));
@@ -143,9 +144,14 @@ private slots:
                 QCOMPARE(exact(number(f[6])), exact(e.gain));
                 QCOMPARE(exact(number(f[7])), exact(e.relSpeedEnter));
                 QCOMPARE(exact(number(f[8])), exact(e.relSpeedExit));
+                QCOMPARE(f[9], e.onPlot ? QByteArray(*e.onPlot ? "1" : "0") : QByteArray());
+                QCOMPARE(exact(number(f[10])), exact(e.closest));
+                QCOMPARE(tick(f[11]), e.closestTick);
+                QCOMPARE(exact(number(f[12])), exact(e.turn));
             }
         }
-        QCOMPARE(rows[1], QByteArray("0,0,miss,,,,0,,"));
+        // A probe that never rises: the planet passes 300 above it at tick 600.
+        QCOMPARE(rows[1], QByteArray("0,0,miss,,,,0,,,,300,600,"));
     }
 
     void csvStopsWhenTheWriteFails()
@@ -239,7 +245,13 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(mapSummary(map)),
             QByteArray("cells: 25 (5 x 5, at most 2000 ticks each)\n"
                        "crash: 2\nmiss: 18\ncaptured: 0\nflyby: 5\nended: 0\n"
-                       "best gain: 2.98570779511321 (299%) at sonda_x=200, sonda_vel_y=0.5\n"));
+                       "best gain: 1.198450308013017 (120%) at sonda_x=400, sonda_vel_y=1\n"
+                       "best gain off the plot: 2.98570779511321 (299%) at sonda_x=200, sonda_vel_y=0.5\n"));
+        const EncounterMap offPlot = computeMap(startUpMap("sonda_x=0:5:2", "sonda_vel_y=0.298:0.312:2"), 2);
+        QVERIFY(QByteArray::fromStdString(mapSummary(offPlot))
+                    .endsWith("best gain: none, no fly-by on the plot\n"
+                              "best gain off the plot: 4.959899267032118 (496%) at sonda_x=0, "
+                              "sonda_vel_y=0.2980000078678131\n"));
         // Among equal best gains the first cell in the table's order is the best: a planet too light
         // to pull gives every fly-by a gain of 0.
         const EncounterMap even = computeMap(startUpMap("planet_massa=1e-300:2e-300:3", "sonda_x=400:401:3"), 2);
@@ -252,8 +264,26 @@ private slots:
             QByteArray("cells: 9 (3 x 3, at most 2000 ticks each)\n"
                        "crash: 0\nmiss: 0\ncaptured: 0\nflyby: 9\nended: 0\n"
                        "best gain: 0 (0%) at planet_massa=1e-300, sonda_x=400\n"));
+        QCOMPARE(bestFlyby(even, FlybysOf::Plot)->column, 0);
         const EncounterMap none = computeMap(startUpMap("sonda_x=0:100:2", "sonda_vel_y=0:0.1:2"), 2);
         QVERIFY(QByteArray::fromStdString(mapSummary(none)).endsWith("best gain: none, no fly-by\n"));
+    }
+
+    // The best fly-by is the best one the animation shows; the best of all may lie off the plot.
+    void bestFlybyOnThePlot()
+    {
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:200:2", "sonda_vel_y=0.298:0.48:2"), 2);
+        QCOMPARE(map.cell(0, 0).onPlot, std::optional<bool>(false));
+        const std::optional<BestCell> onPlot = bestFlyby(map, FlybysOf::Plot);
+        QVERIFY(onPlot);
+        QCOMPARE(onPlot->column, 1);
+        QCOMPARE(onPlot->row, 1);
+        const std::optional<BestCell> anywhere = bestFlyby(map, FlybysOf::Map);
+        QVERIFY(anywhere);
+        QCOMPARE(anywhere->column, 0);
+        QCOMPARE(anywhere->row, 0);
+        QVERIFY(anywhere->gain > onPlot->gain);
+        QVERIFY(!bestFlyby(computeMap(startUpMap("sonda_x=0:5:2", "sonda_vel_y=0.298:0.312:2"), 2), FlybysOf::Plot));
     }
 
     void badSpec()

@@ -79,6 +79,8 @@ bool looksNamed(QColor c, const NamedColour& n)
 
 } // namespace
 
+Q_DECLARE_METATYPE(zavrelo::MapColouring)
+
 class MapPictureTest : public QObject {
     Q_OBJECT
 
@@ -174,6 +176,57 @@ private slots:
     }
 
     // A few extreme cells do not set the scale, and the legend says so.
+    // Under another colouring a cell shows its value where it has one and its outcome's colour
+    // elsewhere; a larger value is lighter on the ramp.
+    void colourings_data()
+    {
+        QTest::addColumn<MapColouring>("colouring");
+        QTest::addRow("closest") << MapColouring::Closest;
+        QTest::addRow("time") << MapColouring::Time;
+        QTest::addRow("turn") << MapColouring::Turn;
+    }
+
+    void colourings()
+    {
+        QFETCH(MapColouring, colouring);
+        const EncounterMap map = computeMap(startUpMap("sonda_x=0:1000:21", "sonda_vel_y=0.2:3:21"), 4);
+        MapPictureOptions options = unmarked();
+        options.colouring = colouring;
+        const QSize size(900, 600);
+        const QImage image = mapImage(map, size, 1.0, options);
+        const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map, options);
+        QVERIFY(layout.values.low < layout.values.high);
+        int withValue = 0, without = 0;
+        double lightest = -1.0, darkest = HUGE_VAL;
+        QColor atLightest, atDarkest;
+        for (int row = 0; row < map.rows(); ++row) {
+            for (int column = 0; column < map.columns(); ++column) {
+                const Encounter& e = map.cell(column, row);
+                const QPointF centre = cellRect(layout, map, {column, row}).center();
+                const QColor shown = logicalPixel(image, centre.x(), centre.y());
+                const double v = colouredValue(colouring, e);
+                if (!hasValue(v)) {
+                    ++without;
+                    QCOMPARE(name(shown), name(outcomeColour(e.outcome)));
+                    continue;
+                }
+                ++withValue;
+                QVERIFY(v >= layout.values.low && v <= layout.values.high);
+                if (v > lightest) {
+                    lightest = v;
+                    atLightest = shown;
+                }
+                if (v < darkest) {
+                    darkest = v;
+                    atDarkest = shown;
+                }
+            }
+        }
+        QVERIFY(withValue > 20);
+        QCOMPARE(without > 0, colouring != MapColouring::Closest);
+        QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+    }
+
     void scaleLeavesOutliersOut()
     {
         EncounterMap map(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0:3:2"));

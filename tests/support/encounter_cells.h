@@ -16,7 +16,9 @@ inline QByteArray describe(const Encounter& e)
 {
     return QByteArray(outcomeName(e.outcome).data()) + " enter " + QByteArray::number(e.enterTick) + " exit "
         + QByteArray::number(e.exitTick) + " crash " + QByteArray::number(e.crashTick) + " gain " + exact(e.gain)
-        + " rel " + exact(e.relSpeedEnter) + " / " + exact(e.relSpeedExit);
+        + " rel " + exact(e.relSpeedEnter) + " / " + exact(e.relSpeedExit) + " on plot "
+        + (e.onPlot ? QByteArray::number(int(*e.onPlot)) : QByteArray("-")) + " closest " + exact(e.closest) + " at "
+        + QByteArray::number(e.closestTick) + " turn " + exact(e.turn);
 }
 
 // describe() and the ticks the run computed.

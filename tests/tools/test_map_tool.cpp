@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 using namespace zavrelo;
@@ -155,6 +157,34 @@ private slots:
                                       << QByteArray("--preset is given more than once");
         QTest::addRow("table twice") << both + QStringList{"--csv", "a.csv", "--csv", "%kept"}
                                      << QByteArray("--csv is given more than once");
+        const QByteArray colour("--colour wants gain, closest, time or turn, not ");
+        QTest::addRow("unknown colouring") << both + QStringList{"--colour", "speed"} << colour + "'speed'";
+        QTest::addRow("colouring in capitals") << both + QStringList{"--colour", "GAIN"} << colour + "'GAIN'";
+        QTest::addRow("empty colouring") << both + QStringList{"--colour="} << colour + "''";
+    }
+
+    // The gain is the picture's default; each other colouring draws a picture of its own.
+    void colouringChoosesThePicture()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QMap<QString, QByteArray> pictures;
+        for (const QString& colouring : {QString(), QStringLiteral("gain"), QStringLiteral("closest"),
+                 QStringLiteral("time"), QStringLiteral("turn")}) {
+            const QString png = dir.filePath(QStringLiteral("map-%1.png").arg(colouring));
+            QStringList args = quickMap + QStringList{"--png", png};
+            if (!colouring.isEmpty())
+                args << "--colour" << colouring;
+            const ProgramRun r = map(args);
+            QCOMPARE(r.exitCode, 0);
+            QFile file(png);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pictures[colouring] = file.readAll();
+            QVERIFY(pictures[colouring].startsWith("\x89PNG"));
+        }
+        QCOMPARE(pictures[QStringLiteral("gain")], pictures[QString()]);
+        const QList<QByteArray> all = pictures.values();
+        QCOMPARE(QSet<QByteArray>(all.begin(), all.end()).size(), 4);
     }
 
     void badUsage()
@@ -205,7 +235,7 @@ private slots:
         QCOMPARE(help.out.left(help.out.indexOf('\n')),
                  QByteArray("usage: zavrelo-map (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
                             "--x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS [--ticks N] [--threads N] [--csv FILE] "
-                            "[--png FILE]"));
+                            "[--png FILE] [--colour WHAT]"));
     }
 
     // The cell at a preset's own values, as the engine runs it: its outcome, ticks and numbers in
@@ -249,7 +279,7 @@ private slots:
         const QList<QByteArray> lines = r.out.split('\n');
         QCOMPARE(lines[0] + "\n", bytes(std::string(mapCsvHeader)));
         const QList<QByteArray> cell = lines[1].split(',');
-        QCOMPARE(cell.size(), 9);
+        QCOMPARE(cell.size(), 13);
 
         const Encounter e = runEncounter(designedArmedRun(request.texts), {request.ticks, false, {}});
         QCOMPARE(cell[0], number(parameterValue(designedArmedRun(request.texts), request.x.parameter)));
@@ -261,6 +291,10 @@ private slots:
         QCOMPARE(bytes(formatReadout(e.gain, ReadoutPattern::Percent, ".")), gain);
         QCOMPARE(cell[7], number(e.relSpeedEnter));
         QCOMPARE(cell[8], number(e.relSpeedExit));
+        QCOMPARE(cell[9], QByteArray("1"));
+        QCOMPARE(cell[10], number(e.closest));
+        QCOMPARE(cell[11], tickField(e.closestTick));
+        QCOMPARE(cell[12], outcome == Outcome::Flyby ? number(e.turn) : QByteArray());
         QCOMPARE(r.out, bytes(mapCsv(computeMap(request, 1))));
     }
 
