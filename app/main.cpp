@@ -3,6 +3,7 @@
 #include "display_check.h"
 #include "program_command_line.h"
 #include "program_setup.h"
+#include "window_scale_setup.h"
 #include "zavrelo.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // Qt sees only the program's name: a parameter text might read as one of its own options.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    if (start.scale)
+        zavrelo::setWindowScale(*start.scale, qtArgc, qtArgv);
     QApplication app(qtArgc, qtArgv);
     QTranslator qtTexts;
     zavrelo::setUpApplication(qtTexts);

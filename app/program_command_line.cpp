@@ -3,6 +3,7 @@
 #include "program_command_line.h"
 
 #include "command_line.h"
+#include "scale_argument.h"
 #include "scenario_arguments.h"
 
 namespace zavrelo {
@@ -12,13 +13,17 @@ ProgramStart readProgramCommandLine(int argc, const char* const* argv)
     CommandLine commandLine(programName,
                             QStringLiteral("Animates a probe's gravity-assist encounter with a planet.\n"
                                            "The window opens with the scenario's texts in its boxes, ready for Avvia."));
+    addScaleOption(commandLine);
     addScenario(commandLine);
     if (const std::optional<int> answered = commandLine.read(argc, argv))
-        return {answered, std::nullopt};
+        return {answered, std::nullopt, std::nullopt};
+    const ScaleArgument scale = scaleArgument(commandLine);
+    if (!scale.error.empty())
+        return {commandLine.badUsage(scale.error), std::nullopt, std::nullopt};
     ScenarioArguments scenario = scenarioArguments(commandLine, false);
     if (!scenario.error.empty())
-        return {commandLine.badUsage(scenario.error), std::nullopt};
-    return {std::nullopt, std::move(scenario.texts)};
+        return {commandLine.badUsage(scenario.error), std::nullopt, std::nullopt};
+    return {std::nullopt, std::move(scenario.texts), scale.scale};
 }
 
 } // namespace zavrelo

@@ -2,7 +2,10 @@
 
 #pragma once
 
+// The command line of zavrelo: a scenario to open, --help and --version.
+
 #include "run_state.h"
+#include "scale_argument.h"
 
 #include <optional>
 
@@ -14,9 +17,10 @@ inline constexpr const char* programName = "zavrelo";
 struct ProgramStart {
     std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
     std::optional<ParameterTexts> scenario; // the texts to open the window with, if any
+    std::optional<WindowScale> scale;       // how much larger to show the window, if asked
 };
 
-// Reads "zavrelo [--preset TITLE | TEXT×8]", --help and --version; needs no display.
+// Reads "zavrelo [--scale F] [--preset TITLE | TEXT×8]", --help and --version; needs no display.
 ProgramStart readProgramCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

@@ -64,7 +64,6 @@ EncounterMap::EncounterMap(MapRequest request)
     m_storage = std::make_unique_for_overwrite<std::byte[]>(m_cellCount * sizeof(Encounter));
     m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
     m_computed.assign(static_cast<std::size_t>(rows()), 0);
-    m_summaries.resize(static_cast<std::size_t>(rows()));
 }
 
 EncounterMap::EncounterMap(const EncounterMap& other)
@@ -76,7 +75,6 @@ EncounterMap::EncounterMap(const EncounterMap& other)
     , m_cells(reinterpret_cast<Encounter*>(m_storage.get()))
     , m_cellCount(other.m_cellCount)
     , m_computed(other.m_computed)
-    , m_summaries(other.m_summaries)
 {
     for (int row = 0; row < rows(); ++row)
         if (rowComputed(row))
@@ -89,6 +87,8 @@ EncounterMap& EncounterMap::operator=(const EncounterMap& other)
         *this = EncounterMap(other);
     return *this;
 }
+
+const Encounter EncounterMap::notComputed{};
 
 RunState EncounterMap::cellState(int column, int row) const
 {
@@ -126,25 +126,6 @@ std::span<Encounter> EncounterMap::rowStorage(int row)
     return {m_cells + index(0, row), static_cast<std::size_t>(columns())};
 }
 
-void EncounterMap::rowFilled(int row)
-{
-    RowSummary summary;
-    for (int column = 0; column < columns(); ++column) {
-        const Encounter& e = cell(column, row);
-        ++summary.counts[static_cast<std::size_t>(e.outcome)];
-        if (e.outcome != Outcome::Flyby || !hasValue(e.gain))
-            continue;
-        if (summary.bestColumn < 0 || e.gain > summary.bestGain) {
-            summary.bestColumn = column;
-            summary.bestGain = e.gain;
-        }
-        if (e.onPlot.value_or(false) && (summary.bestPlotColumn < 0 || e.gain > summary.bestPlotGain)) {
-            summary.bestPlotColumn = column;
-            summary.bestPlotGain = e.gain;
-        }
-    }
-    m_summaries[static_cast<std::size_t>(row)] = summary;
-    m_computed[static_cast<std::size_t>(row)] = 1;
-}
+void EncounterMap::rowFilled(int row) { m_computed[static_cast<std::size_t>(row)] = 1; }
 
 } // namespace zavrelo

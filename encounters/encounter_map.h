@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapRequest and EncounterMap: a map of encounters over two parameters of a scenario.
+
 #include "axis.h"
 #include "encounter.h"
 
@@ -30,15 +32,6 @@ std::string mapProblem(const MapRequest& request);
 // The values an axis's cells use in a scenario armed as `armed`: the axis values, rounded to single
 // for a single parameter.
 std::vector<double> usedAxisValues(const Axis& axis, const RunState& armed);
-
-// What one computed row adds up to: its cells of each outcome and its best fly-by.
-struct RowSummary {
-    std::array<std::uint32_t, outcomeCount> counts{};
-    int bestColumn = -1; // the fly-by with the largest gain, the first among equals; -1 for none
-    double bestGain = 0.0;
-    int bestPlotColumn = -1; // likewise among the fly-bys on the plot
-    double bestPlotGain = 0.0;
-};
 
 // The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are
 // filled in with setRow, or in place with rowStorage and rowFilled, as they are computed. A row
@@ -69,11 +62,9 @@ public:
     // Eight texts that arm exactly that state when typed into the window's boxes.
     ParameterTexts cellTexts(int column, int row) const;
 
-    // A cell of a computed row.
-    const Encounter& cell(int column, int row) const { return m_cells[index(column, row)]; }
+    // A cell of a row not computed yet is a default Encounter.
+    const Encounter& cell(int column, int row) const { return rowComputed(row) ? m_cells[index(column, row)] : notComputed; }
     bool rowComputed(int row) const { return m_computed[static_cast<std::size_t>(row)] != 0; }
-    // The summary of a computed row.
-    const RowSummary& rowSummary(int row) const { return m_summaries[static_cast<std::size_t>(row)]; }
     bool complete() const;
     // Stores a computed row: `cells` holds one encounter for each column.
     void setRow(int row, std::span<const Encounter> cells);
@@ -88,6 +79,8 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column);
     }
 
+    static const Encounter notComputed;
+
     MapRequest m_request;
     RunState m_armed;
     std::vector<double> m_xs;
@@ -97,7 +90,6 @@ private:
     Encounter* m_cells = nullptr;
     std::size_t m_cellCount = 0;
     std::vector<unsigned char> m_computed;
-    std::vector<RowSummary> m_summaries;
 };
 
 } // namespace zavrelo

@@ -31,6 +31,11 @@ MapComputation::MapComputation(MapRequest request, int threads, Callbacks callba
     }
 }
 
+MapComputation::MapComputation(MapRequest request, int threads)
+    : MapComputation(std::move(request), threads, Callbacks{})
+{
+}
+
 MapComputation::~MapComputation()
 {
     m_stop.request_stop();
@@ -43,11 +48,13 @@ void MapComputation::work()
     const MapRequest& request = m_map.request();
     const EncounterOptions options{request.ticks, true, m_stop.get_token()};
     std::vector<RunState> states(static_cast<std::size_t>(m_map.columns()));
+    std::vector<Encounter> passed(m_callbacks.keepRows ? 0 : states.size()); // a row handed on, not kept
     for (int y = m_nextRow++; y < m_map.rows() && !m_stop.stop_requested(); y = m_nextRow++) {
         for (int x = 0; x < m_map.columns(); ++x)
             states[static_cast<std::size_t>(x)] = m_map.cellState(x, y);
-        // Each row is written by one thread, in the map's own storage; result() waits for them all.
-        const std::span<Encounter> row = m_map.rowStorage(y);
+        // Each row is written by one thread, in the map's own storage unless the rows go elsewhere;
+        // result() waits for them all.
+        const std::span<Encounter> row = m_callbacks.keepRows ? m_map.rowStorage(y) : std::span<Encounter>(passed);
         // A row stopped on the way is not a result: it is dropped.
         const bool whole = runEncounters(states, row, options) && !m_stop.stop_requested();
         std::uint64_t ticks = 0;
@@ -57,7 +64,8 @@ void MapComputation::work()
         if (!whole)
             break;
         m_cellsDone.fetch_add(row.size(), std::memory_order_relaxed);
-        m_map.rowFilled(y);
+        if (m_callbacks.keepRows)
+            m_map.rowFilled(y);
         if (m_callbacks.rowDone)
             m_callbacks.rowDone(y, row);
     }

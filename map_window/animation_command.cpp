@@ -17,9 +17,12 @@ QString findAnimationProgram(const QString& besideFolder)
     return QStandardPaths::findExecutable(name);
 }
 
-AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts)
+AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts, std::optional<double> scale)
 {
-    AnimationCommand command{program, {QStringLiteral("--")}};
+    AnimationCommand command{program, {}};
+    if (scale)
+        command.arguments << QStringLiteral("--scale") << QString::number(*scale);
+    command.arguments << QStringLiteral("--");
     for (const std::string& text : texts)
         command.arguments << QString::fromStdString(text);
     return command;

@@ -2,15 +2,19 @@
 
 #pragma once
 
+// AnimationCommand: the command that opens one encounter of the map in the animation.
+
 #include "run_state.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zavrelo {
 
-// How the map window starts the animation on one encounter: `zavrelo -- TEXT×8`, the texts after
-// "--" so that one such as "-1" is not read as an option.
+// How the map window starts the animation on one encounter: `zavrelo [--scale F] -- TEXT×8`, the
+// texts after "--" so that one such as "-1" is not read as an option.
 struct AnimationCommand {
     QString program;
     QStringList arguments;
@@ -23,6 +27,7 @@ inline constexpr char animationProgramName[] = "zavrelo";
 // empty when there is none.
 QString findAnimationProgram(const QString& besideFolder);
 
-AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts);
+AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts,
+                                  std::optional<double> scale = std::nullopt);
 
 } // namespace zavrelo

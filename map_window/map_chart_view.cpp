@@ -21,6 +21,12 @@ void MapChartView::setRun(std::optional<RunRecord> run, ChartOptions options)
     update();
 }
 
+void MapChartView::setTextSize(const TextSize& size)
+{
+    m_textSize = size;
+    update();
+}
+
 QImage MapChartView::image(QSize size) const
 {
     return m_run ? encounterChartImage(*m_run, size, 1.0, m_options) : QImage();
@@ -31,10 +37,12 @@ void MapChartView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     if (m_run) {
-        drawEncounterChart(p, QRectF(rect()), *m_run, m_options);
+        ChartOptions options = m_options;
+        options.fontPixels = pictureFontPixels(size(), m_textSize);
+        drawEncounterChart(p, QRectF(rect()), *m_run, options);
         return;
     }
-    const PictureStyle style(PictureStyle::fontPixelsFor(width(), height()));
+    const PictureStyle style(pictureFontPixels(size(), m_textSize));
     p.setFont(style.text);
     p.setPen(style.ink);
     p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,

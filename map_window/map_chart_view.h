@@ -2,7 +2,10 @@
 
 #pragma once
 
+// MapChartView: the encounter chart of the cell selected on the map.
+
 #include "encounter_chart.h"
+#include "text_size.h"
 
 #include <QWidget>
 
@@ -18,6 +21,9 @@ public:
 
     void setRun(std::optional<RunRecord> run, ChartOptions options = {});
     const std::optional<RunRecord>& run() const { return m_run; }
+    // How large the texts are drawn on the window; a file keeps the look of its own size.
+    void setTextSize(const TextSize& size);
+    const TextSize& textSize() const { return m_textSize; }
     // The chart on its own, for a file.
     QImage image(QSize size) const;
 
@@ -30,6 +36,7 @@ protected:
 private:
     std::optional<RunRecord> m_run;
     ChartOptions m_options;
+    TextSize m_textSize;
 };
 
 } // namespace zavrelo

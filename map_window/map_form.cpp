@@ -3,6 +3,7 @@
 #include "map_form.h"
 
 #include "fonts.h"
+#include "text_size.h"
 #include "picture_texts.h"
 #include "map_window_colours.h"
 #include "parameters.h"
@@ -10,15 +11,20 @@
 #include "utf8_text.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zavrelo {
 namespace {
+
+const char headingProperty[] = "heading";
 
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
@@ -27,9 +33,18 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
     return label;
 }
 
+// The headings stand out in a serif a third larger than the form's font, which they follow.
+QFont headingFont(const QFont& form)
+{
+    QFont font = timesFont(12, true);
+    font.setPixelSize(std::max(1, int(std::lround(1.35 * QFontInfo(form).pixelSize()))));
+    return font;
+}
+
 QLabel* makeHeading(const QString& text, QWidget* parent)
 {
-    QLabel* label = makeLabel(text, timesFont(12, true), parent);
+    QLabel* label = makeLabel(text, headingFont(parent->font()), parent);
+    label->setProperty(headingProperty, true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -90,19 +105,26 @@ static_assert(allFields.size() == entryFieldCount);
 
 MapForm::MapForm(QWidget* parent) : QWidget(parent)
 {
-    setFont(sansSerifFont());
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeScenario());
     layout->addSpacing(8);
     layout->addWidget(makeAxes());
 }
 
+void MapForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->property(headingProperty).toBool())
+                label->setFont(headingFont(font()));
+    QWidget::changeEvent(event);
+}
+
 QLineEdit* MapForm::makeBox(const QString& name)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setFont(sansSerifFont(true));
+    box->setFont(boldFont());
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(40);
     connect(box, &QLineEdit::textChanged, this, &MapForm::changed);
@@ -115,7 +137,7 @@ QWidget* MapForm::makeScenario()
     auto* panel = new QWidget(this);
     auto* grid = makeGrid(panel);
 
-    grid->addWidget(makeLabel(QStringLiteral("Dati predefiniti"), sansSerifFont(true), panel), 0, 0, 1, 4);
+    grid->addWidget(makeLabel(QStringLiteral("Dati predefiniti"), boldFont(), panel), 0, 0, 1, 4);
     m_presetList = new QComboBox(panel);
     m_presetList->setObjectName(QStringLiteral("cmbDataset"));
     for (const Preset& preset : presets())
@@ -132,7 +154,7 @@ QWidget* MapForm::makeScenario()
         QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
         box->setToolTip(parameterTitle(info.parameter));
         m_parameterBoxes[static_cast<std::size_t>(info.parameter)] = box;
-        QLabel* label = makeLabel(fromUtf8(info.label), sansSerifFont(), panel);
+        QLabel* label = new QLabel(fromUtf8(info.label), panel);
         label->setBuddy(box);
         grid->addWidget(label, row[side], 2 * side);
         grid->addWidget(box, row[side], 2 * side + 1);
@@ -169,12 +191,12 @@ QWidget* MapForm::makeAxes()
     m_yAxis = makeAxis(QStringLiteral("y"));
     int row = 1;
     for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &m_xAxis}, std::pair{QStringLiteral("y"), &m_yAxis}}) {
-        grid->addWidget(makeLabel(letter, sansSerifFont(true), panel), row, 0);
+        grid->addWidget(makeLabel(letter, boldFont(), panel), row, 0);
         grid->addWidget(axis->parameter, row, 1, 1, 6);
         const std::array<std::pair<QString, QLineEdit*>, 3> fields{
             {{QStringLiteral("da"), axis->from}, {QStringLiteral("a"), axis->to}, {QStringLiteral("passi"), axis->steps}}};
         for (int i = 0; i < 3; ++i) {
-            QLabel* label = makeLabel(fields[i].first, sansSerifFont(), panel);
+            QLabel* label = new QLabel(fields[i].first, panel);
             label->setBuddy(fields[i].second);
             grid->addWidget(label, row + 1, 1 + 2 * i, Qt::AlignRight);
             grid->addWidget(fields[i].second, row + 1, 2 + 2 * i);
@@ -184,7 +206,7 @@ QWidget* MapForm::makeAxes()
     }
 
     m_ticksBox = makeBox(QStringLiteral("txtTick"));
-    QLabel* ticks = makeLabel(QStringLiteral("tick massimi per incontro"), sansSerifFont(), panel);
+    QLabel* ticks = new QLabel(QStringLiteral("tick massimi per incontro"), panel);
     ticks->setBuddy(m_ticksBox);
     grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
     grid->addWidget(m_ticksBox, row, 6);

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapForm: the map window's left column, the scenario and the two axes.
+
 #include "map_entries.h"
 
 #include <QWidget>
@@ -53,6 +55,9 @@ signals:
     void changed();
     // Enter pressed in a field.
     void submitted();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void choosePreset(int index);

@@ -3,6 +3,7 @@
 #include "map_settings.h"
 
 #include "parameters.h"
+#include "text_size.h"
 #include "utf8_text.h"
 
 #include <QSettings>
@@ -57,6 +58,7 @@ void saveMapSettings(QSettings& s, const MapWindowSettings& values)
     s.setValue(QStringLiteral("window/geometry"), values.geometry);
     s.setValue(QStringLiteral("window/splitter"), values.splitter);
     s.setValue(QStringLiteral("files/folder"), values.folder);
+    s.setValue(QStringLiteral("window/zoom"), values.zoomStep);
 }
 
 MapWindowSettings loadMapSettings(const QSettings& s)
@@ -74,6 +76,7 @@ MapWindowSettings loadMapSettings(const QSettings& s)
     values.geometry = s.value(QStringLiteral("window/geometry")).toByteArray();
     values.splitter = s.value(QStringLiteral("window/splitter")).toByteArray();
     values.folder = text(s, QStringLiteral("files/folder"), {});
+    values.zoomStep = zoomStepWithin(s.value(QStringLiteral("window/zoom"), 0).toInt());
     return values;
 }
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// What the map window keeps from one run of the program to the next.
+
 #include "map_entries.h"
 
 #include <QByteArray>
@@ -19,6 +21,7 @@ struct MapWindowSettings {
     QByteArray geometry; // QWidget::saveGeometry
     QByteArray splitter; // the share of the map and the chart
     QString folder;      // where the last picture or table was saved
+    int zoomStep = 0;    // the window's zoom, a step of zoomFactors
 };
 
 // The map window's settings file, $XDG_CONFIG_HOME/Trelvin/zavrelo-mappa.ini; the animation keeps none.

@@ -61,9 +61,18 @@ void MapView::render()
         return;
     MapPictureOptions options;
     options.locale = QLocale();
+    options.fontPixels = pictureFontPixels(size(), m_textSize);
+    // Worked out once, for the drawing and for the hit tests until the next one.
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
-    options.scale = m_layout.scale; // worked out once for the layout and the drawing
-    m_picture = mapImage(*m_map, size(), devicePixelRatioF(), options);
+    m_picture = pictureImage(size(), devicePixelRatioF(),
+        [this](QPainter& painter, const QRectF&) { drawMap(painter, m_layout, *m_map, QLocale()); });
+}
+
+void MapView::setTextSize(const TextSize& size)
+{
+    m_textSize = size;
+    m_picture = QImage();
+    update();
 }
 
 const MapLayout& MapView::pictureLayout()
@@ -93,7 +102,7 @@ void MapView::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_map) {
         p.fillRect(rect(), Qt::white);
-        const PictureStyle style(PictureStyle::fontPixelsFor(width(), height()));
+        const PictureStyle style(pictureFontPixels(size(), m_textSize));
         p.setFont(style.text);
         p.setPen(style.ink);
         p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,

@@ -2,7 +2,10 @@
 
 #pragma once
 
+// MapView: the map as the window shows it, hovered, selected and opened with mouse and keys.
+
 #include "map_picture.h"
+#include "text_size.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,6 +31,10 @@ public:
     std::optional<MapCell> selection() const { return m_selection; }
     void setSelection(std::optional<MapCell> cell);
     std::optional<MapCell> hoveredCell() const { return m_hover; }
+
+    // How large the texts are drawn; the window's zoom and presentation set it.
+    void setTextSize(const TextSize& size);
+    const TextSize& textSize() const { return m_textSize; }
 
     // Where the picture's parts lie in the widget, in its logical pixels.
     const MapLayout& pictureLayout();
@@ -61,6 +68,7 @@ private:
     const EncounterMap* m_map = nullptr;
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;
+    TextSize m_textSize;
     std::optional<MapCell> m_selection;
     std::optional<MapCell> m_hover;
 };

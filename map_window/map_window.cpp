@@ -4,15 +4,15 @@
 
 #include "map_window.h"
 
-#include "fonts.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
-#include "map_report.h"
+#include "map_counts.h"
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
 #include "status_texts.h"
+#include "text_size.h"
 #include "presets.h"
 #include "run_record.h"
 
@@ -42,7 +42,7 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setFont(sansSerifFont(true));
+    button->setFont(boldFont());
     return button;
 }
 
@@ -74,12 +74,13 @@ MapWindow::MapWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
-    setMinimumSize(900, 600);
+    setMinimumSize(760, 540); // within an 800 × 600 screen
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 6, 0);
-    layout->addWidget(makeLeftColumn());
+    m_leftColumn = makeLeftColumn();
+    layout->addWidget(m_leftColumn);
     m_splitter = new QSplitter(Qt::Horizontal, central);
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_mapView = new MapView(m_splitter);
@@ -100,9 +101,11 @@ MapWindow::MapWindow(QWidget* parent)
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     connectHandlers();
+    addPresentingActions();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
     m_folder = saved.folder;
+    setZoomStep(saved.zoomStep);
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
     m_splitter->restoreState(saved.splitter);
@@ -121,7 +124,7 @@ MapWindow::~MapWindow()
 QWidget* MapWindow::makeLeftColumn()
 {
     auto* column = new QWidget(this);
-    column->setFixedWidth(270); // the map and the chart take the room
+    // Its width follows the window's font (applyTextSize); the map and the chart take the rest.
     column->setAutoFillBackground(true);
     QPalette palette = column->palette();
     palette.setColor(QPalette::Window, formBackground);
@@ -159,7 +162,10 @@ QWidget* MapWindow::makeLeftColumn()
     m_saveMapButton->setToolTip(QStringLiteral("Salva la mappa come immagine PNG o come tabella CSV"));
     m_saveChartButton = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
     m_saveChartButton->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
-    for (QPushButton* b : {m_bestButton, m_openButton, m_saveMapButton, m_saveChartButton})
+    m_presentButton = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), column);
+    m_presentButton->setToolTip(QStringLiteral("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
+                                               "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
+    for (QPushButton* b : {m_bestButton, m_openButton, m_saveMapButton, m_saveChartButton, m_presentButton})
         actions->addWidget(b);
     layout->addLayout(actions);
     return column;
@@ -172,7 +178,7 @@ QWidget* MapWindow::makeChartColumn()
     layout->setContentsMargins(0, 0, 0, 0);
     m_selectionLabel = new QLabel(column);
     m_selectionLabel->setObjectName(QStringLiteral("lblSelezione"));
-    m_selectionLabel->setFont(sansSerifFont(true));
+    m_selectionLabel->setFont(boldFont());
     m_selectionLabel->setWordWrap(true);
     layout->addWidget(m_selectionLabel);
     m_chartView = new MapChartView(column);
@@ -190,6 +196,7 @@ void MapWindow::connectHandlers()
     connect(m_openButton, &QPushButton::clicked, this, &MapWindow::openSelectionInAnimation);
     connect(m_saveMapButton, &QPushButton::clicked, this, &MapWindow::saveMap);
     connect(m_saveChartButton, &QPushButton::clicked, this, &MapWindow::saveChart);
+    connect(m_presentButton, &QPushButton::clicked, this, [this] { setPresenting(true); });
     connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::showProgress);
     connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::redrawFillingMap);
     connect(m_mapView, &MapView::hovered, this, &MapWindow::describeHoveredCell);
@@ -203,7 +210,7 @@ bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder});
+    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder, m_zoomStep});
     m_settings->sync();
 }
 
@@ -348,7 +355,7 @@ void MapWindow::selectBestCell()
 {
     if (!map())
         return;
-    if (const std::optional<BestCell> best = bestFlyby(*map())) {
+    if (const std::optional<BestCell> best = countMap(*map()).best) {
         m_mapView->setSelection(MapCell{best->column, best->row});
         m_mapView->setFocus();
         if (best->gain <= 0)

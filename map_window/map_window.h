@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapWindow, "Zavrelo — mappa degli incontri": form, map, chart and their actions.
+
 #include "animation_command.h"
 #include "map_entries.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -50,6 +53,16 @@ public:
     using JobStart = std::function<std::unique_ptr<MapJob>(const MapRequest&)>;
     void setJobStart(JobStart start);
 
+    // The zoom of every text and line of the window, a step of zoomFactors; kept in the settings.
+    int zoomStep() const { return m_zoomStep; }
+    void setZoomStep(int step);
+    // Full screen, the map and the chart taking it all (F11; Esc leaves).
+    bool presenting() const { return m_presenting; }
+    void setPresenting(bool presenting);
+    // The scale the animation opens at: the one that fits this window's screen when the window is
+    // zoomed in or presenting; none otherwise.
+    std::optional<double> animationScale() const;
+
     MapForm* m_form;
     MapView* m_mapView;
     MapChartView* m_chartView;
@@ -63,6 +76,8 @@ public:
     QPushButton* m_saveMapButton;
     QPushButton* m_saveChartButton;
     QLabel* m_summaryLabel;
+    QPushButton* m_presentButton;
+    QAction* m_presentAction;
 
 signals:
     // A map has been computed to its end or its computation cancelled.
@@ -75,6 +90,8 @@ private:
     QWidget* makeLeftColumn();
     QWidget* makeChartColumn();
     void connectHandlers();
+    void addPresentingActions();
+    void applyTextSize();
     void saveSettings();
     void start(const MapRequest& request);
     void showStartFailure(const QString& reason);
@@ -103,6 +120,11 @@ private:
     QTimer* m_refreshTimer;
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
     QString m_folder;           // where files are saved
+    QWidget* m_leftColumn;
+    QAction* m_leavePresentation;
+    int m_zoomStep = 0;
+    bool m_presenting = false;
+    bool m_wasMaximized = false; // before the presentation
 };
 
 } // namespace zavrelo

@@ -40,7 +40,7 @@ std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
     const QString program = findAnimationProgram(QCoreApplication::applicationDirPath());
     if (program.isEmpty())
         return std::nullopt;
-    return animationCommand(program, map()->cellTexts(cell->column, cell->row));
+    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale());
 }
 
 void MapWindow::openSelectionInAnimation()

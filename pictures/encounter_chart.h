@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The encounter chart: the speeds and the distance of one run, tick by tick.
+
 #include "run_record.h"
 
 #include <QImage>
@@ -17,6 +19,7 @@ namespace zavrelo {
 struct ChartOptions {
     QLocale locale;          // numbers on the axes and in the sentence
     std::string presetTitle; // the scenario named in the title; empty for texts of one's own
+    double fontPixels = 0;   // the text's size; 0 for the size that follows the area
 };
 
 // Where the parts of an encounter chart lie in the area it is drawn into, in the painter's

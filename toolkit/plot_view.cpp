@@ -249,8 +249,11 @@ void PlotView::paintMarker(QPainter& painter, const Marker* marker) const
     painter.setBrush(marker->back);
     drawShape(interior);
     if (marker->pattern.isValid()) {
+        // The pattern scales with the view, as one more thing drawn in layout pixels.
+        painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
         painter.setBrush(QBrush(marker->pattern, Qt::HorPattern));
         drawShape(interior);
+        painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, false);
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(pen);

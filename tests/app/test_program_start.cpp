@@ -12,7 +12,7 @@ using zavrelo::test::ProgramRun;
 
 namespace {
 
-const QByteArray usage = "usage: zavrelo [--preset TITLE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
+const QByteArray usage = "usage: zavrelo [--scale F] [--preset TITLE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
 
 // The environment of a machine without any display.
 QProcessEnvironment withoutDisplay()
@@ -41,6 +41,7 @@ private slots:
         QCOMPARE(r.err, QByteArray());
         QVERIFY(r.out.startsWith(usage + "\n"));
         QVERIFY(r.out.contains("--preset <TITLE>"));
+        QVERIFY(r.out.contains("--scale <F>"));
         QVERIFY(r.out.contains("Crash"));
     }
 
@@ -64,6 +65,15 @@ private slots:
         QTest::addRow("preset and texts") << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}
                                           << QByteArray("give either --preset or the eight parameter texts, not both");
         QTest::addRow("unknown option") << QStringList{"--ticks", "5"} << QByteArray("unknown option '--ticks'");
+        const QByteArray scaleSteps = "--scale takes 1 to 4 in steps of 0.25, or fit, not ";
+        QTest::addRow("scale below 1") << QStringList{"--scale", "0.75"} << scaleSteps + "'0.75'";
+        QTest::addRow("scale above 4") << QStringList{"--scale=4.25"} << scaleSteps + "'4.25'";
+        QTest::addRow("scale between steps") << QStringList{"--scale", "1.3"} << scaleSteps + "'1.3'";
+        QTest::addRow("scale with a comma") << QStringList{"--scale", "1,5"} << scaleSteps + "'1,5'";
+        QTest::addRow("scale as a word") << QStringList{"--scale", "big"} << scaleSteps + "'big'";
+        QTest::addRow("scale empty") << QStringList{"--scale="} << scaleSteps + "''";
+        QTest::addRow("scale without value") << QStringList{"--scale"} << QByteArray("--scale needs a value");
+        QTest::addRow("bad scale before a good preset") << QStringList{"--scale", "9", "--preset", "Crash"} << scaleSteps + "'9'";
         QTest::addRow("Qt's own option") << QStringList{"-platform", "offscreen"} << QByteArray("unknown option '-platform'");
     }
 
@@ -89,6 +99,10 @@ private slots:
         const QByteArray neither = "DISPLAY and WAYLAND_DISPLAY are not set";
         QTest::addRow("nothing set") << QStringList{} << "-" << "-" << neither;
         QTest::addRow("a preset") << QStringList{"--preset", "Crash"} << "-" << "-" << neither;
+        QTest::addRow("a scale and a preset") << QStringList{"--scale", "2", "--preset", "Crash"} << "-" << "-" << neither;
+        QTest::addRow("the largest scale") << QStringList{"--scale=4"} << "-" << "-" << neither;
+        QTest::addRow("a quarter step") << QStringList{"--scale", "1.25"} << "-" << "-" << neither;
+        QTest::addRow("the scale that fits") << QStringList{"--scale", "fit"} << "-" << "-" << neither;
         QTest::addRow("eight texts, -1 among them") << startUp << "-" << "-" << neither;
         QTest::addRow("empty DISPLAY") << QStringList{} << "-" << "" << neither;
         QTest::addRow("X11 asked for") << QStringList{} << "xcb" << "-" << QByteArray("QT_QPA_PLATFORM is xcb, and DISPLAY is not set");

@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "option_values.h"
 #include "presets.h"
+#include "scale_argument.h"
 #include "scenario_arguments.h"
 
 #include <QTest>
@@ -318,6 +319,47 @@ private slots:
         QCOMPARE(scenario.texts.has_value(), !texts.isEmpty());
         if (scenario.texts)
             QCOMPARE(bytes({scenario.texts->begin(), scenario.texts->end()}), texts);
+    }
+
+    // The scale of the window: the quarter steps from 1 to 4 and "fit", nothing else.
+    void windowScale_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<double>("factor");
+        QTest::addRow("1") << QByteArray("1") << true << false << 1.0;
+        QTest::addRow("2") << QByteArray("2") << true << false << 2.0;
+        QTest::addRow("1.25") << QByteArray("1.25") << true << false << 1.25;
+        QTest::addRow("3.750") << QByteArray("3.750") << true << false << 3.75;
+        QTest::addRow("4") << QByteArray("4") << true << false << 4.0;
+        QTest::addRow("fit") << QByteArray("fit") << true << true << 1.0;
+        QTest::addRow("0.75") << QByteArray("0.75") << false << false << 0.0;
+        QTest::addRow("4.25") << QByteArray("4.25") << false << false << 0.0;
+        QTest::addRow("1.1") << QByteArray("1.1") << false << false << 0.0;
+        QTest::addRow("-2") << QByteArray("-2") << false << false << 0.0;
+        QTest::addRow("+2") << QByteArray("+2") << false << false << 0.0;
+        QTest::addRow("2e0") << QByteArray("2e0") << false << false << 0.0;
+        QTest::addRow("1,5") << QByteArray("1,5") << false << false << 0.0;
+        QTest::addRow(" 2") << QByteArray(" 2") << false << false << 0.0;
+        QTest::addRow("2x") << QByteArray("2x") << false << false << 0.0;
+        QTest::addRow("Fit") << QByteArray("Fit") << false << false << 0.0;
+        QTest::addRow("empty") << QByteArray("") << false << false << 0.0;
+        QTest::addRow("a point alone") << QByteArray(".") << false << false << 0.0;
+        QTest::addRow("inf") << QByteArray("inf") << false << false << 0.0;
+    }
+    void windowScale()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        QFETCH(bool, fit);
+        QFETCH(double, factor);
+        const std::optional<WindowScale> scale = readWindowScale(text.toStdString());
+        QCOMPARE(scale.has_value(), valid);
+        if (scale) {
+            QCOMPARE(scale->fit, fit);
+            QCOMPARE(scale->factor, factor);
+        }
     }
 };
 

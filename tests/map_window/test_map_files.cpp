@@ -169,6 +169,10 @@ private slots:
         const AnimationCommand command = animationCommand("/usr/bin/zavrelo", texts);
         QCOMPARE(command.program, QString("/usr/bin/zavrelo"));
         QCOMPARE(command.arguments, (QStringList{"--", "100", "600", "-1", "150", "--help", "", "0 ", "«1»"}));
+        // A scale goes before the texts, in the C locale's digits.
+        const AnimationCommand scaled = animationCommand("/usr/bin/zavrelo", texts, 1.75);
+        QCOMPARE(scaled.arguments.mid(0, 3), (QStringList{"--scale", "1.75", "--"}));
+        QCOMPARE(scaled.arguments.mid(3), command.arguments.mid(1));
     }
 };
 

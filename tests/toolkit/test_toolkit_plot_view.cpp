@@ -151,6 +151,42 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(childSpan.x()).arg(childSpan.y())));
     }
 
+    // A marker's hatching scales with everything else: its lines lie as many layout pixels apart
+    // and are as many layout pixels thick at every device pixel ratio, not thin lines packed twice
+    // as close.
+    void hatchingScalesAsAWhole()
+    {
+        Marker look;
+        look.size = QSize(25, 25);
+        look.back = QColor(192, 0, 0);
+        look.border = QColor(128, 0, 0);
+        look.pattern = QColor(255, 192, 128);
+        view->placeMarker(view->addMarker(look), 500.0f, 500.0f);
+        const QImage image = shown(*view);
+        const QRectF box = QRectF(view->toPixel(500.0f, 500.0f), QSizeF(look.size)).adjusted(-1, -1, 1, 1);
+        const int x = int(std::lround((box.left() + box.width() / 2.0) * ratio));
+
+        QList<int> starts;
+        QList<int> thicknesses;
+        const int bottom = int(std::lround(box.bottom() * ratio));
+        for (int y = int(std::lround(box.top() * ratio)); y <= bottom; ++y) {
+            if (rgbAt(image, x, y) != look.pattern.rgb())
+                continue;
+            if (!starts.isEmpty() && starts.last() + thicknesses.last() == y) {
+                ++thicknesses.last();
+            } else {
+                starts << y;
+                thicknesses << 1;
+            }
+        }
+        QVERIFY2(starts.size() >= 2, qPrintable(QStringLiteral("%1 lines").arg(starts.size())));
+        for (int thickness : thicknesses)
+            QVERIFY2(thickness >= std::floor(ratio) && thickness <= std::ceil(ratio), qPrintable(QString::number(thickness)));
+        for (qsizetype i = 1; i < starts.size(); ++i)
+            QVERIFY2(std::fabs(starts[i] - starts[i - 1] - 8 * ratio) <= 1.0,
+                     qPrintable(QStringLiteral("lines %1 device pixels apart").arg(starts[i] - starts[i - 1])));
+    }
+
     // The preview's erase covers exactly what its draw set, on a trail and on the bare view.
     void previewEraseCoversItsDraw_data()
     {

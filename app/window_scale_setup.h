@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The animation window shown larger: Qt's scale factor set from --scale before the application starts.
+
+#include "scale_argument.h"
+
+namespace zavrelo {
+
+// Makes the program's windows `scale` times larger, everything drawn at that size, by Qt's own
+// scale factor (times any the user set). Qt reads it when the application is made, so call this
+// before; for "fit" a short-lived first application measures the screen the window opens on.
+void setWindowScale(const WindowScale& scale, int& qtArgc, char** qtArgv);
+
+} // namespace zavrelo
