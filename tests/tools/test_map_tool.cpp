@@ -480,6 +480,22 @@ private slots:
         QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
     }
 
+    // ZAVRELO_SIMD=off computes one cell at a time: the same table to the byte as the lanes give.
+    void scalarOnRequest()
+    {
+        const QStringList args = presetArgs("Zavrelo 1", "sonda_x=0:1000:37", "sonda_vel_y=0.2:3:23")
+            + QStringList{"--ticks", "3000", "--csv", "-"};
+        QProcessEnvironment scalar = env;
+        scalar.insert(QStringLiteral("ZAVRELO_SIMD"), QStringLiteral("off"));
+        const ProgramRun lanes = map(args);
+        const ProgramRun one = map(args, scalar);
+        QCOMPARE(lanes.exitCode, 0);
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.err, QByteArray());
+        QVERIFY(lanes.out.count('\n') == 1 + 37 * 23);
+        QVERIFY(one.out == lanes.out);
+    }
+
     // Ticks up to the engine's limit end: probes that start on the planet crash at once.
     void ticksAtTheLimit()
     {
