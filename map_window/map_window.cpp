@@ -355,14 +355,21 @@ void MapWindow::selectBestCell()
 {
     if (!map())
         return;
-    if (const std::optional<BestCell> best = bestFlyby(*map())) {
-        m_mapView->setSelection(MapCell{best->column, best->row});
-        m_mapView->setFocus();
-        if (best->gain <= 0)
-            statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
-    } else {
+    // The class sees only what happens on the animation's plot: the best there, else the best of all.
+    const std::optional<BestCell> onPlot = bestFlyby(*map(), FlybysOf::Plot);
+    const std::optional<BestCell> best = onPlot ? onPlot : bestFlyby(*map(), FlybysOf::Map);
+    if (!best) {
         statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
+        return;
     }
+    m_mapView->setSelection(MapCell{best->column, best->row});
+    m_mapView->setFocus();
+    if (!onPlot)
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo avviene sul piano dell'animazione: selezionato il migliore "
+                                                "fuori dal piano"),
+                                 5000);
+    else if (best->gain <= 0)
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
 }
 
 void MapWindow::closeEvent(QCloseEvent* event)
