@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # The nested makes of CMake's build would otherwise announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test docs test-sanitize bench fuzz install clean
+.PHONY: all deps configure build run test docs test-sanitize bench fuzz install package clean
 
 all: build
 
@@ -43,6 +43,10 @@ bench: deps
 
 install: build
 	@cmake --install $(BUILD)
+
+# The Debian package, $(BUILD)/zavrelo_VERSION_ARCH.deb, from a release build in $(BUILD)/release.
+package: deps
+	@packaging/deb/build-deb $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -2,6 +2,7 @@
 
 // zavrelo-mappa, the map window.
 
+#include "desktop_ids.h"
 #include "display_check.h"
 #include "map_window.h"
 #include "map_window_command_line.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     // The animation's look and texts, under the map's own name and desktop entry.
     zavrelo::setUpApplication(qtTexts);
     QApplication::setApplicationName(QString::fromLatin1(zavrelo::mapWindowProgramName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.trelvin.Zavrelo.Mappa"));
+    QGuiApplication::setDesktopFileName(QLatin1String(zavrelo::mapDesktopId));
 
     zavrelo::MapWindow window;
     window.show();

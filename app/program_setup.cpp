@@ -3,6 +3,7 @@
 #include "program_setup.h"
 
 #include "app_icon.h"
+#include "desktop_ids.h"
 #include "version.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ void setUpApplication(QTranslator& qtTexts)
     QApplication::setApplicationName(QStringLiteral("Zavrelo"));
     QApplication::setApplicationVersion(QLatin1String(programVersion));
     QApplication::setWindowIcon(zavreloIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.trelvin.Zavrelo"));
+    QGuiApplication::setDesktopFileName(QLatin1String(animationDesktopId));
     // The classic look: bevelled buttons and sunken boxes on a grey face.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);

@@ -7,7 +7,7 @@
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
-#include "map_report.h"
+#include "map_counts.h"
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
@@ -356,8 +356,9 @@ void MapWindow::selectBestCell()
     if (!map())
         return;
     // The class sees only what happens on the animation's plot: the best there, else the best of all.
-    const std::optional<BestCell> onPlot = bestFlyby(*map(), FlybysOf::Plot);
-    const std::optional<BestCell> best = onPlot ? onPlot : bestFlyby(*map(), FlybysOf::Map);
+    const MapCounts counts = countMap(*map());
+    const std::optional<BestCell>& onPlot = counts.bestOnPlot;
+    const std::optional<BestCell>& best = onPlot ? onPlot : counts.best;
     if (!best) {
         statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
         return;

@@ -3,14 +3,15 @@
 # Installs the build into an empty prefix and checks that the desktop finds everything there:
 # each icon in the directory of its own size; each desktop entry (the animation's and the map's)
 # naming the icon by the application id, listed in the metainfo as a launchable, and starting a
-# program that is installed and that the metainfo provides; the licence, the guide and the manual pages in
-# their places, and the tools drawing their pictures from there.
+# program that is installed; every installed program provided by the metainfo, whose screenshots
+# are the README's pictures; the licence, the guide and the compressed manual pages in their
+# places, and the tools drawing their pictures from there.
 #
 # cmake -DBUILD_DIR=... -DCONFIG=... -DPREFIX=... -DDATADIR=share -DBINDIR=bin -DMANDIR=share/man
 #       "-DMAN_PAGES=zavrelo.1;..." -DAPP_ID=... "-DDESKTOP_IDS=id1;id2" "-DICON_SIZES=16;32"
-#       -P check_install.cmake
+#       -DHOMEPAGE=https://... -DSCREENSHOT_DIR=docs -P check_install.cmake
 
-foreach(var BUILD_DIR PREFIX DATADIR BINDIR MANDIR MAN_PAGES APP_ID DESKTOP_IDS ICON_SIZES)
+foreach(var BUILD_DIR PREFIX DATADIR BINDIR MANDIR MAN_PAGES APP_ID DESKTOP_IDS ICON_SIZES HOMEPAGE SCREENSHOT_DIR)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
         message(FATAL_ERROR "check_install: -D${var}=... is required")
     endif()
@@ -104,22 +105,42 @@ foreach(desktop_id IN LISTS DESKTOP_IDS)
     file(STRINGS "${desktop}" exec_lines REGEX "^Exec=")
     string(REGEX MATCH "^Exec=([^ ]+)" exec_line "${exec_lines}")
     set(exec_program "${CMAKE_MATCH_1}")
-    set(expected_parts "<launchable type=\"desktop-id\">${desktop_id}.desktop</launchable>")
+    set(expected "<launchable type=\"desktop-id\">${desktop_id}.desktop</launchable>")
+    string(FIND "${metainfo_text}" "${expected}" at)
+    if(at EQUAL -1)
+        set(failures "${failures}\n  ${metainfo}: lacks ${expected}")
+    endif()
     if(exec_program STREQUAL "")
         set(failures "${failures}\n  ${desktop}: no Exec= program")
     else()
-        list(APPEND expected_parts "<binary>${exec_program}</binary>")
         set(program "${PREFIX}/${BINDIR}/${exec_program}")
         if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
             set(failures "${failures}\n  ${desktop}: starts ${exec_program}, which is not installed as ${program}")
         endif()
     endif()
-    foreach(expected IN LISTS expected_parts)
-        string(FIND "${metainfo_text}" "${expected}" at)
-        if(at EQUAL -1)
-            set(failures "${failures}\n  ${metainfo}: lacks ${expected}")
-        endif()
-    endforeach()
+endforeach()
+
+# Software centres find a command by the metainfo's <binary> lines.
+file(GLOB programs RELATIVE "${PREFIX}/${BINDIR}" "${PREFIX}/${BINDIR}/*")
+foreach(program IN LISTS programs)
+    string(FIND "${metainfo_text}" "<binary>${program}</binary>" at)
+    if(at EQUAL -1)
+        set(failures "${failures}\n  ${metainfo}: does not provide the installed ${program}")
+    endif()
+endforeach()
+
+# Each screenshot is one of the pictures in the source tree's docs/, published under the homepage.
+string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${metainfo_text}")
+if(images STREQUAL "")
+    set(failures "${failures}\n  ${metainfo}: no screenshots")
+endif()
+foreach(image IN LISTS images)
+    string(REGEX REPLACE "<image[^>]*>([^<]*)</image>" "\\1" url "${image}")
+    string(FIND "${url}" "${HOMEPAGE}/" at)
+    string(REPLACE "${HOMEPAGE}/" "" name "${url}")
+    if(NOT at EQUAL 0 OR NOT EXISTS "${SCREENSHOT_DIR}/${name}")
+        set(failures "${failures}\n  ${metainfo}: screenshot ${url} is not a picture of ${SCREENSHOT_DIR} under ${HOMEPAGE}/")
+    endif()
 endforeach()
 
 require_file("${share}/doc/zavrelo/LICENSE")
@@ -133,7 +154,7 @@ if(NOT status EQUAL 0)
     set(failures "${failures}\n  the installed guide's links do not resolve:\n${output}")
 endif()
 foreach(page IN LISTS MAN_PAGES)
-    require_file("${PREFIX}/${MANDIR}/man1/${page}")
+    require_file("${PREFIX}/${MANDIR}/man1/${page}.gz")
 endforeach()
 
 # An installed tool draws a picture from there; the trace tool finds the helper that draws its
