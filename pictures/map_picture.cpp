@@ -53,13 +53,6 @@ QString scenarioLegend(const EncounterMap& map)
                                     : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.request().title));
 }
 
-QString subtitleText(const EncounterMap& map, const QLocale& locale)
-{
-    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): il colore ne dice l'esito e il "
-                          "guadagno di velocità.")
-        .arg(wholeNumberText(map.request().ticks, locale));
-}
-
 struct AxisPlan {
     AxisTicks ticks;
     QStringList texts;
@@ -153,6 +146,27 @@ double colouredValue(MapColouring colouring, const Encounter& cell)
         return cell.turn;
     }
     return noValue;
+}
+
+QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale)
+{
+    QString what;
+    switch (colouring) {
+    case MapColouring::Gain:
+        what = QStringLiteral("il colore ne dice l'esito e il guadagno di velocità.");
+        break;
+    case MapColouring::Closest:
+        what = QStringLiteral("il colore dice la distanza minima dal centro del pianeta.");
+        break;
+    case MapColouring::Time:
+        what = QStringLiteral("il colore dice i tick di un sorvolo nella sfera, o l'esito.");
+        break;
+    case MapColouring::Turn:
+        what = QStringLiteral("il colore dice la deviazione di un sorvolo, in gradi, o l'esito.");
+        break;
+    }
+    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): ").arg(wholeNumberText(map.request().ticks, locale))
+        + what;
 }
 
 MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
@@ -544,7 +558,7 @@ void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLo
     drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title), style);
     p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(style.text).elidedText(subtitleText(map, locale), Qt::ElideRight, l.subtitle.width()));
+        QFontMetricsF(style.text).elidedText(mapSubtitle(map, l.colouring, locale), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);
     drawAxes(p, l, map, locale);

@@ -30,6 +30,9 @@ double colouredValue(MapColouring colouring, const Encounter& cell);
 // not show it: the picture marks such cells.
 inline bool offPlot(const Encounter& cell) { return cell.onPlot.has_value() && !*cell.onPlot; }
 
+// The line under a map picture's title: what a block is and what its colour shows.
+QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale);
+
 // The range of the values a map shows under a colouring other than the gain, as round limits.
 struct ValueScale {
     double low = 0.0;

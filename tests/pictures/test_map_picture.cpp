@@ -2,9 +2,11 @@
 
 #include "map_computation.h"
 #include "map_picture.h"
+#include "picture_style.h"
 #include "pixels.h"
 #include "presets.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -288,6 +290,30 @@ private slots:
         const QRect changed = difference(image, plain, layout.legend.toAlignedRect());
         QVERIFY(!changed.isEmpty());
         QVERIFY(changed.top() > layout.colourBar.bottom());
+    }
+
+    // The line under the title names the quantity the colours show.
+    void subtitleFitsTheColouring_data()
+    {
+        QTest::addColumn<MapColouring>("colouring");
+        QTest::addColumn<QString>("what");
+        QTest::addRow("gain") << MapColouring::Gain << "il colore ne dice l'esito e il guadagno di velocità.";
+        QTest::addRow("closest") << MapColouring::Closest << "il colore dice la distanza minima dal centro del pianeta.";
+        QTest::addRow("time") << MapColouring::Time << "il colore dice i tick di un sorvolo nella sfera, o l'esito.";
+        QTest::addRow("turn") << MapColouring::Turn << "il colore dice la deviazione di un sorvolo, in gradi, o l'esito.";
+    }
+
+    void subtitleFitsTheColouring()
+    {
+        QFETCH(MapColouring, colouring);
+        QFETCH(QString, what);
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
+        QCOMPARE(mapSubtitle(map, colouring, italian), "Ogni quadratino è un incontro (2000 tick massimi): " + what);
+        // At the picture's own size it is drawn whole, never cut short.
+        const PictureStyle style(layoutMap(QRectF(0, 0, 1200, 900), map).fontPixels);
+        QVERIFY(QFontMetricsF(style.text).horizontalAdvance(mapSubtitle(map, colouring, italian))
+            <= layoutMap(QRectF(0, 0, 1200, 900), map).subtitle.width());
     }
 
     void scaleLeavesOutliersOut()
