@@ -21,8 +21,9 @@ QString parameterShortName(Parameter parameter);
 // Where a cell lies: "sonda X 412, vel. Y 1,35", each value with the decimals its axis's step needs.
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale);
 
-// A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: sorvolo, guadagno 87%";
-// under another colouring its value of that quantity instead of the gain.
+// A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: sorvolo, guadagno 87%", and
+// ", fuori dal piano dell'animazione" when the animation would not show it; under another
+// colouring its value of that quantity instead of the gain.
 QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale,
                         MapColouring colouring = MapColouring::Gain);
 
@@ -32,8 +33,8 @@ QString durationText(std::chrono::milliseconds duration, const QLocale& locale);
 // The progress bar's text while a map is computed: "1234 di 40.401 incontri · ancora 12 s".
 QString progressText(std::uint64_t done, std::uint64_t total, std::chrono::milliseconds elapsed, const QLocale& locale);
 
-// What a finished map holds, in a line: the cells of each outcome and the best gain, or that no
-// fly-by gains.
+// What a finished map holds, in a line: the cells of each outcome and the best gain on the
+// animation's plot, or that no fly-by there gains; the best of all too when it lies off the plot.
 QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapsed, bool cancelled, const QLocale& locale);
 
 } // namespace zavrelo

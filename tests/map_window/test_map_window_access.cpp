@@ -11,6 +11,7 @@
 #include "map_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,12 @@ private slots:
     }
 
     void cleanup() { opened.close(); }
+
+    // The window opens with the keyboard on the map, so that the arrows pick cells at once.
+    void mapHasTheFocusAtStart()
+    {
+        QTRY_VERIFY2(w->m_mapView->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + " " + QApplication::focusWidget()->metaObject()->className() : QString("none")));
+    }
 
     void axisBoxesNameTheirAxis_data()
     {
