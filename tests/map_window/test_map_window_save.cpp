@@ -177,8 +177,8 @@ private slots:
     void savingWaitsForTheEnd()
     {
         MapEntries e = largeMap();
-        e.x.steps = "8";
-        e.y.steps = "8";
+        e.x.steps = "48";
+        e.y.steps = "48";
         w->m_form->setEntries(e);
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QVERIFY(w->computing());
