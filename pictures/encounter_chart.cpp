@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace zavrelo {
 namespace {
@@ -86,31 +87,60 @@ int tickCount(double length, double f, double spacing)
     return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
 }
 
-// The line of one value over the ticks; where many ticks share a pixel, their least and greatest.
-QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::function<double(const RunSample&)>& value,
-    const std::function<double(double)>& y)
-{
+// The line of one value over the ticks, a point for each tick. Where the ticks outnumber the
+// pixel columns, a band instead: each column filled from its least to its greatest value, the
+// previous column's last value included so that the band has no gaps (an envelope).
+struct ChartLine {
     QPolygonF points;
+    QList<QRectF> columns;
+};
+
+ChartLine chartLine(const ChartLayout& l, const RunRecord& run, double (*value)(const RunSample&),
+    const std::function<double(double)>& y, double lineWidth)
+{
+    ChartLine line;
     const double columns = std::max(1.0, std::ceil(l.speedPanel.width()));
-    const bool thin = run.samples.size() > 4 * columns;
+    if (run.samples.size() <= columns) {
+        for (const RunSample& s : run.samples)
+            line.points << QPointF(l.tickX(s.tick), y(value(s)));
+        return line;
+    }
+    std::optional<double> previous;
     for (std::size_t i = 0; i < run.samples.size();) {
-        const RunSample& s = run.samples[i];
-        if (!thin) {
-            points << QPointF(l.tickX(s.tick), y(value(s)));
-            ++i;
-            continue;
-        }
-        const int column = static_cast<int>(l.tickX(s.tick));
-        double lo = value(s), hi = value(s);
+        const int column = static_cast<int>(std::floor(l.tickX(run.samples[i].tick)));
+        double lo = previous.value_or(value(run.samples[i])), hi = lo;
         std::size_t j = i;
-        for (; j < run.samples.size() && static_cast<int>(l.tickX(run.samples[j].tick)) == column; ++j) {
+        for (; j < run.samples.size() && static_cast<int>(std::floor(l.tickX(run.samples[j].tick))) == column; ++j) {
             lo = std::min(lo, value(run.samples[j]));
             hi = std::max(hi, value(run.samples[j]));
         }
-        points << QPointF(column + 0.25, y(lo)) << QPointF(column + 0.75, y(hi));
+        previous = value(run.samples[j - 1]);
+        // As thick as a line where the value hardly changes.
+        const double top = y(hi), bottom = y(lo);
+        const double grow = std::max(0.0, lineWidth - (bottom - top)) / 2;
+        line.columns << QRectF(QPointF(column, top - grow), QPointF(column + 1, bottom + grow));
         i = j;
     }
-    return points;
+    return line;
+}
+
+void drawChartLine(QPainter& p, const ChartLine& line, const QColor& colour, double width)
+{
+    for (const QRectF& column : line.columns)
+        p.fillRect(column, colour);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line.points);
+}
+
+// A text inside a panel, on a ground that keeps it readable over the lines.
+void drawLabel(QPainter& p, const QRectF& box, int flags, const QString& text)
+{
+    QColor ground = Qt::white;
+    ground.setAlphaF(0.8f);
+    const QRectF used = p.boundingRect(box, flags, text);
+    p.fillRect(used.adjusted(-2, 0, 2, 0), ground);
+    p.drawText(box, flags, text);
 }
 
 void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, const AxisTicks& ticks,
@@ -155,7 +185,7 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
         box.translate(0, 1.3 * f);
     taken << box;
     p.setPen(style.ink);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label);
+    drawLabel(p, box, Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 } // namespace
@@ -285,8 +315,11 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
         p.drawLine(
             QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
         p.setPen(style.ink);
-        p.drawText(QRectF(l.tickX(t) - 4 * f, l.distancePanel.bottom() + 0.5 * f, 8 * f, line),
-            Qt::AlignHCenter | Qt::AlignTop, tickText(t, ticks.step, locale));
+        // Centred under its mark, the last one moved in where it would pass the picture's edge.
+        const QString text = tickText(t, ticks.step, locale);
+        const double w = QFontMetricsF(style.text).horizontalAdvance(text);
+        const double x = std::min(l.tickX(t) - w / 2, l.area.right() - 0.2 * f - w);
+        p.drawText(QRectF(x, l.distancePanel.bottom() + 0.5 * f, w, line), Qt::AlignLeft | Qt::AlignTop, text);
     }
     p.setFont(style.bold);
     p.drawText(QRectF(l.distancePanel.left(), l.distancePanel.bottom() + 0.5 * f + line, l.distancePanel.width(), line),
@@ -294,6 +327,20 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     drawSideTitle(p, l, l.speedPanel, QStringLiteral("velocità (unità/tick)"), f);
     drawSideTitle(p, l, l.distancePanel, QStringLiteral("distanza dal pianeta"), f);
     p.setFont(style.text);
+
+    const double speedWidth = 0.22 * f, distanceWidth = 0.18 * f;
+    const ChartLine relative = chartLine(l, run, [](const RunSample& s) { return s.relSpeed; }, speedY, speedWidth);
+    const ChartLine speed = chartLine(l, run, [](const RunSample& s) { return s.mod_vel; }, speedY, speedWidth);
+    const ChartLine distance = chartLine(l, run, [](const RunSample& s) { return s.d; }, distanceY, distanceWidth);
+    p.save();
+    p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
+    drawChartLine(p, relative, relativeSpeedColour(), speedWidth);
+    drawChartLine(p, speed, speedColour(), speedWidth);
+    p.restore();
+    p.save();
+    p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
+    drawChartLine(p, distance, distanceColour(), distanceWidth);
+    p.restore();
 
     // The sphere's and the planet's radius, for the distance, labelled at the right end above
     // their lines, the second one further left where the first is in the way.
@@ -310,7 +357,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
                 box.moveRight(r.left() - f);
         referenceLabels << box;
         p.setPen(style.ink);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignBottom, text);
+        drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
     };
     reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
     reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
@@ -325,34 +372,29 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     if (e.crashTick != 0)
         drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
 
-    p.save();
-    p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(relativeSpeedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(
-        l, run, [](const RunSample& s) { return s.relSpeed; }, speedY));
-    p.setPen(QPen(speedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(
-        l, run, [](const RunSample& s) { return s.mod_vel; }, speedY));
-    p.restore();
-    p.save();
-    p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
-    p.setPen(QPen(distanceColour(), 0.18 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(
-        l, run, [](const RunSample& s) { return s.d; }, distanceY));
-    p.restore();
-
-    // The final gain, said where the speed line ends.
+    // The final gain, said where the speed line ends, clear of it: above what it covers under the
+    // label, else below, else on it.
     if (!run.samples.empty() && hasValue(e.gain) && e.outcome != Outcome::Crash) {
-        const RunSample& last = run.samples.back();
         const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
         p.setFont(style.bold);
+        const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
+        const double x = l.speedPanel.right() - 0.3 * f - w;
+        double high = l.speedPanel.bottom(), low = l.speedPanel.top();
+        for (const QPointF& point : speed.points)
+            if (point.x() >= x) {
+                high = std::min(high, point.y());
+                low = std::max(low, point.y());
+            }
+        for (const QRectF& column : speed.columns)
+            if (column.right() >= x) {
+                high = std::min(high, column.top());
+                low = std::max(low, column.bottom());
+            }
+        double top = high - line - 0.3 * f;
+        if (top < l.speedPanel.top() + 0.2 * f)
+            top = low + 0.3 * f + line < l.speedPanel.bottom() ? low + 0.3 * f : l.speedY(run.samples.back().mod_vel) - line / 2;
         p.setPen(speedColour().darker(130));
-        const double y = l.speedY(last.mod_vel);
-        const bool above = y - line - 0.3 * f > l.speedPanel.top();
-        p.drawText(
-            QRectF(l.speedPanel.right() - 20 * f, above ? y - line - 0.3 * f : y + 0.3 * f, 20 * f - 0.3 * f, line),
-            Qt::AlignRight | Qt::AlignVCenter, text);
+        drawLabel(p, QRectF(x, top, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
     p.setPen(QPen(style.frame, 0.08 * f));
