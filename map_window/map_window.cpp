@@ -14,7 +14,6 @@
 #include "status_texts.h"
 #include "text_size.h"
 #include "presets.h"
-#include "run_record.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -202,6 +201,7 @@ void MapWindow::connectHandlers()
     connect(m_mapView, &MapView::hovered, this, &MapWindow::describeHoveredCell);
     connect(m_mapView, &MapView::selectionChanged, this, &MapWindow::followSelection);
     connect(m_mapView, &MapView::activated, this, &MapWindow::openSelectionInAnimation);
+    connect(m_chartView, &MapChartView::runChanged, this, &MapWindow::updateButtons);
 }
 
 const EncounterMap* MapWindow::map() const { return m_job ? &m_job->map() : nullptr; }
@@ -343,7 +343,7 @@ void MapWindow::followSelection()
 {
     const std::optional<MapCell> cell = m_mapView->selection();
     if (cell && map())
-        m_chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks),
+        m_chartView->recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks,
                           chartOptions(*map(), *cell));
     else
         m_chartView->setRun(std::nullopt);
