@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The animation window's captions that more than one place writes.
+
 #include <QString>
 
 namespace zavrelo {

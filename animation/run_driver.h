@@ -2,6 +2,8 @@
 
 #pragma once
 
+// RunDriver: the animation window's runs driven from code, for the tools, benchmarks and tests.
+
 #include <QSignalBlocker>
 #include <QString>
 

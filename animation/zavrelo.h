@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Zavrelo, the animation window: its controls by their names, its handlers and its run.
+
 #include "palette.h"
 #include "run_state.h"
 

@@ -31,8 +31,8 @@
 namespace zavrelo {
 namespace {
 
-const QColor teal(0, 128, 128);
-const QColor lightYellow(255, 255, 128);
+const QColor teal = qcolour(panelTeal);
+const QColor lightYellow = qcolour(monitorYellow);
 const QColor readoutRed(255, 128, 128);
 const QColor darkBlue(0, 0, 128);
 const QColor white(255, 255, 255);

@@ -2,7 +2,10 @@
 
 #pragma once
 
+// Whether there is a display to show the window on, checked before Qt starts.
+
 #include <optional>
+#include <string>
 
 namespace zavrelo {
 

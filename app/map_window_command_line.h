@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map window program's command line: --help and --version, read before any display is needed.
+
 #include <optional>
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The command line of zavrelo: a scenario to open, --help and --version.
+
 #include "run_state.h"
 #include "scale_argument.h"
 

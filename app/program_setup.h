@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The application-wide set-up of zavrelo: name, icon, style and Qt's texts in Italian.
+
 class QTranslator;
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The animation window shown larger: Qt's scale factor set from --scale before the application starts.
+
 #include "scale_argument.h"
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// FirstFrame: tells the start-up benchmark when a window's first frame is painted.
+
 #include <QObject>
 
 class QWidget;

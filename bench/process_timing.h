@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The time a spawned program takes from its start to its end.
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

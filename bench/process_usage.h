@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The CPU time and resident memory of the benchmark's own process.
+
 #include <cstdint>
 
 namespace zavrelo::bench {

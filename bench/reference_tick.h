@@ -2,6 +2,8 @@
 
 #pragma once
 
+// ReferenceTick: the least a tick must show, the yardstick of the animation's tick.
+
 #include <QImage>
 #include <QWidget>
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The benchmarks' "name value" lines for the run-*.sh scripts.
+
 #include <algorithm>
 #include <charconv>
 #include <iostream>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// timeWholeRuns: a tick timed over whole runs, one loop for every tick benchmark.
+
 #include "run_state.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Showing a benchmark's window and waiting until it is painted.
+
 class QWidget;
 
 namespace zavrelo::bench {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// CommandLine: a program's command line read the one way all our programs read theirs.
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The values of the tools' options, read one way: whole numbers in a range, file names, files named twice.
+
 #include <QString>
 
 #include <optional>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Files written whole or not at all: writeOutputFile and writeAll.
+
 #include <functional>
 #include <string>
 #include <string_view>

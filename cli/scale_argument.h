@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The --scale option of the animation window: a step from 1 to 4, or fit.
+
 #include <optional>
 #include <string>
 #include <string_view>

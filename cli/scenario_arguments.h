@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The scenario of a run on a command line: --preset TITLE or the eight parameter texts.
+
 #include "command_line.h"
 #include "run_state.h"
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// StandardOutput: standard output with every write checked.
+
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// fromUtf8: the model's UTF-8 texts as Qt strings.
+
 #include <QString>
 
 #include <string_view>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Axis: one axis of an encounter map, and its reading from "name=from:to:steps".
+
 #include "run_state.h"
 
 #include <optional>

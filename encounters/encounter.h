@@ -3,6 +3,8 @@
 // One encounter: what a run of ticks did, tracked tick by tick, and the run itself.
 #pragma once
 
+// One encounter run to its end: its outcome, ticks and gain, and the run that finds them.
+
 #include "physics.h"
 
 #include <cmath>

@@ -60,9 +60,10 @@ EncounterMap::EncounterMap(MapRequest request)
     m_armed = armedRun(m_request.texts);
     m_xs = usedValues(m_request.x, m_armed);
     m_ys = usedValues(m_request.y, m_armed);
-    m_cells.resize(static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows()));
     m_computed.assign(static_cast<std::size_t>(rows()), 0);
 }
+
+const Encounter EncounterMap::notComputed{};
 
 RunState EncounterMap::cellState(int column, int row) const
 {
@@ -89,6 +90,8 @@ void EncounterMap::setRow(int row, std::span<const Encounter> cells)
 {
     if (row < 0 || row >= rows() || cells.size() != static_cast<std::size_t>(columns()))
         throw std::out_of_range("EncounterMap::setRow: no such row");
+    if (m_cells.empty())
+        m_cells.resize(cellCount());
     std::copy(cells.begin(), cells.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(index(0, row)));
     m_computed[static_cast<std::size_t>(row)] = 1;
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapRequest and EncounterMap: a map of encounters over two parameters of a scenario.
+
 #include "axis.h"
 #include "encounter.h"
 
@@ -24,7 +26,7 @@ struct MapRequest {
 std::string mapProblem(const MapRequest& request);
 
 // The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are
-// filled in with setRow as they are computed.
+// filled in with setRow as they are computed, and the cells take room from the first one on.
 class EncounterMap {
 public:
     // The request must have no mapProblem (std::invalid_argument otherwise).
@@ -33,7 +35,7 @@ public:
     const MapRequest& request() const { return m_request; }
     int columns() const { return m_request.x.steps; }
     int rows() const { return m_request.y.steps; }
-    std::size_t cellCount() const { return m_cells.size(); }
+    std::size_t cellCount() const { return static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows()); }
 
     // The values the cells' runs used: the axis values, rounded to single for a single parameter.
     double xValue(int column) const { return m_xs[static_cast<std::size_t>(column)]; }
@@ -47,7 +49,11 @@ public:
     // Eight texts that arm exactly that state when typed into the window's boxes.
     ParameterTexts cellTexts(int column, int row) const;
 
-    const Encounter& cell(int column, int row) const { return m_cells[index(column, row)]; }
+    // A cell of a row not computed yet is a default Encounter.
+    const Encounter& cell(int column, int row) const
+    {
+        return m_cells.empty() ? notComputed : m_cells[index(column, row)];
+    }
     bool rowComputed(int row) const { return m_computed[static_cast<std::size_t>(row)] != 0; }
     bool complete() const;
     // Stores a computed row: `cells` holds one encounter for each column.
@@ -58,6 +64,8 @@ private:
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column);
     }
+
+    static const Encounter notComputed;
 
     MapRequest m_request;
     RunState m_armed;

@@ -3,6 +3,8 @@
 // When a run's remaining ticks can be left out, and the nearest approach those ticks would measure.
 #pragma once
 
+// FreeDrift: when a run's remaining ticks can no longer change what an encounter reports.
+
 #include "run_state.h"
 
 #include <stop_token>

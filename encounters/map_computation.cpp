@@ -29,6 +29,11 @@ MapComputation::MapComputation(MapRequest request, int threads, Callbacks callba
     }
 }
 
+MapComputation::MapComputation(MapRequest request, int threads)
+    : MapComputation(std::move(request), threads, Callbacks{})
+{
+}
+
 MapComputation::~MapComputation()
 {
     m_stop.request_stop();
@@ -55,7 +60,11 @@ void MapComputation::work()
         m_ticksRun.fetch_add(ticks, std::memory_order_relaxed);
         if (!whole)
             break;
-        m_map.setRow(y, row); // each row is written by one thread; result() waits for them all
+        if (m_callbacks.keepRows) {
+            // One row at a time: the first one stored makes room for all. result() waits for them all.
+            std::lock_guard lock(m_storing);
+            m_map.setRow(y, row);
+        }
         if (m_callbacks.rowDone)
             m_callbacks.rowDone(y, row);
     }

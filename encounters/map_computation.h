@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapComputation: a map computed in the background on several threads.
+
 #include "encounter_map.h"
 
 #include <atomic>
@@ -33,10 +35,14 @@ public:
         // finished() and result() already hold, while wait() may return before this has run.
         // Neither callback may destroy the computation.
         std::function<void()> finished;
+        // False when rowDone stores the rows itself: the computation keeps none of them, so that a
+        // large map is held once, and result() holds no row.
+        bool keepRows = true;
     };
 
     // Starts at once on `threads` threads (at least 1, at most one per row).
-    MapComputation(MapRequest request, int threads, Callbacks callbacks = {});
+    MapComputation(MapRequest request, int threads, Callbacks callbacks);
+    MapComputation(MapRequest request, int threads);
     ~MapComputation();
     MapComputation(const MapComputation&) = delete;
     MapComputation& operator=(const MapComputation&) = delete;
@@ -52,7 +58,8 @@ public:
     std::uint64_t cellsDone() const { return m_cellsDone.load(std::memory_order_relaxed); }
     std::uint64_t ticksRun() const { return m_ticksRun.load(std::memory_order_relaxed); }
 
-    // After finished(): the map, every row computed unless the computation was cancelled.
+    // After finished(): the map, every row computed unless the computation was cancelled or kept
+    // no rows.
     const EncounterMap& result() const;
 
 private:
@@ -64,6 +71,7 @@ private:
     std::atomic<int> m_nextRow{0};
     std::atomic<std::uint64_t> m_cellsDone{0};
     std::atomic<std::uint64_t> m_ticksRun{0};
+    std::mutex m_storing; // around m_map.setRow
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_ended;
     int m_running = 0;                   // threads still working, under m_mutex

@@ -2,10 +2,9 @@
 
 #include "map_report.h"
 
+#include "map_counts.h"
 #include "number_text.h"
 #include "parameters.h"
-
-#include <array>
 
 namespace zavrelo {
 namespace {
@@ -90,44 +89,19 @@ std::string mapCsv(const EncounterMap& map)
     return text;
 }
 
-std::optional<BestCell> bestFlyby(const EncounterMap& map, FlybysOf among)
-{
-    std::optional<BestCell> best;
-    for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
-        for (int column = 0; column < map.columns(); ++column) {
-            const Encounter& e = map.cell(column, row);
-            const bool counted = among == FlybysOf::Map || e.onPlot.value_or(false);
-            if (e.outcome == Outcome::Flyby && counted && hasValue(e.gain) && (!best || e.gain > best->gain))
-                best = BestCell{column, row, e.gain};
-        }
-    }
-    return best;
-}
-
 std::string mapSummary(const EncounterMap& map)
 {
-    std::array<std::size_t, outcomeCount> counts{};
-    std::size_t computed = 0;
-    for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
-        for (int column = 0; column < map.columns(); ++column)
-            ++counts[static_cast<std::size_t>(map.cell(column, row).outcome)];
-        computed += static_cast<std::size_t>(map.columns());
-    }
-
-    std::string out = "cells: " + std::to_string(computed);
-    if (computed != map.cellCount())
+    const MapCounts counts = countMap(map);
+    std::string out = "cells: " + std::to_string(counts.computed);
+    if (counts.computed != map.cellCount())
         out += " of " + std::to_string(map.cellCount());
     out += " (" + std::to_string(map.columns()) + " x " + std::to_string(map.rows()) + ", at most "
         + std::to_string(map.request().ticks) + " ticks each)\n";
     for (int i = 0; i < outcomeCount; ++i)
         out += std::string(outcomeName(static_cast<Outcome>(i))) + ": "
-            + std::to_string(counts[static_cast<std::size_t>(i)]) + "\n";
-    const std::optional<BestCell> best = bestFlyby(map, FlybysOf::Plot);
-    const std::optional<BestCell> anywhere = bestFlyby(map, FlybysOf::Map);
+            + std::to_string(counts.of(static_cast<Outcome>(i))) + "\n";
+    const std::optional<BestCell>& best = counts.bestOnPlot;
+    const std::optional<BestCell>& anywhere = counts.best;
     const auto line = [&map](const char* what, const BestCell& cell) {
         return std::string(what) + roundTripText(cell.gain) + " (" + formatReadout(cell.gain, ReadoutPattern::Percent, ".")
             + ") at " + cellName(map, cell.column, cell.row) + "\n";

@@ -2,11 +2,12 @@
 
 #pragma once
 
+// A map as text: its CSV table and its summary for a terminal.
+
 #include "encounter_map.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,16 +23,6 @@ inline constexpr std::string_view mapCsvHeader
 // in every locale; a value that does not exist is empty.
 bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write);
 std::string mapCsv(const EncounterMap& map);
-
-// The fly-by with the largest gain, the first in the table's order among equals: among those on the
-// plot, where the animation shows them, or among all.
-struct BestCell {
-    int column = 0;
-    int row = 0;
-    double gain = 0.0;
-};
-enum class FlybysOf : std::uint8_t { Plot, Map };
-std::optional<BestCell> bestFlyby(const EncounterMap& map, FlybysOf among = FlybysOf::Map);
 
 // A few lines for a terminal: the cells of each outcome and the best fly-by on the plot, and the
 // best of all when that one is off the plot.

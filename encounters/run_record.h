@@ -2,6 +2,8 @@
 
 #pragma once
 
+// RunRecord: every tick of one run as a chart shows it, with its encounter.
+
 #include "encounter.h"
 
 #include <vector>

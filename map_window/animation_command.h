@@ -2,6 +2,8 @@
 
 #pragma once
 
+// AnimationCommand: the command that opens one encounter of the map in the animation.
+
 #include "run_state.h"
 
 #include <QString>

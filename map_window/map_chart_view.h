@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapChartView: the encounter chart of the cell selected on the map.
+
 #include "encounter_chart.h"
 #include "run_recording.h"
 #include "text_size.h"

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map window's entries as typed, their limits, and the map they ask for.
+
 #include "encounter_map.h"
 
 #include <QString>
@@ -35,7 +37,7 @@ MapEntries defaultEntries();
 MapEntries withPreset(MapEntries entries, const QString& title);
 
 inline constexpr int maxWindowTicks = 100000;
-// A map in the window holds each cell twice (while computed and as shown): about 100 MB at most.
+// A map in the window holds each cell once: with the window, about 100 MB at most.
 inline constexpr std::uint64_t maxWindowCells = 1024 * 1024;
 
 // The fields of the form that a message can stand beside.

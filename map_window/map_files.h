@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map window's files: pictures as PNG and the map as CSV, with the dialog's filters and extensions.
+
 #include "encounter_map.h"
 
 #include <QImage>

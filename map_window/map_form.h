@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapForm: the map window's left column, the scenario and the two axes.
+
 #include "map_entries.h"
 
 #include <QWidget>

@@ -15,6 +15,7 @@ MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(paren
             QMetaObject::invokeMethod(this, &MapJob::takeRows, Qt::QueuedConnection);
         }
     };
+    callbacks.keepRows = false;
     callbacks.finished = [this] {
         QMetaObject::invokeMethod(
             this,

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapJob: one map computed in the background and handed row by row to the window.
+
 #include "map_computation.h"
 
 #include <QObject>
@@ -15,8 +17,8 @@
 namespace zavrelo {
 
 // One map as the window shows it while it is computed in the background. The computation's
-// threads hand each row over; the rows reach the window's thread through one queued call at a
-// time, however fast they come, and are stored there in the map the window draws.
+// threads hand each row over and keep none; the rows reach the window's thread through one queued
+// call at a time, however fast they come, and are stored there once, in the map the window draws.
 class MapJob : public QObject {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// What the map window keeps from one run of the program to the next.
+
 #include "map_entries.h"
 
 #include <QByteArray>

@@ -62,9 +62,10 @@ void MapView::render()
     MapPictureOptions options;
     options.locale = QLocale();
     options.fontPixels = pictureFontPixels(size(), m_textSize);
+    // Worked out once, for the drawing and for the hit tests until the next one.
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
-    options.scale = m_layout.scale; // worked out once for the layout and the drawing
-    m_picture = mapImage(*m_map, size(), devicePixelRatioF(), options);
+    m_picture = pictureImage(size(), devicePixelRatioF(),
+        [this](QPainter& painter, const QRectF&) { drawMap(painter, m_layout, *m_map, QLocale()); });
 }
 
 void MapView::setTextSize(const TextSize& size)

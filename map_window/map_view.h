@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapView: the map as the window shows it, hovered, selected and opened with mouse and keys.
+
 #include "map_picture.h"
 #include "text_size.h"
 

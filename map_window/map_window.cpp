@@ -7,7 +7,7 @@
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
-#include "map_report.h"
+#include "map_counts.h"
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
@@ -355,7 +355,7 @@ void MapWindow::selectBestCell()
 {
     if (!map())
         return;
-    if (const std::optional<BestCell> best = bestFlyby(*map())) {
+    if (const std::optional<BestCell> best = countMap(*map()).best) {
         m_mapView->setSelection(MapCell{best->column, best->row});
         m_mapView->setFocus();
         if (best->gain <= 0)

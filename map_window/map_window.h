@@ -2,6 +2,8 @@
 
 #pragma once
 
+// MapWindow, "Zavrelo — mappa degli incontri": form, map, chart and their actions.
+
 #include "animation_command.h"
 #include "map_entries.h"
 

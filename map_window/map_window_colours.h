@@ -2,14 +2,18 @@
 
 #pragma once
 
+// The map window's colours, two of them the animation's own.
+
+#include "palette_colours.h"
+
 #include <QColor>
 
 namespace zavrelo {
 
 // The map window's colours: its form on the teal of the animation's parameter panel, its messages
 // on the light yellow of the animation's monitor.
-inline const QColor formBackground(0, 128, 128);
-inline const QColor messageBackground(255, 255, 128);
+inline const QColor formBackground = qcolour(panelTeal);
+inline const QColor messageBackground = qcolour(monitorYellow);
 inline const QColor problemText(128, 0, 0);
 inline const QColor badFieldBackground(255, 208, 208);
 

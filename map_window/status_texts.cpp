@@ -3,7 +3,7 @@
 #include "status_texts.h"
 
 #include "chart_axis.h"
-#include "map_report.h"
+#include "map_counts.h"
 #include "picture_texts.h"
 #include "number_text.h"
 #include "parameters.h"
@@ -11,17 +11,10 @@
 
 #include <QStringList>
 
-#include <array>
 #include <cmath>
 
 namespace zavrelo {
 namespace {
-
-// The monitor's own gain format, "###0%", with the locale's separator.
-QString gainText(double gain, const QLocale& locale)
-{
-    return QString::fromStdString(formatReadout(gain, ReadoutPattern::Percent, QString(locale.decimalPoint()).toStdString()));
-}
 
 QString valueText(const Axis& axis, double value, const QLocale& locale)
 {
@@ -91,27 +84,18 @@ QString progressText(std::uint64_t done, std::uint64_t total, std::chrono::milli
 
 QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapsed, bool cancelled, const QLocale& locale)
 {
-    std::array<std::uint64_t, outcomeCount> counts{};
-    std::uint64_t computed = 0;
-    for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
-        for (int column = 0; column < map.columns(); ++column)
-            ++counts[static_cast<std::size_t>(map.cell(column, row).outcome)];
-        computed += std::uint64_t(map.columns());
-    }
-
+    const MapCounts counts = countMap(map);
     QString text = cancelled ? QStringLiteral("Calcolo annullato dopo %1: %2 di %3 incontri")
-                                   .arg(durationText(elapsed, locale), count(computed, locale), count(map.cellCount(), locale))
-                             : QStringLiteral("%1 incontri in %2").arg(count(computed, locale), durationText(elapsed, locale));
+                                   .arg(durationText(elapsed, locale), count(counts.computed, locale), count(map.cellCount(), locale))
+                             : QStringLiteral("%1 incontri in %2").arg(count(counts.computed, locale), durationText(elapsed, locale));
     QStringList parts;
     for (Outcome o : {Outcome::Flyby, Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended}) {
-        const std::uint64_t n = counts[static_cast<std::size_t>(o)];
+        const std::uint64_t n = counts.of(o);
         if (n > 0 || o != Outcome::Ended)
             parts << QStringLiteral("%1 %2").arg(outcomeWord(o), count(n, locale));
     }
     text += QStringLiteral(" — ") + parts.join(QStringLiteral(", "));
-    if (const std::optional<BestCell> best = bestFlyby(map)) {
+    if (const std::optional<BestCell>& best = counts.best) {
         if (best->gain > 0)
             text += QStringLiteral("; miglior guadagno %1 a %2")
                         .arg(gainText(best->gain, locale), cellPlace(map, {best->column, best->row}, locale));

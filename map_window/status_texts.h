@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The Italian texts of the map window, numbers in the locale's notation.
+
 #include "encounter_map.h"
 #include "map_picture.h"
 
@@ -12,8 +14,6 @@
 #include <cstdint>
 
 namespace zavrelo {
-
-// The Italian texts of the map window, numbers in the locale's notation.
 
 // A parameter in a few words, unambiguous among the eight: "sonda X", "vel. Y", "massa".
 QString parameterShortName(Parameter parameter);

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// How large the map window draws its texts: the desktop's font, the zoom steps, the size for an area.
+
 #include <QSizeF>
 
 #include <array>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The window's designed places in twips, and the run it arms at its designed size.
+
 #include "run_state.h"
 
 #include <array>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The number texts: the lenient parse of the parameter boxes and the readout formats.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The colours of the animation: the palette numbers it uses and the panels' own two.
+
 #include <cstdint>
 
 namespace zavrelo {
@@ -36,6 +38,10 @@ constexpr Rgb rgbOf(PaletteColour colour)
     }
     return {0, 0, 0};
 }
+
+// The window's panels, in colours outside those 16: the parameters' teal and the monitor's light yellow.
+inline constexpr Rgb panelTeal{0, 128, 128};
+inline constexpr Rgb monitorYellow{255, 255, 128};
 
 constexpr int paletteNumber(PaletteColour colour) { return static_cast<int>(colour); }
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The eight run parameters: their names, labels and values in a run state.
+
 #include "run_state.h"
 
 #include <optional>

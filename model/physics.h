@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The physics of one tick: drift, plus a kick toward the planet inside the sphere of influence.
+
 #include "palette.h"
 #include "run_state.h"
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The preset table and the texts the window opens with.
+
 #include "run_state.h"
 
 #include <array>

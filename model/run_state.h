@@ -2,6 +2,8 @@
 
 #pragma once
 
+// RunState: the state of one run, single and double precision where the program rounds.
+
 #include <array>
 #include <cstdint>
 #include <string>

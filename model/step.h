@@ -2,6 +2,8 @@
 
 #pragma once
 
+// One tick of a run with its readout texts, in the order the window applies them.
+
 #include "number_text.h"
 #include "physics.h"
 

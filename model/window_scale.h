@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The factors the animation window may be shown larger by, and the largest that fits a screen.
+
 #include "design_size.h"
 
 #include <algorithm>

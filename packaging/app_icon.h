@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The program's icon.
+
 #include <QIcon>
 
 // The program's icon at every size the desktop asks for, ready for QApplication::setWindowIcon.

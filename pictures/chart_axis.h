@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Round numbers for the axes of the pictures, and their texts.
+
 #include <QLocale>
 #include <QString>
 

@@ -4,7 +4,6 @@
 
 #include "chart_axis.h"
 #include "picture_texts.h"
-#include "number_text.h"
 #include "picture_style.h"
 
 #include <QFontMetricsF>
@@ -21,19 +20,6 @@ namespace {
 
 const QColor grid(0xe4, 0xe4, 0xe4);
 const QColor event(0x60, 0x60, 0x60);
-
-QString decimalSeparator(const QLocale& locale) { return locale.decimalPoint(); }
-
-// The monitor's own formats, with the locale's separator.
-QString speedText(double v, const QLocale& locale)
-{
-    return QString::fromStdString(
-        formatReadout(v, ReadoutPattern::TwoDecimals, decimalSeparator(locale).toStdString()));
-}
-QString gainText(double g, const QLocale& locale)
-{
-    return QString::fromStdString(formatReadout(g, ReadoutPattern::Percent, decimalSeparator(locale).toStdString()));
-}
 
 QString sentence(const RunRecord& run, const QLocale& locale)
 {
@@ -80,11 +66,6 @@ double finiteMax(const RunRecord& run, const std::function<double(const RunSampl
         if (std::isfinite(value(s)))
             top = std::max(top, value(s));
     return top;
-}
-
-int tickCount(double length, double f, double spacing)
-{
-    return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
 }
 
 // The line of one value over the ticks, a point for each tick. Where the ticks outnumber the
@@ -149,23 +130,14 @@ void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, cons
     const double f = style.f;
     const double line = 1.3 * f;
     for (double v : ticks.values) {
-        p.setPen(QPen(grid, 0.06 * f));
+        p.setPen(style.finePen(grid));
         p.drawLine(QPointF(panel.left(), y(v)), QPointF(panel.right(), y(v)));
-        p.setPen(QPen(style.frame, 0.08 * f));
+        p.setPen(style.framePen());
         p.drawLine(QPointF(panel.left() - 0.4 * f, y(v)), QPointF(panel.left(), y(v)));
         p.setPen(style.ink);
         p.drawText(QRectF(l.area.left(), y(v) - line / 2, panel.left() - 0.5 * f - l.area.left(), line),
             Qt::AlignRight | Qt::AlignVCenter, tickText(v, ticks.step, locale));
     }
-}
-
-void drawSideTitle(QPainter& p, const ChartLayout& l, const QRectF& panel, const QString& text, double f)
-{
-    p.save();
-    p.translate(l.area.left() + 0.8 * f, panel.center().y());
-    p.rotate(-90);
-    p.drawText(QRectF(-panel.height() / 2, 0, panel.height(), 1.3 * f), Qt::AlignHCenter | Qt::AlignTop, text);
-    p.restore();
 }
 
 // A dashed line across both panels at an event's tick, its label at the top on the side asked
@@ -238,7 +210,7 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     const double speedHeight = std::max(1.0, (bottom - top - gap) * 0.6);
     double labels = 0;
     for (double topValue : {l.speedTop, l.distanceTop}) {
-        const AxisTicks ticks = axisTicks(0, topValue, tickCount(speedHeight, f, 2.5));
+        const AxisTicks ticks = axisTicks(0, topValue, style.tickCount(speedHeight, 2.5));
         for (double v : ticks.values)
             labels = std::max(labels, metrics.horizontalAdvance(tickText(v, ticks.step, options.locale)));
     }
@@ -250,24 +222,13 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     return l;
 }
 
-void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, const ChartOptions& options)
+namespace {
+
+// The key: a short stroke or patch for each line, then its text.
+void drawKey(QPainter& p, const ChartLayout& l, const PictureStyle& style)
 {
-    const ChartLayout l = layoutChart(area, run, options);
-    const double f = l.fontPixels;
-    const double line = 1.3 * f;
-    const PictureStyle style(f);
-    const QLocale& locale = options.locale;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-
-    p.setPen(style.ink);
-    p.setFont(style.title);
-    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
-        scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle));
-    p.setFont(style.text);
-    p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(run, locale));
-
-    // The key: a short stroke or patch, then its text.
+    const double f = style.f;
+    const double line = style.line;
     double x = l.key.left();
     const auto keyItem = [&](const QString& text, const QColor& colour, bool patch) {
         const QRectF mark(x, l.key.top() + 0.2 * f, 1.8 * f, line - 0.4 * f);
@@ -285,8 +246,11 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     keyItem(QStringLiteral("velocità (come nel monitor)"), speedColour(), false);
     keyItem(QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour(), false);
     keyItem(QStringLiteral("nella sfera di influenza"), insideColour(), true);
+}
 
-    // Time inside the sphere, shaded across both panels.
+// Time inside the sphere, shaded across both panels.
+void drawInside(QPainter& p, const ChartLayout& l, const RunRecord& run)
+{
     for (std::size_t i = 0; i < run.samples.size(); ++i) {
         if (!run.samples[i].inside)
             continue;
@@ -300,18 +264,20 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
                 insideColour());
         i = j;
     }
+}
 
-    const auto speedY = [&l](double v) { return l.speedY(v); };
-    const auto distanceY = [&l](double v) { return l.distanceY(v); };
-    drawPanelFrame(
-        p, l, l.speedPanel, axisTicks(0, l.speedTop, tickCount(l.speedPanel.height(), f, 2.5)), speedY, locale, style);
-    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, tickCount(l.distancePanel.height(), f, 2.5)),
-        distanceY, locale, style);
+// The panels' value axes and grids, the tick axis under the distance panel, and their names.
+void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const PictureStyle& style)
+{
+    const double f = style.f;
+    drawPanelFrame(p, l, l.speedPanel, axisTicks(0, l.speedTop, style.tickCount(l.speedPanel.height(), 2.5)),
+        [&l](double v) { return l.speedY(v); }, locale, style);
+    drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, style.tickCount(l.distancePanel.height(), 2.5)),
+        [&l](double v) { return l.distanceY(v); }, locale, style);
 
-    // The tick axis, under the distance panel.
-    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, tickCount(l.distancePanel.width(), f, 6));
+    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, style.tickCount(l.distancePanel.width(), 6));
     for (double t : ticks.values) {
-        p.setPen(QPen(style.frame, 0.08 * f));
+        p.setPen(style.framePen());
         p.drawLine(
             QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
         p.setPen(style.ink);
@@ -319,18 +285,61 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
         const QString text = tickText(t, ticks.step, locale);
         const double w = QFontMetricsF(style.text).horizontalAdvance(text);
         const double x = std::min(l.tickX(t) - w / 2, l.area.right() - 0.2 * f - w);
-        p.drawText(QRectF(x, l.distancePanel.bottom() + 0.5 * f, w, line), Qt::AlignLeft | Qt::AlignTop, text);
+        p.drawText(QRectF(x, l.distancePanel.bottom() + 0.5 * f, w, style.line), Qt::AlignLeft | Qt::AlignTop, text);
     }
-    p.setFont(style.bold);
-    p.drawText(QRectF(l.distancePanel.left(), l.distancePanel.bottom() + 0.5 * f + line, l.distancePanel.width(), line),
-        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("tick"));
-    drawSideTitle(p, l, l.speedPanel, QStringLiteral("velocità (unità/tick)"), f);
-    drawSideTitle(p, l, l.distancePanel, QStringLiteral("distanza dal pianeta"), f);
+    drawBottomTitle(p, l.area, l.distancePanel, QStringLiteral("tick"), style);
+    drawSideTitle(p, l.area, l.speedPanel, QStringLiteral("velocità (unità/tick)"), style);
+    drawSideTitle(p, l.area, l.distancePanel, QStringLiteral("distanza dal pianeta"), style);
     p.setFont(style.text);
+}
 
+// The sphere's and the planet's radius, for the distance, labelled at the right end above
+// their lines, the second one further left where the first is in the way.
+void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+{
+    const double f = style.f;
+    const double line = style.line;
+    QList<QRectF> labels;
+    const auto reference = [&](double d, const QString& text) {
+        if (!(d > 0 && d <= l.distanceTop))
+            return;
+        p.setPen(QPen(event, 0.1 * f, Qt::DashLine));
+        p.drawLine(QPointF(l.distancePanel.left(), l.distanceY(d)), QPointF(l.distancePanel.right(), l.distanceY(d)));
+        const double w = QFontMetricsF(p.font()).horizontalAdvance(text) + 0.2 * f;
+        QRectF box(l.distancePanel.right() - 0.3 * f - w, l.distanceY(d) - line, w, line);
+        for (const QRectF& r : labels)
+            if (r.intersects(box))
+                box.moveRight(r.left() - f);
+        labels << box;
+        p.setPen(style.ink);
+        drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
+    };
+    reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
+    reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
+}
+
+// Their ticks are in the sentence above.
+void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style)
+{
+    QList<QRectF> taken;
+    if (e.enterTick != 0)
+        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken);
+    if (e.exitTick != 0)
+        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken);
+    if (e.crashTick != 0)
+        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
+}
+
+// The lines, the speeds' clipped to their panel and the distance's to its own; the speed's is
+// returned for the gain's label to keep clear of.
+ChartLine drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+{
+    const double f = style.f;
+    const auto speedY = [&l](double v) { return l.speedY(v); };
+    const auto distanceY = [&l](double v) { return l.distanceY(v); };
     const double speedWidth = 0.22 * f, distanceWidth = 0.18 * f;
     const ChartLine relative = chartLine(l, run, [](const RunSample& s) { return s.relSpeed; }, speedY, speedWidth);
-    const ChartLine speed = chartLine(l, run, [](const RunSample& s) { return s.mod_vel; }, speedY, speedWidth);
+    ChartLine speed = chartLine(l, run, [](const RunSample& s) { return s.mod_vel; }, speedY, speedWidth);
     const ChartLine distance = chartLine(l, run, [](const RunSample& s) { return s.d; }, distanceY, distanceWidth);
     p.save();
     p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
@@ -341,63 +350,64 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
     drawChartLine(p, distance, distanceColour(), distanceWidth);
     p.restore();
+    return speed;
+}
 
-    // The sphere's and the planet's radius, for the distance, labelled at the right end above
-    // their lines, the second one further left where the first is in the way.
-    QList<QRectF> referenceLabels;
-    const auto reference = [&](double d, const QString& text) {
-        if (!(d > 0 && d <= l.distanceTop))
-            return;
-        p.setPen(QPen(event, 0.1 * f, Qt::DashLine));
-        p.drawLine(QPointF(l.distancePanel.left(), l.distanceY(d)), QPointF(l.distancePanel.right(), l.distanceY(d)));
-        const double w = QFontMetricsF(p.font()).horizontalAdvance(text) + 0.2 * f;
-        QRectF box(l.distancePanel.right() - 0.3 * f - w, l.distanceY(d) - line, w, line);
-        for (const QRectF& r : referenceLabels)
-            if (r.intersects(box))
-                box.moveRight(r.left() - f);
-        referenceLabels << box;
-        p.setPen(style.ink);
-        drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
-    };
-    reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
-    reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
-
-    // Their ticks are in the sentence above.
+// The final gain, said where the speed line ends, clear of it: above what it covers under the
+// label, else below, else on it.
+void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const ChartLine& speed, const QLocale& locale,
+    const PictureStyle& style)
+{
     const Encounter& e = run.encounter;
-    QList<QRectF> taken;
-    if (e.enterTick != 0)
-        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken);
-    if (e.exitTick != 0)
-        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken);
-    if (e.crashTick != 0)
-        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
+    if (run.samples.empty() || !hasValue(e.gain) || e.outcome == Outcome::Crash)
+        return;
+    const double f = style.f;
+    const double line = style.line;
+    const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
+    p.setFont(style.bold);
+    const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
+    const double x = l.speedPanel.right() - 0.3 * f - w;
+    double high = l.speedPanel.bottom(), low = l.speedPanel.top();
+    for (const QPointF& point : speed.points)
+        if (point.x() >= x) {
+            high = std::min(high, point.y());
+            low = std::max(low, point.y());
+        }
+    for (const QRectF& column : speed.columns)
+        if (column.right() >= x) {
+            high = std::min(high, column.top());
+            low = std::max(low, column.bottom());
+        }
+    double top = high - line - 0.3 * f;
+    if (top < l.speedPanel.top() + 0.2 * f)
+        top = low + 0.3 * f + line < l.speedPanel.bottom() ? low + 0.3 * f
+                                                           : l.speedY(run.samples.back().mod_vel) - line / 2;
+    p.setPen(speedColour().darker(130));
+    drawLabel(p, QRectF(x, top, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
+}
 
-    // The final gain, said where the speed line ends, clear of it: above what it covers under the
-    // label, else below, else on it.
-    if (!run.samples.empty() && hasValue(e.gain) && e.outcome != Outcome::Crash) {
-        const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
-        p.setFont(style.bold);
-        const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
-        const double x = l.speedPanel.right() - 0.3 * f - w;
-        double high = l.speedPanel.bottom(), low = l.speedPanel.top();
-        for (const QPointF& point : speed.points)
-            if (point.x() >= x) {
-                high = std::min(high, point.y());
-                low = std::max(low, point.y());
-            }
-        for (const QRectF& column : speed.columns)
-            if (column.right() >= x) {
-                high = std::min(high, column.top());
-                low = std::max(low, column.bottom());
-            }
-        double top = high - line - 0.3 * f;
-        if (top < l.speedPanel.top() + 0.2 * f)
-            top = low + 0.3 * f + line < l.speedPanel.bottom() ? low + 0.3 * f : l.speedY(run.samples.back().mod_vel) - line / 2;
-        p.setPen(speedColour().darker(130));
-        drawLabel(p, QRectF(x, top, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
-    }
+} // namespace
 
-    p.setPen(QPen(style.frame, 0.08 * f));
+void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, const ChartOptions& options)
+{
+    const ChartLayout l = layoutChart(area, run, options);
+    const PictureStyle style(l.fontPixels);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle),
+        style);
+    p.setFont(style.text);
+    p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(run, options.locale));
+    drawKey(p, l, style);
+    drawInside(p, l, run);
+    drawAxes(p, l, options.locale, style);
+    const ChartLine speed = drawLines(p, l, run, style);
+    drawReferences(p, l, run, style);
+    drawEvents(p, l, run.encounter, style);
+    drawGain(p, l, run, speed, options.locale, style);
+
+    p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.speedPanel);
     p.drawRect(l.distancePanel);

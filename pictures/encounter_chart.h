@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The encounter chart: the speeds and the distance of one run, tick by tick.
+
 #include "run_record.h"
 
 #include <QImage>

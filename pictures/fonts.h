@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The old program's fonts, mapped onto Debian's stand-ins.
+
 #include <QFont>
 
 namespace zavrelo {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace zavrelo {
 namespace {
@@ -30,32 +29,17 @@ QColor along(const std::array<QRgb, 4>& stops, double t)
 
 } // namespace
 
-GainScale gainScaleFor(const EncounterMap& map)
+GainScale gainScaleFor(const EncounterMap& map) { return gainScaleFor(countMap(map).gains); }
+
+GainScale gainScaleFor(const GainRange& gains)
 {
-    std::vector<double> gains;
-    double lowest = 0.0;
-    for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
-        for (int column = 0; column < map.columns(); ++column) {
-            const Encounter& e = map.cell(column, row);
-            if (e.outcome != Outcome::Flyby || !hasValue(e.gain))
-                continue;
-            if (e.gain > 0)
-                gains.push_back(e.gain);
-            lowest = std::min(lowest, e.gain);
-        }
-    }
     GainScale scale{0.0, 0.0, false};
-    if (!gains.empty()) {
-        // The 99th percentile, rounded up, so that a handful of cells keeps its largest.
-        const auto top = gains.begin() + static_cast<std::ptrdiff_t>(((gains.size() - 1) * 99 + 99) / 100);
-        std::nth_element(gains.begin(), top, gains.end());
-        scale.high = roundUp(*top);
-        scale.clipped = *std::max_element(gains.begin(), gains.end()) > scale.high;
+    if (gains.highest > 0) {
+        scale.high = roundUp(gains.typicalHighest);
+        scale.clipped = gains.highest > scale.high;
     }
-    if (lowest < 0)
-        scale.low = -roundUp(-lowest);
+    if (gains.lowest < 0)
+        scale.low = -roundUp(-gains.lowest);
     if (scale.low == 0.0 && scale.high == 0.0)
         return GainScale{};
     return scale;

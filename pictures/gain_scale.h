@@ -2,7 +2,10 @@
 
 #pragma once
 
+// The colours of a map: its fly-bys' gains on a diverging scale, the other outcomes apart.
+
 #include "encounter_map.h"
+#include "map_counts.h"
 
 #include <QColor>
 
@@ -21,6 +24,7 @@ struct GainScale {
 // Round limits that hold the map's fly-by gains; the top 1 % of the gains may lie above `high`,
 // so that a few extreme cells do not pale the rest.
 GainScale gainScaleFor(const EncounterMap& map);
+GainScale gainScaleFor(const GainRange& gains);
 
 QColor gainColour(const GainScale& scale, double gain);
 // The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.

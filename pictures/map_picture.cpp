@@ -3,6 +3,7 @@
 #include "map_picture.h"
 
 #include "chart_axis.h"
+#include "map_counts.h"
 #include "picture_texts.h"
 #include "picture_style.h"
 
@@ -20,16 +21,6 @@ namespace {
 
 // The outcomes with a swatch in the legend, in its order; "ended" only on maps that have one.
 constexpr std::array<Outcome, 4> swatchOutcomes{Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Ended};
-
-bool hasOutcome(const EncounterMap& map, Outcome outcome)
-{
-    for (int row = 0; row < map.rows(); ++row)
-        if (map.rowComputed(row))
-            for (int column = 0; column < map.columns(); ++column)
-                if (map.cell(column, row).outcome == outcome)
-                    return true;
-    return false;
-}
 
 // An axis's cell index, fractional, of a value: value i of the axis stands at index i.
 double indexOf(const Axis& axis, double value)
@@ -157,7 +148,8 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.area = area;
     const double f = options.fontPixels > 0 ? options.fontPixels : PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
-    l.scale = options.scale ? *options.scale : gainScaleFor(map);
+    const MapCounts counts = countMap(map);
+    l.scale = gainScaleFor(counts.gains);
     l.colouring = options.colouring;
     if (l.colouring != MapColouring::Gain)
         l.values = valueScaleFor(map, l.colouring);
@@ -181,7 +173,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double top = l.subtitle.bottom() + 1.2 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
     const AxisPlan yPlan
-        = planAxis(map.request().y, std::clamp(static_cast<int>((bottom - top) / (3.0 * f)), 2, 10), options.locale);
+        = planAxis(map.request().y, style.tickCount(bottom - top, 3.0), options.locale);
     const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
     const double right = area.right() - pad - legendWidth - 1.6 * f;
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
@@ -196,7 +188,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double sy = parameterValue(s, map.request().y.parameter);
     const double ix = indexOf(map.request().x, sx);
     const double iy = indexOf(map.request().y, sy);
-    l.showsEnded = hasOutcome(map, Outcome::Ended);
+    l.showsEnded = counts.of(Outcome::Ended) > 0;
     l.hasScenarioPoint
         = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
     if (l.hasScenarioPoint)
@@ -272,7 +264,7 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.plot, cells);
     p.restore();
-    p.setPen(QPen(style.frame, 0.08 * l.fontPixels));
+    p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.plot);
 }
@@ -284,10 +276,10 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
     const QFontMetricsF metrics(style.text);
     const double line = 1.3 * f;
     p.setFont(style.text);
-    p.setPen(QPen(style.frame, 0.08 * f));
+    p.setPen(style.framePen());
 
     const AxisPlan xPlan
-        = planAxis(map.request().x, std::clamp(static_cast<int>(l.plot.width() / (5.0 * f)), 2, 10), locale);
+        = planAxis(map.request().x, style.tickCount(l.plot.width(), 5.0), locale);
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
         const double x = valuePoint(l, map, xPlan.ticks.values[i], map.request().y.from).x();
         p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + 0.4 * f));
@@ -296,7 +288,7 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
             xPlan.texts[int(i)]);
     }
     const AxisPlan yPlan
-        = planAxis(map.request().y, std::clamp(static_cast<int>(l.plot.height() / (3.0 * f)), 2, 10), locale);
+        = planAxis(map.request().y, style.tickCount(l.plot.height(), 3.0), locale);
     for (std::size_t i = 0; i < yPlan.ticks.values.size(); ++i) {
         const double y = valuePoint(l, map, map.request().x.from, yPlan.ticks.values[i]).y();
         p.drawLine(QPointF(l.plot.left() - 0.4 * f, y), QPointF(l.plot.left(), y));
@@ -304,18 +296,8 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
             Qt::AlignRight | Qt::AlignVCenter, yPlan.texts[int(i)]);
     }
 
-    p.setPen(style.ink);
-    p.setFont(style.bold);
-    // Centred under the plot, with room beyond its edges for a plot narrower than its name.
-    const double half = std::min(l.plot.center().x() - l.area.left(), l.area.right() - l.plot.center().x());
-    p.drawText(QRectF(l.plot.center().x() - half, l.plot.bottom() + 0.5 * f + line, 2 * half, line),
-        Qt::AlignHCenter | Qt::AlignTop, parameterTitle(map.request().x.parameter));
-    p.save();
-    p.translate(l.area.left() + 0.8 * f, l.plot.center().y());
-    p.rotate(-90);
-    p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), line), Qt::AlignHCenter | Qt::AlignTop,
-        parameterTitle(map.request().y.parameter));
-    p.restore();
+    drawBottomTitle(p, l.area, l.plot, parameterTitle(map.request().x.parameter), style);
+    drawSideTitle(p, l.area, l.plot, parameterTitle(map.request().y.parameter), style);
 }
 
 void drawRing(QPainter& p, QPointF centre, double f)
@@ -368,7 +350,7 @@ void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale)
         slices(zero, l.colourBar.top(), l.scale.high);
     if (l.scale.low < 0)
         slices(zero, l.colourBar.bottom(), l.scale.low);
-    p.setPen(QPen(style.frame, 0.08 * f));
+    p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.colourBar);
 
@@ -379,7 +361,7 @@ void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale)
             if (gain == 0.0 && from < 0)
                 continue; // the gains' side labels zero
             const double y = barY(l, gain);
-            p.setPen(QPen(style.frame, 0.08 * f));
+            p.setPen(style.framePen());
             p.drawLine(QPointF(l.colourBar.right(), y), QPointF(l.colourBar.right() + 0.4 * f, y));
             QString text = percentText(gain, ticks.step, locale);
             if (l.scale.clipped && gain >= l.scale.high * (1 - 1e-9))
@@ -457,7 +439,7 @@ void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
     for (Outcome o : swatchOutcomes) {
         if (o == Outcome::Ended && !l.showsEnded)
             continue;
-        p.setPen(QPen(style.frame, 0.06 * f));
+        p.setPen(style.finePen(style.frame));
         p.setBrush(outcomeColour(o));
         p.drawRect(QRectF(l.legend.left(), y + (line - swatch) / 2, swatch, swatch));
         p.setPen(style.ink);
@@ -475,25 +457,26 @@ void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
 
 void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
 {
-    const MapLayout l = layoutMap(area, map, options);
+    drawMap(p, layoutMap(area, map, options), map, options.locale);
+}
+
+void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PictureStyle style(l.fontPixels);
 
-    p.setPen(style.ink);
-    p.setFont(style.title);
-    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter,
-        scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title));
+    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title), style);
     p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(style.text).elidedText(subtitleText(map, options.locale), Qt::ElideRight, l.subtitle.width()));
+        QFontMetricsF(style.text).elidedText(subtitleText(map, locale), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);
-    drawAxes(p, l, map, options.locale);
+    drawAxes(p, l, map, locale);
     if (l.hasScenarioPoint)
         drawRing(p, l.scenarioPoint, l.fontPixels);
-    drawLegend(p, l, map, options.locale);
+    drawLegend(p, l, map, locale);
     p.restore();
 }
 

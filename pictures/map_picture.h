@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The map picture: its layout, its drawing and the cells under its points.
+
 #include "encounter_map.h"
 #include "gain_scale.h"
 
@@ -32,10 +34,9 @@ struct ValueScale {
 
 struct MapPictureOptions {
     MapColouring colouring = MapColouring::Gain;
-    QLocale locale;                 // numbers on the axes and the legend
-    bool markScenario = true;       // ring the scenario's own point where it lies in the ranges
-    std::optional<GainScale> scale; // the map's own when empty; give one to keep it fixed while rows arrive
-    double fontPixels = 0;          // the text's size; 0 for the size that follows the area
+    QLocale locale;           // numbers on the axes and the legend
+    bool markScenario = true; // ring the scenario's own point where it lies in the ranges
+    double fontPixels = 0;    // the text's size; 0 for the size that follows the area
 };
 
 // Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
@@ -57,11 +58,13 @@ struct MapLayout {
     bool showsEnded = false; // the legend lists "ended", which only maps that have one need
 };
 
-// Looks at every cell (for the scale, unless the options give one): a window keeps the layout
-// for its hit tests until the map or its size changes.
+// Counts the cells once, for the scale and the legend: a window keeps the layout for its drawing
+// and its hit tests until the map or its size changes.
 MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
 
 void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
+// The same in a layout already worked out for the map.
+void drawMap(QPainter& painter, const MapLayout& layout, const EncounterMap& map, const QLocale& locale);
 
 // The picture on its own, `size` in logical pixels, on a white ground.
 QImage mapImage(

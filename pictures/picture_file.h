@@ -2,6 +2,8 @@
 
 #pragma once
 
+// writePng: a picture written as a PNG file, whole or not at all.
+
 #include <string>
 
 class QImage;

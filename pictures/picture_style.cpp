@@ -24,6 +24,39 @@ PictureStyle::PictureStyle(double fontPixels)
 {
 }
 
+int PictureStyle::tickCount(double length, double spacing) const
+{
+    return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
+}
+
+void drawTitle(QPainter& p, const QRectF& box, const QString& text, const PictureStyle& style)
+{
+    p.setPen(style.ink);
+    p.setFont(style.title);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void drawBottomTitle(QPainter& p, const QRectF& area, const QRectF& panel, const QString& text, const PictureStyle& style)
+{
+    p.setPen(style.ink);
+    p.setFont(style.bold);
+    // Centred under the panel, with room beyond its edges for a panel narrower than its title.
+    const double half = std::min(panel.center().x() - area.left(), area.right() - panel.center().x());
+    p.drawText(QRectF(panel.center().x() - half, panel.bottom() + 0.5 * style.f + style.line, 2 * half, style.line),
+        Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+void drawSideTitle(QPainter& p, const QRectF& area, const QRectF& panel, const QString& text, const PictureStyle& style)
+{
+    p.setPen(style.ink);
+    p.setFont(style.bold);
+    p.save();
+    p.translate(area.left() + 0.8 * style.f, panel.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-panel.height() / 2, 0, panel.height(), style.line), Qt::AlignHCenter | Qt::AlignTop, text);
+    p.restore();
+}
+
 QImage pictureImage(QSize size, qreal devicePixelRatio, const std::function<void(QPainter&, const QRectF&)>& draw)
 {
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);

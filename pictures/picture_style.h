@@ -2,9 +2,12 @@
 
 #pragma once
 
+// PictureStyle: the look shared by the encounter pictures, with their shared drawing helpers.
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QRectF>
 #include <QSize>
 
@@ -26,7 +29,22 @@ struct PictureStyle {
     // f for an area: about 1/55 of its width or 1/38 of its height, within 8 to 48 pixels.
     static double fontPixelsFor(double width, double height);
     explicit PictureStyle(double fontPixels);
+
+    // The pens' widths follow f: frames, axes and tick marks; grid lines and the edges of swatches.
+    QPen framePen() const { return QPen(frame, 0.08 * f); }
+    QPen finePen(const QColor& colour) const { return QPen(colour, 0.06 * f); }
+    // How many round values an axis of this length asks for: about one every `spacing` f, 2 to 10.
+    int tickCount(double length, double spacing) const;
 };
+
+// A picture's title line, in the title font.
+void drawTitle(QPainter& painter, const QRectF& box, const QString& text, const PictureStyle& style);
+// An axis's name in bold: centred under a panel, below its tick labels, reaching beyond the panel's
+// edges within the picture's area when it is wider than the panel.
+void drawBottomTitle(QPainter& painter, const QRectF& area, const QRectF& panel, const QString& text, const PictureStyle& style);
+// The same turned up along the panel's left side, at the left edge of the picture's area.
+void drawSideTitle(
+    QPainter& painter, const QRectF& area, const QRectF& panel, const QString& text, const PictureStyle& style);
 
 // A picture on its own: a white image of `size` logical pixels at a device pixel ratio, drawn
 // into its whole area; empty when the size is.

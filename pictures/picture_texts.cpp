@@ -2,6 +2,7 @@
 
 #include "picture_texts.h"
 
+#include "number_text.h"
 #include "parameters.h"
 
 namespace zavrelo {
@@ -45,6 +46,17 @@ QString outcomeLegend(Outcome outcome)
         return QStringLiteral("numeri fuori scala");
     }
     return {};
+}
+
+QString gainText(double gain, const QLocale& locale)
+{
+    return QString::fromStdString(formatReadout(gain, ReadoutPattern::Percent, QString(locale.decimalPoint()).toStdString()));
+}
+
+QString speedText(double speed, const QLocale& locale)
+{
+    return QString::fromStdString(
+        formatReadout(speed, ReadoutPattern::TwoDecimals, QString(locale.decimalPoint()).toStdString()));
 }
 
 QString scenarioTitle(const QString& what, const std::string& presetTitle)

@@ -2,14 +2,15 @@
 
 #pragma once
 
+// The Italian texts of the encounter pictures.
+
 #include "encounter.h"
 #include "run_state.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace zavrelo {
-
-// The Italian texts of the encounter pictures.
 
 // A parameter as the window names it: its box's label under its heading, "Sonda: X iniziale".
 QString parameterTitle(Parameter parameter);
@@ -19,6 +20,10 @@ QString outcomeWord(Outcome outcome);
 
 // An outcome explained, for a legend: "mancato: mai nella sfera".
 QString outcomeLegend(Outcome outcome);
+
+// A gain and a speed in the monitor's own formats, "###0%" and "##0.00", with the locale's separator.
+QString gainText(double gain, const QLocale& locale);
+QString speedText(double speed, const QLocale& locale);
 
 // A picture's title line: "Mappa degli incontri — «Zavrelo 1»", or with "scenario personalizzato".
 QString scenarioTitle(const QString& what, const std::string& presetTitle);

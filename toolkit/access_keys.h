@@ -2,6 +2,8 @@
 
 #pragma once
 
+// isAccessKeyChord: Alt with a letter, which is an access key and nothing else.
+
 #include <QKeyEvent>
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// ComboBox: the old toolkit's editable drop-down.
+
 #include <QComboBox>
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// enableControl: a control enabled or disabled as the old toolkit did it.
+
 class QWidget;
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// dropPendingInput: pending events delivered, the user's clicks and keys dropped.
+
 namespace zavrelo {
 
 // Lets the event loop deliver what is pending, except the user's clicks and key presses, which are

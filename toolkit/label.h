@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Label: the old toolkit's caption drawn on its container.
+
 #include <QLabel>
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Line: a straight line on the plot view, in world units.
+
 #include <QColor>
 
 namespace zavrelo {

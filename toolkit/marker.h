@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Marker: a shape on the plot view, in world units.
+
 #include <QColor>
 #include <QSize>
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The old program's message boxes, "Attenzione" with buttons in Italian.
+
 class QString;
 class QWidget;
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// onClick: a handler for a widget's clicks.
+
 #include <functional>
 
 class QWidget;

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// onMouseMove: a handler for the mouse moving over a widget.
+
 #include <functional>
 
 class QWidget;

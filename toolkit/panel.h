@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Panel: the old toolkit's container of controls with its own background.
+
 #include <QWidget>
 
 namespace zavrelo {

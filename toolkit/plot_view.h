@@ -2,6 +2,8 @@
 
 #pragma once
 
+// PlotView: the plot in world coordinates, its trail kept in an image, markers and lines on top.
+
 #include "design_size.h"
 #include "line.h"
 #include "marker.h"

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// StatusBar: the old toolkit's status bar, a hint and the date and time.
+
 #include <QDateTime>
 #include <QWidget>
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// TextBox: the old toolkit's one-line, right-aligned, multi-line text box.
+
 #include <QPlainTextEdit>
 
 namespace zavrelo {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// twipsRect: a place given in twips, in logical pixels.
+
 #include "design_size.h"
 
 #include <QRect>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The encounter chart of zavrelo-trace's run, saved as a PNG.
+
 #include "trace_options.h"
 
 #include <string>

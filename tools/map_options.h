@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The command line of zavrelo-map: the map, its threads and its files.
+
 #include "encounter_map.h"
 #include "map_picture.h"
 

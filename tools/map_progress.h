@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The progress line zavrelo-map shows on a terminal while it computes.
+
 #include "map_computation.h"
 
 #include <chrono>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The tools' pictures: their size and the Qt application they are drawn in, off screen.
+
 #include <QSize>
 #include <QtGlobal>
 

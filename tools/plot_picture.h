@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The animation's plot view and window of zavrelo-trace's run, saved as PNGs.
+
 #include "trace_options.h"
 
 #include <string>

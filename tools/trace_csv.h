@@ -2,6 +2,8 @@
 
 #pragma once
 
+// TraceCsv: the CSV table of a traced run, a row for each tick.
+
 #include "step.h"
 
 #include <array>

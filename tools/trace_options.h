@@ -2,6 +2,8 @@
 
 #pragma once
 
+// The command line of zavrelo-trace: the scenario, the ticks and the files.
+
 #include "run_state.h"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include "exact.h"
 #include "italian_c_locale.h"
 #include "map_computation.h"
+#include "map_counts.h"
 #include "map_report.h"
 #include "number_text.h"
 #include "presets.h"
@@ -208,6 +209,31 @@ private slots:
         QCOMPARE(finished.load(), 1);
     }
 
+    // A receiver that stores the rows itself gets each one whole, and the computation keeps none.
+    void rowsHandedOverAreNotKept()
+    {
+        const MapRequest request = startUpMap("sonda_x=0:1000:30", "sonda_vel_y=0.2:3:25");
+        std::mutex mutex;
+        EncounterMap received(request);
+        MapComputation::Callbacks callbacks;
+        callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
+            std::lock_guard lock(mutex);
+            received.setRow(row, cells);
+        };
+        callbacks.keepRows = false;
+        MapComputation computation(request, 4, callbacks);
+        computation.wait();
+        QVERIFY(received.complete());
+        QCOMPARE(QByteArray::fromStdString(mapCsv(received)), QByteArray::fromStdString(mapCsv(computeMap(request, 2))));
+        QCOMPARE(computation.cellsDone(), computation.cellCount());
+        for (int row = 0; row < 25; ++row)
+            QVERIFY(!computation.result().rowComputed(row));
+        // A cell not computed reads as a default one, also in a map that holds none.
+        QCOMPARE(outcomeName(computation.result().cell(29, 24).outcome), outcomeName(Outcome::Miss));
+        QVERIFY(!hasValue(computation.result().cell(29, 24).gain));
+        QCOMPARE(QByteArray::fromStdString(mapCsv(computation.result())), QByteArray(mapCsvHeader.data()));
+    }
+
     // A map that would take hours stops when asked, keeps only whole rows, and says so.
     void cancel()
     {
@@ -261,16 +287,17 @@ private slots:
     {
         const EncounterMap map = computeMap(startUpMap("sonda_x=0:200:2", "sonda_vel_y=0.298:0.48:2"), 2);
         QCOMPARE(map.cell(0, 0).onPlot, std::optional<bool>(false));
-        const std::optional<BestCell> onPlot = bestFlyby(map, FlybysOf::Plot);
+        const MapCounts counts = countMap(map);
+        const std::optional<BestCell> onPlot = counts.bestOnPlot;
         QVERIFY(onPlot);
         QCOMPARE(onPlot->column, 1);
         QCOMPARE(onPlot->row, 1);
-        const std::optional<BestCell> anywhere = bestFlyby(map, FlybysOf::Map);
+        const std::optional<BestCell> anywhere = counts.best;
         QVERIFY(anywhere);
         QCOMPARE(anywhere->column, 0);
         QCOMPARE(anywhere->row, 0);
         QVERIFY(anywhere->gain > onPlot->gain);
-        QVERIFY(!bestFlyby(computeMap(startUpMap("sonda_x=0:5:2", "sonda_vel_y=0.298:0.312:2"), 2), FlybysOf::Plot));
+        QVERIFY(!countMap(computeMap(startUpMap("sonda_x=0:5:2", "sonda_vel_y=0.298:0.312:2"), 2)).bestOnPlot);
     }
 
     void badSpec()

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// exact: floats and doubles compared and printed by type, text and bits.
+
 #include <QByteArray>
 
 #include <bit>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// snapshot: every entry under a folder, to show that a failed write changed nothing.
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>

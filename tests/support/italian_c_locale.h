@@ -2,6 +2,8 @@
 
 #pragma once
 
+// ItalianCLocale: the C library in an Italian locale, as the toolkit sets it for an Italian user.
+
 #include <QByteArray>
 #include <QtGlobal>
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Pixels of the tests' pictures: colours near each other, lines and ink found in an image.
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// runProgram: one run of a built program, with what it said and how it ended.
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>

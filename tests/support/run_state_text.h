@@ -2,6 +2,8 @@
 
 #pragma once
 
+// toString for RunState: every member with its type and bits, for QCOMPARE.
+
 #include "exact.h"
 #include "run_state.h"
 

@@ -2,9 +2,7 @@
 
 #pragma once
 
-// What the widget tests of the window share: a window as the user gets it, ways to drive its runs,
-// to read its plot view, its markers and the settings of its controls, and answers to its message
-// boxes.
+// What the animation window's widget tests share: the window, its runs, views, controls and boxes.
 
 #include "combo_box.h"
 #include "marker.h"

@@ -2,6 +2,8 @@
 
 #pragma once
 
+// Shell lines that make a tool's write fail, for its tests.
+
 #include <QString>
 
 namespace zavrelo::test {

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exact.h"
+#include "map_counts.h"
+#include "presets.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace zavrelo;
+using zavrelo::test::exact;
+
+namespace {
+
+EncounterMap emptyMap(int columns, int rows)
+{
+    const std::string x = "sonda_x=0:1000:" + std::to_string(columns);
+    const std::string y = "sonda_vel_y=0.2:3:" + std::to_string(rows);
+    return EncounterMap({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
+        defaultEncounterTicks});
+}
+
+Encounter cell(Outcome outcome, double gain = noValue)
+{
+    Encounter e;
+    e.outcome = outcome;
+    e.gain = gain;
+    return e;
+}
+
+Encounter flyby(double gain) { return cell(Outcome::Flyby, gain); }
+
+} // namespace
+
+class MapCountsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Only computed rows count; a fly-by without a gain counts as a fly-by but has no gain.
+    void countsTheComputedRows()
+    {
+        EncounterMap map = emptyMap(4, 3);
+        map.setRow(0, std::vector{flyby(0.5), cell(Outcome::Crash), cell(Outcome::Miss), flyby(-0.2)});
+        map.setRow(2, std::vector{flyby(0.5), cell(Outcome::Ended), flyby(noValue), cell(Outcome::Captured)});
+        // Row 1 is left to compute: its cells, all misses by default, do not count.
+        const MapCounts counts = countMap(map);
+        QCOMPARE(counts.computed, std::uint64_t(8));
+        QCOMPARE(counts.of(Outcome::Flyby), std::uint64_t(4));
+        QCOMPARE(counts.of(Outcome::Crash), std::uint64_t(1));
+        QCOMPARE(counts.of(Outcome::Miss), std::uint64_t(1));
+        QCOMPARE(counts.of(Outcome::Captured), std::uint64_t(1));
+        QCOMPARE(counts.of(Outcome::Ended), std::uint64_t(1));
+        // The first of two equal gains in the table's order, row 0 before row 2.
+        QVERIFY(counts.best);
+        QCOMPARE(counts.best->column, 0);
+        QCOMPARE(counts.best->row, 0);
+        QCOMPARE(counts.best->gain, 0.5);
+        QCOMPARE(counts.gains.lowest, -0.2);
+        QCOMPARE(counts.gains.highest, 0.5);
+        QCOMPARE(counts.gains.typicalHighest, 0.5);
+    }
+
+    void nothingComputed()
+    {
+        const MapCounts counts = countMap(emptyMap(3, 2));
+        QCOMPARE(counts.computed, std::uint64_t(0));
+        for (int i = 0; i < outcomeCount; ++i)
+            QCOMPARE(counts.of(static_cast<Outcome>(i)), std::uint64_t(0));
+        QVERIFY(!counts.best);
+        QCOMPARE(counts.gains.lowest, 0.0);
+        QCOMPARE(counts.gains.highest, 0.0);
+        QCOMPARE(counts.gains.typicalHighest, 0.0);
+    }
+
+    // Fly-bys that all lose speed: the best is the smallest loss, and no gain lies above 0.
+    void onlyLosses()
+    {
+        EncounterMap map = emptyMap(3, 2);
+        map.setRow(1, std::vector{flyby(-0.3), flyby(-0.1), flyby(-0.1)});
+        const MapCounts counts = countMap(map);
+        QVERIFY(counts.best);
+        QCOMPARE(counts.best->column, 1);
+        QCOMPARE(counts.best->row, 1);
+        QCOMPARE(counts.best->gain, -0.1);
+        QCOMPARE(counts.gains.lowest, -0.3);
+        QCOMPARE(counts.gains.highest, 0.0);
+        QCOMPARE(counts.gains.typicalHighest, 0.0);
+    }
+
+    // A zero gain is neither a loss nor a gain, and is still the best fly-by of its map.
+    void zeroGain()
+    {
+        EncounterMap map = emptyMap(2, 2);
+        map.setRow(0, std::vector{flyby(-0.0), flyby(0.0)});
+        const MapCounts counts = countMap(map);
+        QVERIFY(counts.best);
+        QCOMPARE(counts.best->column, 0);
+        QCOMPARE(exact(counts.gains.lowest), exact(0.0));
+        QCOMPARE(counts.gains.highest, 0.0);
+        QCOMPARE(counts.gains.typicalHighest, 0.0);
+    }
+
+    // The typical highest leaves out at most 1 % of the gains above 0, whatever their order.
+    void typicalHighest_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("typical");
+        QTest::addRow("five: the largest") << 5 << 5.0;
+        QTest::addRow("100: the largest") << 100 << 100.0;
+        QTest::addRow("101: one left out") << 101 << 100.0;
+        QTest::addRow("250: two left out") << 250 << 248.0;
+    }
+    void typicalHighest()
+    {
+        QFETCH(int, count);
+        QFETCH(double, typical);
+        // Gains 1 … count in a scrambled order, with a loss and a miss among them.
+        std::vector<Encounter> row;
+        for (int i = 0; i < count; ++i)
+            row.push_back(flyby(double((i * 37) % count + 1)));
+        row.push_back(flyby(-2.0));
+        row.push_back(cell(Outcome::Miss));
+        EncounterMap map = emptyMap(count + 2, 2);
+        map.setRow(0, row);
+        const MapCounts counts = countMap(map);
+        QCOMPARE(counts.gains.typicalHighest, typical);
+        QCOMPARE(counts.gains.highest, double(count));
+        QCOMPARE(counts.gains.lowest, -2.0);
+        QCOMPARE(counts.best->gain, double(count));
+        QCOMPARE(counts.of(Outcome::Flyby), std::uint64_t(count + 1));
+    }
+};
+
+QTEST_APPLESS_MAIN(MapCountsTest)
+#include "test_map_counts.moc"
