@@ -11,6 +11,7 @@
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
+#include "progress_display.h"
 #include "status_texts.h"
 #include "text_size.h"
 #include "presets.h"
@@ -145,6 +146,7 @@ QWidget* MapWindow::makeLeftColumn()
     m_progressBar->setObjectName(QStringLiteral("barProgresso"));
     m_progressBar->setTextVisible(true);
     m_progressBar->setAlignment(Qt::AlignCenter);
+    m_progressDisplay = new ProgressDisplay(m_progressBar);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(9, 0, 9, 0);
     bar->addWidget(m_progressBar);
@@ -262,8 +264,7 @@ void MapWindow::start(const MapRequest& request)
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
     m_mapView->setMap(&m_job->map());
-    m_progressBar->setRange(0, int(m_job->cellCount()));
-    m_progressBar->setValue(0);
+    m_progressDisplay->start(m_job->cellCount());
     showProgress();
     m_progressTimer->start();
     m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
@@ -281,13 +282,13 @@ void MapWindow::cancelComputation()
         return;
     m_job->cancel();
     m_progressTimer->stop();
+    showProgress();
     updateButtons();
 }
 
 void MapWindow::showProgress()
 {
-    m_progressBar->setValue(int(m_job->cellsDone()));
-    m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), QLocale()));
+    m_progressDisplay->show(m_job->cellsDone(), m_job->elapsed(), m_job->wasCancelled());
 }
 
 void MapWindow::takeRows()
@@ -315,8 +316,7 @@ void MapWindow::finishComputation()
     m_refreshTimer->stop();
     m_mapView->refresh();
     const QLocale locale;
-    m_progressBar->setValue(int(m_job->cellsDone()));
-    m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), locale));
+    showProgress();
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
     describeHoveredCell(m_mapView->hoveredCell());
     showSelection();

@@ -27,6 +27,7 @@ class MapChartView;
 class MapForm;
 class MapJob;
 class MapView;
+class ProgressDisplay;
 struct MapCell;
 
 // The map window, "Zavrelo — mappa degli incontri": a scenario and two axes on the left, the map
@@ -116,6 +117,7 @@ private:
     EntriesReading m_reading;
     JobStart m_jobStart;
     std::unique_ptr<MapJob> m_job;
+    ProgressDisplay* m_progressDisplay;
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
