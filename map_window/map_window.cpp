@@ -355,14 +355,22 @@ void MapWindow::selectBestCell()
 {
     if (!map())
         return;
-    if (const std::optional<BestCell> best = countMap(*map()).best) {
-        m_mapView->setSelection(MapCell{best->column, best->row});
-        m_mapView->setFocus();
-        if (best->gain <= 0)
-            statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
-    } else {
+    // The class sees only what happens on the animation's plot: the best there, else the best of all.
+    const MapCounts counts = countMap(*map());
+    const std::optional<BestCell>& onPlot = counts.bestOnPlot;
+    const std::optional<BestCell>& best = onPlot ? onPlot : counts.best;
+    if (!best) {
         statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
+        return;
     }
+    m_mapView->setSelection(MapCell{best->column, best->row});
+    m_mapView->setFocus();
+    if (!onPlot)
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo avviene sul piano dell'animazione: selezionato il migliore "
+                                                "fuori dal piano"),
+                                 5000);
+    else if (best->gain <= 0)
+        statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
 }
 
 void MapWindow::closeEvent(QCloseEvent* event)

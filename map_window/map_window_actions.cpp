@@ -45,7 +45,17 @@ std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
 
 void MapWindow::openSelectionInAnimation()
 {
-    if (!m_mapView->selection())
+    const std::optional<MapCell> cell = m_mapView->selection();
+    if (!cell || !map())
+        return;
+    // The animation would not show the encounter, or not all of it: ask first.
+    if (offPlot(map()->cell(cell->column, cell->row))
+        && QMessageBox::question(this, windowTitle(),
+                                 QStringLiteral("L'incontro di questo quadratino avviene, almeno in parte, fuori dal piano "
+                                                "dell'animazione (0–1000 × 0–800): nell'animazione non si vedrebbe, o "
+                                                "non tutto.\n\nAprirlo comunque?"),
+                                 QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Open)
         return;
     const std::optional<AnimationCommand> command = animationCommandForSelection();
     if (!command) {

@@ -55,6 +55,8 @@ QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& lo
         what += QStringLiteral(", guadagno ") + gainText(e.gain, locale);
     else if (e.outcome == Outcome::Crash)
         what += QStringLiteral(" al tick %1").arg(e.crashTick);
+    if (offPlot(e))
+        what += QStringLiteral(", fuori dal piano dell'animazione");
     return place + QStringLiteral(": ") + what;
 }
 
@@ -109,13 +111,20 @@ QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapse
             parts << QStringLiteral("%1 %2").arg(outcomeWord(o), count(n, locale));
     }
     text += QStringLiteral(" — ") + parts.join(QStringLiteral(", "));
-    if (const std::optional<BestCell>& best = counts.best) {
-        if (best->gain > 0)
-            text += QStringLiteral("; miglior guadagno %1 a %2")
-                        .arg(gainText(best->gain, locale), cellPlace(map, {best->column, best->row}, locale));
-        else
-            text += QStringLiteral("; nessun sorvolo guadagna velocità");
-    }
+    const std::optional<BestCell>& best = counts.bestOnPlot;
+    const std::optional<BestCell>& anywhere = counts.best;
+    const auto named = [&](const BestCell& cell) {
+        return QStringLiteral("%1 a %2").arg(gainText(cell.gain, locale), cellPlace(map, {cell.column, cell.row}, locale));
+    };
+    if (best && best->gain > 0)
+        text += QStringLiteral("; miglior guadagno ") + named(*best);
+    else if (anywhere && anywhere->gain > 0)
+        text += QStringLiteral("; nessun sorvolo sul piano dell'animazione guadagna velocità");
+    else if (anywhere)
+        text += QStringLiteral("; nessun sorvolo guadagna velocità");
+    // The best of all is named too when the animation would not show it.
+    if (anywhere && anywhere->gain > 0 && (!best || best->column != anywhere->column || best->row != anywhere->row))
+        text += QStringLiteral(" (fuori dal piano: ") + named(*anywhere) + QLatin1Char(')');
     return text;
 }
 

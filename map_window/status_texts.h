@@ -23,7 +23,8 @@ QString parameterShortName(Parameter parameter);
 // Where a cell lies: "sonda X 412, vel. Y 1,35", each value with the decimals its axis's step needs.
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale);
 
-// A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: sorvolo, guadagno 87%".
+// A cell's place and what its encounter did: "sonda X 412, vel. Y 1,35: sorvolo, guadagno 87%", and
+// ", fuori dal piano dell'animazione" when the animation would not show it.
 QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale);
 
 // "240 ms", "2,5 s", "12 s", "3 min 05 s".
@@ -39,8 +40,8 @@ QString shortDurationText(std::chrono::milliseconds duration, const QLocale& loc
 QStringList progressTexts(std::uint64_t done, std::uint64_t total, std::optional<std::chrono::milliseconds> left,
     bool cancelled, const QLocale& locale);
 
-// What a finished map holds, in a line: the cells of each outcome and the best gain, or that no
-// fly-by gains.
+// What a finished map holds, in a line: the cells of each outcome and the best gain on the
+// animation's plot, or that no fly-by there gains; the best of all too when it lies off the plot.
 QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapsed, bool cancelled, const QLocale& locale);
 
 } // namespace zavrelo

@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -34,17 +35,22 @@ QString percentText(double gain, double step, const QLocale& locale)
     return (gain > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("%");
 }
 
+bool hasOffPlot(const EncounterMap& map)
+{
+    for (int row = 0; row < map.rows(); ++row)
+        if (map.rowComputed(row))
+            for (int column = 0; column < map.columns(); ++column)
+                if (offPlot(map.cell(column, row)))
+                    return true;
+    return false;
+}
+
+QString offPlotLegend() { return QStringLiteral("fuori dal piano dell'animazione"); }
+
 QString scenarioLegend(const EncounterMap& map)
 {
     return map.request().title.empty() ? QStringLiteral("punto dello scenario")
                                     : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.request().title));
-}
-
-QString subtitleText(const EncounterMap& map, const QLocale& locale)
-{
-    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): il colore ne dice l'esito e il "
-                          "guadagno di velocità.")
-        .arg(wholeNumberText(map.request().ticks, locale));
 }
 
 struct AxisPlan {
@@ -142,6 +148,27 @@ double colouredValue(MapColouring colouring, const Encounter& cell)
     return noValue;
 }
 
+QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale)
+{
+    QString what;
+    switch (colouring) {
+    case MapColouring::Gain:
+        what = QStringLiteral("il colore ne dice l'esito e il guadagno di velocità.");
+        break;
+    case MapColouring::Closest:
+        what = QStringLiteral("il colore dice la distanza minima dal centro del pianeta.");
+        break;
+    case MapColouring::Time:
+        what = QStringLiteral("il colore dice i tick di un sorvolo nella sfera, o l'esito.");
+        break;
+    case MapColouring::Turn:
+        what = QStringLiteral("il colore dice la deviazione di un sorvolo, in gradi, o l'esito.");
+        break;
+    }
+    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): ").arg(wholeNumberText(map.request().ticks, locale))
+        + what;
+}
+
 MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
 {
     MapLayout l;
@@ -165,6 +192,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     QStringList legendTexts{scenarioLegend(map)};
     for (Outcome o : swatchOutcomes)
         legendTexts << outcomeLegend(o);
+    legendTexts << offPlotLegend();
     const double swatch = 1.1 * f;
     double legendWidth = swatch + 0.6 * f + widest(text, legendTexts) + 0.5 * f;
     legendWidth
@@ -180,7 +208,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
 
     l.legend = QRectF(l.plot.right() + 1.6 * f, l.plot.top(), legendWidth, l.plot.height());
     const double barTop = l.legend.top() + 1.6 * f;
-    const double swatches = (static_cast<double>(swatchOutcomes.size()) + 1) * 1.5 * f + 1.2 * f;
+    const double swatches = (static_cast<double>(swatchOutcomes.size()) + 2) * 1.5 * f + 1.2 * f;
     l.colourBar = QRectF(l.legend.left(), barTop, 1.2 * f, std::max(2 * f, l.legend.bottom() - barTop - swatches));
 
     const RunState& s = map.scenarioState();
@@ -189,6 +217,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double ix = indexOf(map.request().x, sx);
     const double iy = indexOf(map.request().y, sy);
     l.showsEnded = counts.of(Outcome::Ended) > 0;
+    l.showsOffPlot = hasOffPlot(map);
     l.hasScenarioPoint
         = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
     if (l.hasScenarioPoint)
@@ -245,6 +274,54 @@ double barY(const MapLayout& l, double gain)
 
 namespace {
 
+// The cells off the animation's plot, as each row's runs of them.
+QPainterPath offPlotCells(const MapLayout& l, const EncounterMap& map)
+{
+    const double cw = l.plot.width() / map.columns();
+    const double ch = l.plot.height() / map.rows();
+    QPainterPath path;
+    for (int row = 0; row < map.rows(); ++row) {
+        if (!map.rowComputed(row))
+            continue;
+        for (int column = 0; column < map.columns();) {
+            int end = column;
+            while (end < map.columns() && offPlot(map.cell(end, row)))
+                ++end;
+            // Edges from the same sums as the neighbours', so that the outline sees one area.
+            if (end > column)
+                path.addRect(QRectF(QPointF(l.plot.left() + column * cw, l.plot.bottom() - (row + 1) * ch),
+                    QPointF(l.plot.left() + end * cw, l.plot.bottom() - row * ch)));
+            column = std::max(end, column + 1);
+        }
+    }
+    return path;
+}
+
+// Dark lines on white edges, and an outline inside the cells' border: they show on every colour,
+// in grey and in print, and leave each cell's middle its own colour between the lines.
+void markOffPlot(QPainter& p, const QPainterPath& cells, double f)
+{
+    if (cells.isEmpty())
+        return;
+    const QRectF within = cells.boundingRect();
+    QPainterPath lines;
+    const double gap = 0.8 * f;
+    for (double x = within.left() - within.height(); x < within.right(); x += gap) {
+        lines.moveTo(x, within.top());
+        lines.lineTo(x + within.height(), within.bottom());
+    }
+    p.save();
+    p.setClipPath(cells, Qt::IntersectClip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 0.24 * f));
+    p.drawPath(lines);
+    p.setPen(QPen(Qt::black, 0.1 * f));
+    p.drawPath(lines);
+    p.setPen(QPen(Qt::black, 0.2 * f));
+    p.drawPath(cells.simplified());
+    p.restore();
+}
+
 void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
 {
     const PictureStyle style(l.fontPixels);
@@ -264,6 +341,7 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.plot, cells);
     p.restore();
+    markOffPlot(p, offPlotCells(l, map), l.fontPixels);
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.plot);
@@ -446,6 +524,16 @@ void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
         p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, outcomeLegend(o));
         y += 1.5 * f;
     }
+    if (l.showsOffPlot) {
+        const QRectF box(l.legend.left(), y + (line - swatch) / 2, swatch, swatch);
+        p.fillRect(box, Qt::white);
+        QPainterPath cells;
+        cells.addRect(box);
+        markOffPlot(p, cells, f);
+        p.setPen(style.ink);
+        p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, offPlotLegend());
+        y += 1.5 * f;
+    }
     if (l.hasScenarioPoint) {
         drawRing(p, QPointF(l.legend.left() + swatch / 2, y + line / 2), f);
         p.setPen(style.ink);
@@ -470,7 +558,7 @@ void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLo
     drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title), style);
     p.setFont(style.text);
     p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(style.text).elidedText(subtitleText(map, locale), Qt::ElideRight, l.subtitle.width()));
+        QFontMetricsF(style.text).elidedText(mapSubtitle(map, l.colouring, locale), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);
     drawAxes(p, l, map, locale);

@@ -26,6 +26,13 @@ enum class MapColouring { Gain, Closest, Time, Turn };
 // The value a cell shows under a colouring other than the gain, NaN where it has none.
 double colouredValue(MapColouring colouring, const Encounter& cell);
 
+// Whether a cell's encounter leaves the animation's plot at some tick, so that the animation would
+// not show it: the picture marks such cells.
+inline bool offPlot(const Encounter& cell) { return cell.onPlot.has_value() && !*cell.onPlot; }
+
+// The line under a map picture's title: what a block is and what its colour shows.
+QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale);
+
 // The range of the values a map shows under a colouring other than the gain, as round limits.
 struct ValueScale {
     double low = 0.0;
@@ -41,7 +48,7 @@ struct MapPictureOptions {
 
 // Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
 // units. One block per cell, row 0 at the bottom, column 0 on the left; rows not computed yet are
-// hatched.
+// hatched; cells off the animation's plot are crossed by thin dark lines and outlined.
 struct MapLayout {
     QRectF area;
     double fontPixels = 12.0;
@@ -56,6 +63,7 @@ struct MapLayout {
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;
     bool showsEnded = false; // the legend lists "ended", which only maps that have one need
+    bool showsOffPlot = false; // the legend explains the mark of the cells off the animation's plot
 };
 
 // Counts the cells once, for the scale and the legend: a window keeps the layout for its drawing

@@ -26,6 +26,7 @@ using namespace zavrelo;
 using namespace zavrelo::test;
 
 Q_DECLARE_METATYPE(zavrelo::MapEntries)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
@@ -160,20 +161,74 @@ private slots:
         QCOMPARE(w->m_selectionLabel->text(), QString("sonda X 1000, vel. Y 3,0: mancato"));
     }
 
-    // "Miglior guadagno" selects the fly-by with the largest gain.
+    // "Miglior guadagno" selects the fly-by with the largest gain among those on the animation's
+    // plot: here sonda X 300, vel. Y 0,5 (187%), while sonda X 200 gains 299% off the plot.
     void bestGainIsSelected()
     {
         openOn(roundGrid());
         QTest::mouseClick(w->m_bestButton, Qt::LeftButton);
         const std::optional<MapCell> best = w->m_mapView->selection();
-        QVERIFY(best);
+        QCOMPARE(best, std::optional(MapCell{3, 0}));
         const Encounter& chosen = w->map()->cell(best->column, best->row);
         QCOMPARE(chosen.outcome, Outcome::Flyby);
+        QCOMPARE(chosen.onPlot, std::optional(true));
+        QCOMPARE(w->m_selectionLabel->text(), QString("sonda X 300, vel. Y 0,5: sorvolo, guadagno 187%"));
+        bool betterOffThePlot = false;
         for (int row = 0; row < w->map()->rows(); ++row)
             for (int column = 0; column < w->map()->columns(); ++column) {
                 const Encounter& e = w->map()->cell(column, row);
-                QVERIFY(e.outcome != Outcome::Flyby || e.gain <= chosen.gain);
+                if (e.outcome == Outcome::Flyby && e.gain > chosen.gain) {
+                    QCOMPARE(e.onPlot, std::optional(false));
+                    betterOffThePlot = true;
+                }
             }
+        QVERIFY(betterOffThePlot);
+        QVERIFY2(w->m_summaryLabel->text().contains(
+                     "miglior guadagno 187% a sonda X 300, vel. Y 0,5 (fuori dal piano: 299% a sonda X 200, vel. Y 0,5)"),
+                 qPrintable(w->m_summaryLabel->text()));
+    }
+
+    // An encounter off the animation's plot says so under the pointer, and opening it asks first:
+    // "Annulla" starts nothing, "Apri" starts it.
+    void openingACellOffThePlotAsksFirst_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("started");
+        QTest::addRow("cancel") << QMessageBox::Cancel << false;
+        QTest::addRow("open") << QMessageBox::Open << true;
+    }
+
+    void openingACellOffThePlotAsksFirst()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, started);
+        QTemporaryDir folder;
+        const QString program = fakeAnimation(folder);
+        qputenv("PATH", QFile::encodeName(folder.path()));
+        openOn(roundGrid());
+        const MapCell cell{2, 0};
+        QTest::mouseMove(w->m_mapView, QPoint(1, 1));
+        QTest::mouseMove(w->m_mapView, centreOf(w->m_mapView, cell));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QString("sonda X 200, vel. Y 0,5: sorvolo, guadagno 299%, fuori dal piano dell'animazione"));
+        QTest::mouseClick(w->m_mapView, Qt::LeftButton, {}, centreOf(w->m_mapView, cell));
+
+        QString asked;
+        QTimer::singleShot(0, [&asked, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->button(answer)->click();
+            }
+        });
+        QTest::keyClick(w->m_mapView, Qt::Key_Return);
+        QVERIFY2(asked.contains("fuori dal piano dell'animazione"), qPrintable(asked));
+        if (started) {
+            QTRY_COMPARE_WITH_TIMEOUT(readLines(program + ".args"),
+                                      QStringList({"--", "100", "600", "-1", "150", "200", "100", "0", "0.5"}), 10000);
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!QFile::exists(program + ".args"));
+        }
     }
 
     // The command is `zavrelo -- TEXT×8` with the cell's values in place of the scenario's.

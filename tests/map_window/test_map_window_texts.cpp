@@ -17,23 +17,31 @@ namespace {
 
 const QLocale italian(QLocale::Italian, QLocale::Italy);
 
-Encounter encounter(Outcome outcome, double gain = noValue, int crashTick = 0)
+// An encounter on the animation's plot unless told otherwise; a miss has no place.
+Encounter encounter(Outcome outcome, double gain = noValue, int crashTick = 0, bool onPlot = true)
 {
     Encounter e;
     e.outcome = outcome;
     e.gain = gain;
     e.crashTick = crashTick;
+    if (outcome != Outcome::Miss)
+        e.onPlot = onPlot;
     return e;
+}
+
+EncounterMap threeByTwo(const std::vector<Encounter>& row0)
+{
+    EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+                      Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
+    map.setRow(0, row0);
+    return map;
 }
 
 // Three columns of sonda X (0, 500, 1000) by two rows of vel. Y (1, 2); row 1 not computed.
 EncounterMap handMade()
 {
-    EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
-                      Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
-    map.setRow(0, std::vector<Encounter>{encounter(Outcome::Flyby, 0.874), encounter(Outcome::Crash, noValue, 221),
-                                         encounter(Outcome::Flyby, -0.05)});
-    return map;
+    return threeByTwo({encounter(Outcome::Flyby, 0.874), encounter(Outcome::Crash, noValue, 221),
+                       encounter(Outcome::Flyby, -0.05)});
 }
 
 } // namespace
@@ -70,6 +78,13 @@ private slots:
         QCOMPARE(cellDescription(map, {1, 0}, italian), QString("sonda X 500, vel. Y 1: schianto al tick 221"));
         QCOMPARE(cellDescription(map, {2, 0}, QLocale::c()), QString("sonda X 1000, vel. Y 1: sorvolo, guadagno -5%"));
         QCOMPARE(cellDescription(map, {2, 1}, italian), QString("sonda X 1000, vel. Y 2: non ancora calcolata"));
+        const EncounterMap off = threeByTwo({encounter(Outcome::Flyby, 4.96, 0, false), encounter(Outcome::Crash, noValue, 221, false),
+                                             encounter(Outcome::Miss)});
+        QCOMPARE(cellDescription(off, {0, 0}, italian),
+                 QString("sonda X 0, vel. Y 1: sorvolo, guadagno 496%, fuori dal piano dell'animazione"));
+        QCOMPARE(cellDescription(off, {1, 0}, italian),
+                 QString("sonda X 500, vel. Y 1: schianto al tick 221, fuori dal piano dell'animazione"));
+        QCOMPARE(cellDescription(off, {2, 0}, italian), QString("sonda X 1000, vel. Y 1: mancato"));
     }
 
     void durations_data()
@@ -147,13 +162,54 @@ private slots:
     void summaryWithoutAGain()
     {
         QFETCH(double, least);
-        EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
-                          Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
-        map.setRow(0, std::vector<Encounter>{encounter(Outcome::Flyby, -0.4), encounter(Outcome::Flyby, least),
-                                             encounter(Outcome::Miss)});
+        const EncounterMap map
+            = threeByTwo({encounter(Outcome::Flyby, -0.4), encounter(Outcome::Flyby, least), encounter(Outcome::Miss)});
         QCOMPARE(mapSummaryText(map, 40ms, false, italian),
                  QString("3 incontri in 40 ms — sorvolo 2, schianto 0, mancato 1, nella sfera 0; "
                          "nessun sorvolo guadagna velocità"));
+    }
+
+    // The best gain named is the best on the animation's plot, and the best of all beside it when
+    // that one lies off the plot.
+    void summaryOfTheGains_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<bool>("leftOnPlot");
+        QTest::addColumn<double>("middle");
+        QTest::addColumn<bool>("middleOnPlot");
+        QTest::addColumn<QString>("end");
+        QTest::addRow("the best on the plot") << 0.5 << true << 1.2 << true << "miglior guadagno 120% a sonda X 500, vel. Y 1";
+        QTest::addRow("a better one off the plot")
+            << 4.96 << false << 1.2 << true
+            << "miglior guadagno 120% a sonda X 500, vel. Y 1 (fuori dal piano: 496% a sonda X 0, vel. Y 1)";
+        QTest::addRow("a loss off the plot is no better") << -0.01 << false << 1.2 << true << "miglior guadagno 120% a sonda X 500, vel. Y 1";
+        QTest::addRow("gains off the plot only")
+            << 4.96 << false << -0.2 << true
+            << "nessun sorvolo sul piano dell'animazione guadagna velocità (fuori dal piano: 496% a sonda X 0, vel. Y 1)";
+        QTest::addRow("no fly-by on the plot")
+            << 4.96 << false << 1.2 << false
+            << "nessun sorvolo sul piano dell'animazione guadagna velocità (fuori dal piano: 496% a sonda X 0, vel. Y 1)";
+        QTest::addRow("losses, one off the plot") << -0.4 << true << -0.16 << false << "nessun sorvolo guadagna velocità";
+    }
+    void summaryOfTheGains()
+    {
+        QFETCH(double, left);
+        QFETCH(bool, leftOnPlot);
+        QFETCH(double, middle);
+        QFETCH(bool, middleOnPlot);
+        QFETCH(QString, end);
+        const EncounterMap map = threeByTwo({encounter(Outcome::Flyby, left, 0, leftOnPlot),
+                                             encounter(Outcome::Flyby, middle, 0, middleOnPlot), encounter(Outcome::Miss)});
+        QCOMPARE(mapSummaryText(map, 40ms, false, italian),
+                 QString("3 incontri in 40 ms — sorvolo 2, schianto 0, mancato 1, nella sfera 0; ") + end);
+    }
+
+    // A map without a fly-by names no gain.
+    void summaryWithoutAFlyby()
+    {
+        const EncounterMap map = threeByTwo({encounter(Outcome::Miss), encounter(Outcome::Crash, noValue, 12), encounter(Outcome::Miss)});
+        QCOMPARE(mapSummaryText(map, 40ms, false, italian),
+                 QString("3 incontri in 40 ms — sorvolo 0, schianto 1, mancato 2, nella sfera 0"));
     }
 };
 

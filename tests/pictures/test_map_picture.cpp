@@ -2,9 +2,11 @@
 
 #include "map_computation.h"
 #include "map_picture.h"
+#include "picture_style.h"
 #include "pixels.h"
 #include "presets.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -202,6 +204,8 @@ private slots:
         for (int row = 0; row < map.rows(); ++row) {
             for (int column = 0; column < map.columns(); ++column) {
                 const Encounter& e = map.cell(column, row);
+                if (offPlot(e))
+                    continue; // the mark's lines may cross the middle
                 const QPointF centre = cellRect(layout, map, {column, row}).center();
                 const QColor shown = logicalPixel(image, centre.x(), centre.y());
                 const double v = colouredValue(colouring, e);
@@ -225,6 +229,91 @@ private slots:
         QVERIFY(withValue > 20);
         QCOMPARE(without > 0, colouring != MapColouring::Closest);
         QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+    }
+
+    // Cells off the animation's plot are crossed by dark lines on white edges and outlined, whatever
+    // their colour: the mark survives printing in grey. Their colour shows between the lines, the
+    // cells around keep theirs, and the legend explains the mark only on a map that has one.
+    void offPlotCellsMarked_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addRow("a gain") << 4 << 0;
+        QTest::addRow("a loss") << 0 << 0;
+        QTest::addRow("a crash") << 0 << 1;
+        QTest::addRow("in the sphere") << 2 << 1;
+    }
+
+    void offPlotCellsMarked()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        EncounterMap map = handMade();
+        std::vector<Encounter> cells;
+        for (int c = 0; c < map.columns(); ++c) {
+            cells.push_back(map.cell(c, row));
+            cells.back().onPlot = c != column;
+        }
+        map.setRow(row, cells);
+        const QSize size(800, 560);
+        const QImage image = mapImage(map, size, 1.0, unmarked());
+        const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map, unmarked());
+        QVERIFY(layout.showsOffPlot);
+        QVERIFY(!layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), handMade(), unmarked()).showsOffPlot);
+
+        // Dark, light and own-coloured pixels of a cell, and all of them, away from its edges.
+        const auto tally = [&](MapCell cell) {
+            const QColor own = cellColour(layout.scale, map.cell(cell.column, cell.row));
+            const QRectF r = cellRect(layout, map, cell).adjusted(2, 2, -2, -2);
+            int dark = 0, light = 0, same = 0, all = 0;
+            for (double y = r.top(); y < r.bottom(); y += 1)
+                for (double x = r.left(); x < r.right(); x += 1) {
+                    const QColor c = logicalPixel(image, x, y);
+                    dark += qGray(c.rgb()) < 40;
+                    light += qGray(c.rgb()) > 230;
+                    same += c.rgb() == own.rgb();
+                    ++all;
+                }
+            return std::array<int, 4>{dark, light, same, all};
+        };
+        const auto [dark, light, same, all] = tally({column, row});
+        QVERIFY2(dark > all / 40 && light > all / 40, qPrintable(QStringLiteral("%1 dark, %2 light").arg(dark).arg(light)));
+        QVERIFY2(same > all / 3, qPrintable(QString::number(same)));
+        for (int c = 0; c < map.columns(); ++c) {
+            if (c == column)
+                continue;
+            const auto counts = tally({c, row});
+            QCOMPARE(counts[2], counts[3]);
+        }
+        // The legend's swatch and its words are all that the mark adds outside the cell.
+        const QImage plain = mapImage(handMade(), size, 1.0, unmarked());
+        const QRect changed = difference(image, plain, layout.legend.toAlignedRect());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(changed.top() > layout.colourBar.bottom());
+    }
+
+    // The line under the title names the quantity the colours show.
+    void subtitleFitsTheColouring_data()
+    {
+        QTest::addColumn<MapColouring>("colouring");
+        QTest::addColumn<QString>("what");
+        QTest::addRow("gain") << MapColouring::Gain << "il colore ne dice l'esito e il guadagno di velocità.";
+        QTest::addRow("closest") << MapColouring::Closest << "il colore dice la distanza minima dal centro del pianeta.";
+        QTest::addRow("time") << MapColouring::Time << "il colore dice i tick di un sorvolo nella sfera, o l'esito.";
+        QTest::addRow("turn") << MapColouring::Turn << "il colore dice la deviazione di un sorvolo, in gradi, o l'esito.";
+    }
+
+    void subtitleFitsTheColouring()
+    {
+        QFETCH(MapColouring, colouring);
+        QFETCH(QString, what);
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
+        QCOMPARE(mapSubtitle(map, colouring, italian), "Ogni quadratino è un incontro (2000 tick massimi): " + what);
+        // At the picture's own size it is drawn whole, never cut short.
+        const PictureStyle style(layoutMap(QRectF(0, 0, 1200, 900), map).fontPixels);
+        QVERIFY(QFontMetricsF(style.text).horizontalAdvance(mapSubtitle(map, colouring, italian))
+            <= layoutMap(QRectF(0, 0, 1200, 900), map).subtitle.width());
     }
 
     void scaleLeavesOutliersOut()
