@@ -4,6 +4,7 @@
 
 #include "map_window.h"
 
+#include "elided_label.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -74,7 +75,7 @@ MapWindow::MapWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
-    setMinimumSize(760, 540); // within an 800 × 600 screen
+    setMinimumSize(smallestSize);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -92,7 +93,7 @@ MapWindow::MapWindow(QWidget* parent)
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
-    m_summaryLabel = new QLabel(this);
+    m_summaryLabel = new ElidedLabel(this);
     m_summaryLabel->setObjectName(QStringLiteral("lblRiepilogo"));
     statusBar()->addWidget(m_summaryLabel, 1);
 

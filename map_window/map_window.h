@@ -40,6 +40,9 @@ public:
     explicit MapWindow(QWidget* parent = nullptr);
     ~MapWindow() override;
 
+    // Within an 800 × 600 screen, at the desktop's font; larger texts make it larger.
+    static constexpr QSize smallestSize{760, 540};
+
     // The map shown, while it is computed and after; none before the first "Calcola".
     const EncounterMap* map() const;
     // A map is being computed and has not been cancelled.

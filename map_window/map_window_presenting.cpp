@@ -82,6 +82,8 @@ void MapWindow::applyTextSize()
         size.minimum = std::max(size.minimum, presentationFontPixels(*screen()));
     m_mapView->setTextSize(size);
     m_chartView->setTextSize(size);
+    // Larger texts need a larger form: the window grows to hold it rather than cut it.
+    setMinimumSize(smallestSize.expandedTo(minimumSizeHint()));
 }
 
 std::optional<double> MapWindow::animationScale() const

@@ -59,6 +59,33 @@ QString sentence(const RunRecord& run, const QLocale& locale)
     return {};
 }
 
+struct KeyItem {
+    QString text;
+    QColor (*colour)();
+    bool patch; // a patch of colour rather than a stroke
+};
+const std::vector<KeyItem> keyItems{
+    {QStringLiteral("velocità (come nel monitor)"), speedColour, false},
+    {QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour, false},
+    {QStringLiteral("nella sfera di influenza"), insideColour, true},
+};
+
+// Where each key item starts: one after the other, on the next line where the line is full.
+std::vector<QPointF> keyPlaces(const QRectF& key, const PictureStyle& style)
+{
+    const QFontMetricsF metrics(style.text);
+    std::vector<QPointF> places;
+    QPointF at = key.topLeft();
+    for (const KeyItem& item : keyItems) {
+        const double w = 1.8 * style.f + 0.4 * style.f + metrics.horizontalAdvance(item.text);
+        if (at.x() > key.left() && at.x() + w > key.right())
+            at = QPointF(key.left(), at.y() + style.line);
+        places.push_back(at);
+        at.rx() += w + 1.5 * style.f;
+    }
+    return places;
+}
+
 double finiteMax(const RunRecord& run, const std::function<double(const RunSample&)>& value)
 {
     double top = 0;
@@ -198,12 +225,15 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     l.distanceTop
         = roundUp(std::max(1e-9, 1.05 * std::min(finiteMax(run, [](const RunSample& s) { return s.d; }), around)));
 
-    l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
-    l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), 2 * line);
-    l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), line);
-
     const PictureStyle style(f);
     const QFontMetricsF metrics(style.text);
+    l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
+    const double sentenceHeight
+        = metrics.boundingRect(QRectF(0, 0, l.title.width(), 1e6), Qt::TextWordWrap, sentence(run, options.locale)).height();
+    l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), std::max(2 * line, sentenceHeight));
+    l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), line);
+    l.key.setHeight(keyPlaces(l.key, style).back().y() - l.key.top() + line);
+
     const double top = l.key.bottom() + 0.8 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.4 * f;
     const double gap = 1.2 * f;
@@ -224,28 +254,26 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
 
 namespace {
 
-// The key: a short stroke or patch for each line, then its text.
+// The key: a short stroke or patch for each line, then its text; on as many lines as its width needs.
 void drawKey(QPainter& p, const ChartLayout& l, const PictureStyle& style)
 {
     const double f = style.f;
     const double line = style.line;
-    double x = l.key.left();
-    const auto keyItem = [&](const QString& text, const QColor& colour, bool patch) {
-        const QRectF mark(x, l.key.top() + 0.2 * f, 1.8 * f, line - 0.4 * f);
-        if (patch) {
-            p.fillRect(mark, colour);
+    const std::vector<QPointF> places = keyPlaces(l.key, style);
+    for (std::size_t i = 0; i < keyItems.size(); ++i) {
+        const KeyItem& item = keyItems[i];
+        const QRectF mark(places[i].x(), places[i].y() + 0.2 * f, 1.8 * f, line - 0.4 * f);
+        if (item.patch) {
+            p.fillRect(mark, item.colour());
         } else {
-            p.setPen(QPen(colour, 0.25 * f));
+            p.setPen(QPen(item.colour(), 0.25 * f));
             p.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
         }
         p.setPen(style.ink);
-        const double w = QFontMetricsF(style.text).horizontalAdvance(text);
-        p.drawText(QRectF(mark.right() + 0.4 * f, l.key.top(), w + f, line), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x = mark.right() + 0.4 * f + w + 1.5 * f;
-    };
-    keyItem(QStringLiteral("velocità (come nel monitor)"), speedColour(), false);
-    keyItem(QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour(), false);
-    keyItem(QStringLiteral("nella sfera di influenza"), insideColour(), true);
+        const double room = l.key.right() - (mark.right() + 0.4 * f);
+        drawFittedText(p, QRectF(mark.right() + 0.4 * f, places[i].y(), room, line), Qt::AlignLeft | Qt::AlignVCenter,
+            item.text);
+    }
 }
 
 // Time inside the sphere, shaded across both panels.
@@ -310,6 +338,10 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
         for (const QRectF& r : labels)
             if (r.intersects(box))
                 box.moveRight(r.left() - f);
+        // No room on the left in a narrow panel: under its line, at the right end.
+        if (box.left() < l.distancePanel.left())
+            box.moveTopRight(QPointF(l.distancePanel.right() - 0.3 * f, l.distanceY(d)));
+        box.moveBottom(std::min(box.bottom(), l.distancePanel.bottom())); // clear of the tick labels
         labels << box;
         p.setPen(style.ink);
         drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
