@@ -31,7 +31,7 @@ public:
     QImage image(QSize size) const;
 
     QSize sizeHint() const override { return {400, 480}; }
-    QSize minimumSizeHint() const override { return {150, 200}; }
+    QSize minimumSizeHint() const override { return {280, 240}; }
 
 signals:
     // The run shown has changed: a new one has arrived, or there is none.

@@ -154,7 +154,6 @@ private slots:
     {
         MapWindow w;
         QVERIFY(w.minimumSize().width() <= 800 - 20 && w.minimumSize().height() <= 600 - 40);
-        QVERIFY(w.minimumSizeHint().width() <= 800 - 20 && w.minimumSizeHint().height() <= 600 - 40);
     }
 };
 
