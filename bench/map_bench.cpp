@@ -31,25 +31,25 @@ void physicsTick(benchmark::State& state)
 }
 BENCHMARK(physicsTick);
 
-// The tick's irreducible work on the same numbers: the distance (a square root), the kick
-// mass / d³ (one division), the speed (the second root) and the drift, each step waiting for the
-// one before as it does in advancePhysics.
+// The least a bit-exact tick inside the sphere computes, on the same numbers and in the same
+// order as advancePhysics: the distance (a square root), the kick's two divisions, vel. Y rounded
+// to single, and the drift, each tick waiting for the one before. The speed's root and the gain's
+// division are left out: a map cell needs them only where it ends.
 void irreducibleTick(benchmark::State& state)
 {
     const RunState a = orbita();
     for (auto _ : state) {
-        double planetX = a.planet_x, x = a.sonda_x, y = a.sonda_y, vx = a.sonda_vel_x, vy = a.sonda_vel_y;
+        double planetX = a.planet_x, x = a.sonda_x, y = a.sonda_y, vx = a.sonda_vel_x;
+        float vy = a.sonda_vel_y;
         for (int tick = 0; tick < ticksPerRun; ++tick) {
-            planetX += a.planet_vel;
+            planetX = planetX + a.planet_vel;
             const double dx = planetX - x, dy = a.y0 - y;
             const double d = std::sqrt(dx * dx + dy * dy);
-            const double kick = a.planet_massa / (d * d * d);
-            vx += kick * dx;
-            vy += kick * dy;
-            double speed = std::sqrt(vx * vx + vy * vy);
-            benchmark::DoNotOptimize(speed);
-            x += vx;
-            y += vy;
+            const double d3 = d * d * d;
+            vx = vx + (a.planet_massa * dx) / d3;
+            vy = toSingle(vy + (a.planet_massa * dy) / d3);
+            x = x + vx;
+            y = y + vy;
         }
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);

@@ -61,7 +61,7 @@ END {
     printf "cores busy with other work in the second before | %s | %d cores | %.2f | T threads get at most (cores - busy) / T of T x 1 thread\n", busy, cores, busy / cores
     physics = 1e9 / need("physicsTick")
     floor = 1e9 / need("irreducibleTick")
-    printf "advancePhysics per tick, Orbita (inside the sphere every tick) vs 2 roots and 1 division, dependent | %.1f ns | %.1f ns | %.2f | target <= 1.5\n", physics, floor, physics / floor
+    printf "advancePhysics per tick, Orbita (inside the sphere every tick) vs the bit-exact chain (1 root, 2 divisions, vel. Y to single), dependent | %.1f ns | %.1f ns | %.2f | target <= 1.5\n", physics, floor, physics / floor
     printf "default map 201x201 @ 2000 ticks, 1 thread, with on_plot, closest and turn vs without them | %.0f k/s | %.0f k/s | %.2f | target <= 1.3\n", need("defaultMapCells/all") / 1e3, need("defaultMapCells/baseline") / 1e3, need("defaultMapCells/baseline") / need("defaultMapCells/all")
     single = need("mapCells/1/real_time")
     for (t = 1; ; t *= 2) {

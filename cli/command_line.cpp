@@ -110,6 +110,16 @@ std::optional<int> CommandLine::read(int argc, const char* const* argv)
         return badUsage("unknown option '" + toBytes(unknown.front()) + "'");
     }
 
+    // An option given twice is a mistake to name, not a choice between its values.
+    QStringList seen;
+    for (const QString& name : m_parser.optionNames()) {
+        const QCommandLineOption* option = optionNamed(name);
+        const QString longName = option ? option->names().constLast() : name;
+        if (seen.contains(longName))
+            return badUsage("--" + toBytes(longName) + " is given more than once");
+        seen << longName;
+    }
+
     if (m_parser.isSet(helpName) || m_parser.isSet(versionName)) {
         StandardOutput out(m_program);
         out.write(m_parser.isSet(helpName) ? help() : m_program + ' ' + programVersion + '\n');

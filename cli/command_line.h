@@ -39,7 +39,7 @@ public:
     std::optional<int> read(int argc, const char* const* argv);
 
     bool isSet(const QString& name) const;
-    // The option's last value, as given.
+    // The option's value, as given: read() takes an option given twice for bad usage.
     std::string value(const QString& name) const;
     const std::vector<std::string>& texts() const { return m_texts; }
 

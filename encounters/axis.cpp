@@ -5,7 +5,10 @@
 #include "parameters.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 namespace zavrelo {
 namespace {
@@ -30,7 +33,16 @@ std::optional<double> readNumber(std::string_view text)
         text.remove_prefix(1);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (end != text.data() + text.size())
+        return std::nullopt;
+    // Out of range is an overflow, or an underflow, which is a number: from_chars keeps no value
+    // for either, and strtod in the "C" locale tells them apart (its 0 is the nearest double).
+    if (ec == std::errc::result_out_of_range) {
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        const double nearest = strtod_l(std::string(text).c_str(), nullptr, cLocale);
+        return nearest == 0.0 ? std::optional<double>(nearest) : std::nullopt;
+    }
+    if (ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

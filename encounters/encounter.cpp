@@ -12,21 +12,18 @@ namespace {
 
 double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
-// How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
-constexpr int stopCheckTicks = 1024;
+
+} // namespace
 
 bool onPlot(double x, double y)
 {
     return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
 }
 
-// The angle between two vectors, 0 to 180 degrees.
 double degreesBetween(double ax, double ay, double bx, double by)
 {
     return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * (180.0 / std::numbers::pi);
 }
-
-} // namespace
 
 std::string_view outcomeName(Outcome outcome)
 {

@@ -17,6 +17,9 @@
 namespace zavrelo {
 
 inline constexpr int defaultEncounterTicks = 2000;
+// The most ticks a run may be asked for: ticks are counted in an int, and this leaves every tick
+// counter and every sum of one cell's ticks far from overflowing.
+inline constexpr int maxEncounterTicks = 1'000'000'000;
 
 // How an encounter ends after its ticks.
 enum class Outcome : std::uint8_t {
@@ -52,6 +55,14 @@ struct Encounter {
     int closestTick = 0;      // the first tick that measured it
     double turn = noValue;    // a fly-by's turn of the relative velocity from before the entry to after the exit, degrees
 };
+
+// Whether a place is on the plot: within worldScale, edges included.
+bool onPlot(double x, double y);
+// The angle between two vectors, 0 to 180 degrees.
+double degreesBetween(double ax, double ay, double bx, double by);
+
+// How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
+inline constexpr int stopCheckTicks = 1024;
 
 // What a run works out: every value, or all but onPlot, closest and turn, the benchmarks' baseline
 // for what those cost.

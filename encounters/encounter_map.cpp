@@ -10,17 +10,6 @@
 namespace zavrelo {
 namespace {
 
-std::vector<double> usedValues(const Axis& axis, const RunState& armed)
-{
-    std::vector<double> values(static_cast<std::size_t>(axis.steps));
-    RunState state = armed;
-    for (int i = 0; i < axis.steps; ++i) {
-        setParameter(state, axis.parameter, axis.value(i));
-        values[static_cast<std::size_t>(i)] = parameterValue(state, axis.parameter);
-    }
-    return values;
-}
-
 bool readsBackAs(Parameter parameter, const std::string& text, double value)
 {
     RunState state;
@@ -43,11 +32,22 @@ std::string boxText(Parameter parameter, double value)
 
 } // namespace
 
+std::vector<double> usedAxisValues(const Axis& axis, const RunState& armed)
+{
+    std::vector<double> values(static_cast<std::size_t>(axis.steps));
+    RunState state = armed;
+    for (int i = 0; i < axis.steps; ++i) {
+        setParameter(state, axis.parameter, axis.value(i));
+        values[static_cast<std::size_t>(i)] = parameterValue(state, axis.parameter);
+    }
+    return values;
+}
+
 std::string mapProblem(const MapRequest& request)
 {
     std::string problem = gridProblem(request.x, request.y);
-    if (problem.empty() && request.ticks < 1)
-        problem = "the number of ticks must be at least 1";
+    if (problem.empty() && (request.ticks < 1 || request.ticks > maxEncounterTicks))
+        problem = "the number of ticks must be from 1 to " + std::to_string(maxEncounterTicks);
     return problem;
 }
 
@@ -58,9 +58,34 @@ EncounterMap::EncounterMap(MapRequest request)
     if (!problem.empty())
         throw std::invalid_argument(problem);
     m_armed = armedRun(m_request.texts);
-    m_xs = usedValues(m_request.x, m_armed);
-    m_ys = usedValues(m_request.y, m_armed);
+    m_xs = usedAxisValues(m_request.x, m_armed);
+    m_ys = usedAxisValues(m_request.y, m_armed);
+    m_cellCount = static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows());
+    m_storage = std::make_unique_for_overwrite<std::byte[]>(m_cellCount * sizeof(Encounter));
+    m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
     m_computed.assign(static_cast<std::size_t>(rows()), 0);
+}
+
+EncounterMap::EncounterMap(const EncounterMap& other)
+    : m_request(other.m_request)
+    , m_armed(other.m_armed)
+    , m_xs(other.m_xs)
+    , m_ys(other.m_ys)
+    , m_storage(std::make_unique_for_overwrite<std::byte[]>(other.m_cellCount * sizeof(Encounter)))
+    , m_cells(reinterpret_cast<Encounter*>(m_storage.get()))
+    , m_cellCount(other.m_cellCount)
+    , m_computed(other.m_computed)
+{
+    for (int row = 0; row < rows(); ++row)
+        if (rowComputed(row))
+            std::copy_n(other.m_cells + index(0, row), columns(), m_cells + index(0, row));
+}
+
+EncounterMap& EncounterMap::operator=(const EncounterMap& other)
+{
+    if (this != &other)
+        *this = EncounterMap(other);
+    return *this;
 }
 
 const Encounter EncounterMap::notComputed{};
@@ -90,10 +115,17 @@ void EncounterMap::setRow(int row, std::span<const Encounter> cells)
 {
     if (row < 0 || row >= rows() || cells.size() != static_cast<std::size_t>(columns()))
         throw std::out_of_range("EncounterMap::setRow: no such row");
-    if (m_cells.empty())
-        m_cells.resize(cellCount());
-    std::copy(cells.begin(), cells.end(), m_cells.begin() + static_cast<std::ptrdiff_t>(index(0, row)));
-    m_computed[static_cast<std::size_t>(row)] = 1;
+    std::copy(cells.begin(), cells.end(), m_cells + index(0, row));
+    rowFilled(row);
 }
+
+std::span<Encounter> EncounterMap::rowStorage(int row)
+{
+    if (row < 0 || row >= rows())
+        throw std::out_of_range("EncounterMap::rowStorage: no such row");
+    return {m_cells + index(0, row), static_cast<std::size_t>(columns())};
+}
+
+void EncounterMap::rowFilled(int row) { m_computed[static_cast<std::size_t>(row)] = 1; }
 
 } // namespace zavrelo

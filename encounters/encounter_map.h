@@ -7,6 +7,10 @@
 #include "axis.h"
 #include "encounter.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,17 +29,26 @@ struct MapRequest {
 // What is wrong with a request, in one line; empty when it makes a map.
 std::string mapProblem(const MapRequest& request);
 
+// The values an axis's cells use in a scenario armed as `armed`: the axis values, rounded to single
+// for a single parameter.
+std::vector<double> usedAxisValues(const Axis& axis, const RunState& armed);
+
 // The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are
-// filled in with setRow as they are computed, and the cells take room from the first one on.
+// filled in with setRow, or in place with rowStorage and rowFilled, as they are computed. A row
+// not computed holds no cells: its storage is never written, so that no thread spends time on it.
 class EncounterMap {
 public:
     // The request must have no mapProblem (std::invalid_argument otherwise).
     explicit EncounterMap(MapRequest request);
+    EncounterMap(const EncounterMap& other);
+    EncounterMap& operator=(const EncounterMap& other);
+    EncounterMap(EncounterMap&&) noexcept = default;
+    EncounterMap& operator=(EncounterMap&&) noexcept = default;
 
     const MapRequest& request() const { return m_request; }
     int columns() const { return m_request.x.steps; }
     int rows() const { return m_request.y.steps; }
-    std::size_t cellCount() const { return static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows()); }
+    std::size_t cellCount() const { return m_cellCount; }
 
     // The values the cells' runs used: the axis values, rounded to single for a single parameter.
     double xValue(int column) const { return m_xs[static_cast<std::size_t>(column)]; }
@@ -50,14 +63,15 @@ public:
     ParameterTexts cellTexts(int column, int row) const;
 
     // A cell of a row not computed yet is a default Encounter.
-    const Encounter& cell(int column, int row) const
-    {
-        return m_cells.empty() ? notComputed : m_cells[index(column, row)];
-    }
+    const Encounter& cell(int column, int row) const { return rowComputed(row) ? m_cells[index(column, row)] : notComputed; }
     bool rowComputed(int row) const { return m_computed[static_cast<std::size_t>(row)] != 0; }
     bool complete() const;
     // Stores a computed row: `cells` holds one encounter for each column.
     void setRow(int row, std::span<const Encounter> cells);
+    // The storage of a row not yet computed, for its thread to fill; then rowFilled(row) marks it
+    // computed. Distinct rows may be filled on distinct threads at once.
+    std::span<Encounter> rowStorage(int row);
+    void rowFilled(int row);
 
 private:
     std::size_t index(int column, int row) const
@@ -71,7 +85,10 @@ private:
     RunState m_armed;
     std::vector<double> m_xs;
     std::vector<double> m_ys;
-    std::vector<Encounter> m_cells;
+    // Bytes allocated without being written, in which each computed row's cells are placed.
+    std::unique_ptr<std::byte[]> m_storage;
+    Encounter* m_cells = nullptr;
+    std::size_t m_cellCount = 0;
     std::vector<unsigned char> m_computed;
 };
 

@@ -2,6 +2,8 @@
 
 #include "map_computation.h"
 
+#include "encounter_lanes.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <system_error>
@@ -45,26 +47,25 @@ void MapComputation::work()
 {
     const MapRequest& request = m_map.request();
     const EncounterOptions options{request.ticks, true, m_stop.get_token()};
-    std::vector<Encounter> row(static_cast<std::size_t>(m_map.columns()));
+    std::vector<RunState> states(static_cast<std::size_t>(m_map.columns()));
+    std::vector<Encounter> passed(m_callbacks.keepRows ? 0 : states.size()); // a row handed on, not kept
     for (int y = m_nextRow++; y < m_map.rows() && !m_stop.stop_requested(); y = m_nextRow++) {
+        for (int x = 0; x < m_map.columns(); ++x)
+            states[static_cast<std::size_t>(x)] = m_map.cellState(x, y);
+        // Each row is written by one thread, in the map's own storage unless the rows go elsewhere;
+        // result() waits for them all.
+        const std::span<Encounter> row = m_callbacks.keepRows ? m_map.rowStorage(y) : std::span<Encounter>(passed);
+        // A row stopped on the way is not a result: it is dropped.
+        const bool whole = runEncounters(states, row, options) && !m_stop.stop_requested();
         std::uint64_t ticks = 0;
-        bool whole = true;
-        for (int x = 0; x < m_map.columns() && whole; ++x) {
-            const Encounter cell = runEncounter(m_map.cellState(x, y), options);
-            // A cell stopped on the way is not a result: the row is dropped.
-            whole = !m_stop.stop_requested();
-            row[static_cast<std::size_t>(x)] = cell;
+        for (const Encounter& cell : row)
             ticks += static_cast<std::uint64_t>(cell.ticksRun);
-            m_cellsDone.fetch_add(1, std::memory_order_relaxed);
-        }
         m_ticksRun.fetch_add(ticks, std::memory_order_relaxed);
         if (!whole)
             break;
-        if (m_callbacks.keepRows) {
-            // One row at a time: the first one stored makes room for all. result() waits for them all.
-            std::lock_guard lock(m_storing);
-            m_map.setRow(y, row);
-        }
+        m_cellsDone.fetch_add(row.size(), std::memory_order_relaxed);
+        if (m_callbacks.keepRows)
+            m_map.rowFilled(y);
         if (m_callbacks.rowDone)
             m_callbacks.rowDone(y, row);
     }
@@ -111,11 +112,18 @@ const EncounterMap& MapComputation::result() const
     return m_map;
 }
 
+EncounterMap MapComputation::takeResult()
+{
+    if (!finished())
+        throw std::logic_error("MapComputation::takeResult: still computing");
+    return std::move(m_map);
+}
+
 EncounterMap computeMap(const MapRequest& request, int threads)
 {
     MapComputation computation(request, threads);
     computation.wait();
-    return computation.result();
+    return computation.takeResult();
 }
 
 } // namespace zavrelo

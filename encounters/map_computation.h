@@ -22,9 +22,10 @@ namespace zavrelo {
 // The number of threads a map uses by default: one per core.
 int defaultMapThreads();
 
-// Computes a map in the background on several threads; the results are the same whatever their
-// number. Rows are handed out in order, one at a time; a cancel takes effect between two cells,
-// or within a few thousand ticks of a long cell. Destroying the computation cancels it and waits.
+// Computes a map in the background on several threads, several cells at a time in each
+// (runEncounters); the results are the same whatever their number. Rows are handed out in order,
+// one at a time, and each thread writes its rows' cells and summaries into the map; a cancel
+// takes effect within a few thousand ticks. Destroying the computation cancels it and waits.
 class MapComputation {
 public:
     struct Callbacks {
@@ -61,6 +62,8 @@ public:
     // After finished(): the map, every row computed unless the computation was cancelled or kept
     // no rows.
     const EncounterMap& result() const;
+    // After finished(): the map moved out, leaving the computation without one.
+    EncounterMap takeResult();
 
 private:
     void work();
@@ -71,7 +74,6 @@ private:
     std::atomic<int> m_nextRow{0};
     std::atomic<std::uint64_t> m_cellsDone{0};
     std::atomic<std::uint64_t> m_ticksRun{0};
-    std::mutex m_storing; // around m_map.setRow
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_ended;
     int m_running = 0;                   // threads still working, under m_mutex

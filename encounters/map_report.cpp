@@ -6,50 +6,48 @@
 #include "number_text.h"
 #include "parameters.h"
 
+#include <charconv>
+
 namespace zavrelo {
 namespace {
 
+// The lines are written by std::to_chars: the shortest texts that read back exactly, with "." in
+// every locale, without a string for each number.
+constexpr std::size_t numberRoom = 32;
+
+void appendNumber(std::string& out, double value)
+{
+    char text[numberRoom];
+    out.append(text, std::to_chars(text, text + numberRoom, value).ptr);
+}
+
 void appendTick(std::string& out, int tick)
 {
-    if (tick != 0)
-        out += std::to_string(tick);
+    if (tick != 0) {
+        char text[numberRoom];
+        out.append(text, std::to_chars(text, text + numberRoom, tick).ptr);
+    }
 }
 
 void appendValue(std::string& out, double value)
 {
     if (hasValue(value))
-        out += roundTripText(value);
+        appendNumber(out, value);
 }
 
-void appendRow(std::string& out, double x, double y, const Encounter& e)
+std::string numberText(double value)
 {
-    out += roundTripText(x);
-    out += ',';
-    out += roundTripText(y);
-    out += ',';
-    out += outcomeName(e.outcome);
-    out += ',';
-    appendTick(out, e.enterTick);
-    out += ',';
-    appendTick(out, e.exitTick);
-    out += ',';
-    appendTick(out, e.crashTick);
-    out += ',';
-    appendValue(out, e.gain);
-    out += ',';
-    appendValue(out, e.relSpeedEnter);
-    out += ',';
-    appendValue(out, e.relSpeedExit);
-    out += ',';
-    if (e.onPlot)
-        out += *e.onPlot ? '1' : '0';
-    out += ',';
-    appendValue(out, e.closest);
-    out += ',';
-    appendTick(out, e.closestTick);
-    out += ',';
-    appendValue(out, e.turn);
-    out += '\n';
+    std::string text;
+    appendNumber(text, value);
+    return text;
+}
+
+std::vector<std::string> valueTexts(const Axis& axis, const RunState& armed)
+{
+    std::vector<std::string> texts;
+    for (double value : usedAxisValues(axis, armed))
+        texts.push_back(numberText(value));
+    return texts;
 }
 
 std::string cellName(const EncounterMap& map, int column, int row)
@@ -60,20 +58,108 @@ std::string cellName(const EncounterMap& map, int column, int row)
 
 } // namespace
 
+MapCsvRows::MapCsvRows(const MapRequest& request)
+{
+    const RunState armed = armedRun(request.texts);
+    m_xTexts = valueTexts(request.x, armed);
+    m_yTexts = valueTexts(request.y, armed);
+}
+
+void MapCsvRows::format(int row, std::span<const Encounter> cells, std::string& out) const
+{
+    const std::string& y = m_yTexts[static_cast<std::size_t>(row)];
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        const Encounter& e = cells[column];
+        out += m_xTexts[column];
+        out += ',';
+        out += y;
+        out += ',';
+        out += outcomeName(e.outcome);
+        out += ',';
+        appendTick(out, e.enterTick);
+        out += ',';
+        appendTick(out, e.exitTick);
+        out += ',';
+        appendTick(out, e.crashTick);
+        out += ',';
+        appendValue(out, e.gain);
+        out += ',';
+        appendValue(out, e.relSpeedEnter);
+        out += ',';
+        appendValue(out, e.relSpeedExit);
+        out += ',';
+        if (e.onPlot)
+            out += *e.onPlot ? '1' : '0';
+        out += ',';
+        appendValue(out, e.closest);
+        out += ',';
+        appendTick(out, e.closestTick);
+        out += ',';
+        appendValue(out, e.turn);
+        out += '\n';
+    }
+}
+
+MapCsvStream::MapCsvStream(const MapRequest& request)
+    : m_rows(request)
+    , m_texts(static_cast<std::size_t>(request.y.steps))
+    , m_ready(static_cast<std::size_t>(request.y.steps), 0)
+{
+}
+
+void MapCsvStream::add(int row, std::span<const Encounter> cells)
+{
+    std::string text;
+    m_rows.format(row, cells, text);
+    {
+        std::lock_guard lock(m_mutex);
+        m_texts[static_cast<std::size_t>(row)] = std::move(text);
+        m_ready[static_cast<std::size_t>(row)] = 1;
+    }
+    m_added.notify_all();
+}
+
+void MapCsvStream::finish()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_finished = true;
+    }
+    m_added.notify_all();
+}
+
+bool MapCsvStream::writeAll(const std::function<bool(std::string_view)>& write)
+{
+    if (!write(mapCsvHeader))
+        return false;
+    for (std::size_t row = 0; row < m_ready.size(); ++row) {
+        std::string text;
+        {
+            std::unique_lock lock(m_mutex);
+            m_added.wait(lock, [&] { return m_ready[row] != 0 || m_finished; });
+            if (m_ready[row] == 0)
+                continue;
+            text = std::move(m_texts[row]);
+        }
+        if (!write(text))
+            return false;
+    }
+    return true;
+}
+
 bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write)
 {
     constexpr std::size_t pieceSize = 1 << 16;
+    const MapCsvRows rows(map.request());
     std::string out(mapCsvHeader);
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))
             continue;
-        for (int column = 0; column < map.columns(); ++column) {
-            appendRow(out, map.xValue(column), map.yValue(row), map.cell(column, row));
-            if (out.size() >= pieceSize) {
-                if (!write(out))
-                    return false;
-                out.clear();
-            }
+        rows.format(row, {&map.cell(0, row), static_cast<std::size_t>(map.columns())}, out);
+        if (out.size() >= pieceSize) {
+            if (!write(out))
+                return false;
+            out.clear();
         }
     }
     return write(out);

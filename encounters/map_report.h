@@ -6,10 +6,14 @@
 
 #include "encounter_map.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zavrelo {
 
@@ -17,6 +21,43 @@ namespace zavrelo {
 inline constexpr std::string_view mapCsvHeader
     = "x,y,outcome,enter_tick,exit_tick,crash_tick,gain,rel_speed_enter,rel_speed_exit,on_plot,closest,closest_tick,"
       "turn\n";
+
+// The lines of a map's CSV table, one for each cell, formatted a row of the map at a time on any
+// thread: each row's text depends on that row alone.
+class MapCsvRows {
+public:
+    explicit MapCsvRows(const MapRequest& request);
+
+    // Appends the lines of row `row`, whose cells are `cells`, to `out`.
+    void format(int row, std::span<const Encounter> cells, std::string& out) const;
+
+private:
+    std::vector<std::string> m_xTexts;
+    std::vector<std::string> m_yTexts;
+};
+
+// A map's CSV table written while the map is computed: each row is formatted on the thread that
+// computed it, and one writer emits the rows in order as they are ready.
+class MapCsvStream {
+public:
+    explicit MapCsvStream(const MapRequest& request);
+
+    // A computed row, from any thread; each row at most once.
+    void add(int row, std::span<const Encounter> cells);
+    // No more rows will be added.
+    void finish();
+    // Hands the header and then each row, in order, to `write` as it is added, until finish();
+    // a row never added is left out. Stops and returns false as soon as `write` does.
+    bool writeAll(const std::function<bool(std::string_view)>& write);
+
+private:
+    MapCsvRows m_rows;
+    std::mutex m_mutex;
+    std::condition_variable m_added;
+    std::vector<std::string> m_texts; // under m_mutex, with m_ready
+    std::vector<unsigned char> m_ready;
+    bool m_finished = false;
+};
 
 // The map as a CSV table, one row per computed cell, y outer and x inner, handed to `write` in
 // pieces; stops and returns false as soon as `write` does. Numbers read back exactly and use "."

@@ -358,20 +358,13 @@ void MapWindow::selectBestCell()
         return;
     // The class sees only what happens on the animation's plot: the best there, else the best of all.
     const MapCounts counts = countMap(*map());
-    const std::optional<BestCell>& onPlot = counts.bestOnPlot;
-    const std::optional<BestCell>& best = onPlot ? onPlot : counts.best;
-    if (!best) {
-        statusBar()->showMessage(QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare"), 5000);
-        return;
+    const std::optional<BestCell>& best = counts.bestOnPlot ? counts.bestOnPlot : counts.best;
+    if (best) {
+        m_mapView->setSelection(MapCell{best->column, best->row});
+        m_mapView->setFocus();
     }
-    m_mapView->setSelection(MapCell{best->column, best->row});
-    m_mapView->setFocus();
-    if (!onPlot)
-        statusBar()->showMessage(QStringLiteral("Nessun sorvolo avviene sul piano dell'animazione: selezionato il migliore "
-                                                "fuori dal piano"),
-                                 5000);
-    else if (best->gain <= 0)
-        statusBar()->showMessage(QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno"), 5000);
+    if (const QString note = bestSelectionNote(counts); !note.isEmpty())
+        statusBar()->showMessage(note, 5000);
 }
 
 void MapWindow::closeEvent(QCloseEvent* event)

@@ -128,4 +128,18 @@ QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapse
     return text;
 }
 
+QString bestSelectionNote(const MapCounts& counts)
+{
+    if (!counts.best)
+        return QStringLiteral("Nessun sorvolo nella mappa: nessun guadagno da mostrare");
+    if (!counts.bestOnPlot)
+        return QStringLiteral("Nessun sorvolo avviene sul piano dell'animazione: selezionato il migliore fuori dal piano");
+    if (counts.bestOnPlot->gain > 0)
+        return {};
+    if (counts.best->gain > 0)
+        return QStringLiteral("Nessun sorvolo sul piano dell'animazione guadagna velocità: selezionato quello che ne "
+                              "perde meno (fuori dal piano uno guadagna)");
+    return QStringLiteral("Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno");
+}
+
 } // namespace zavrelo

@@ -5,6 +5,7 @@
 // The Italian texts of the map window, numbers in the locale's notation.
 
 #include "encounter_map.h"
+#include "map_counts.h"
 #include "map_picture.h"
 
 #include <QLocale>
@@ -43,5 +44,9 @@ QStringList progressTexts(std::uint64_t done, std::uint64_t total, std::optional
 // What a finished map holds, in a line: the cells of each outcome and the best gain on the
 // animation's plot, or that no fly-by there gains; the best of all too when it lies off the plot.
 QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapsed, bool cancelled, const QLocale& locale);
+
+// What "Miglior guadagno" says beside the cell it selects (the best fly-by on the animation's plot,
+// else the best of all): why that one, when it is not simply the best gain; empty when it is.
+QString bestSelectionNote(const MapCounts& counts);
 
 } // namespace zavrelo

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace zavrelo {
 namespace {
@@ -48,7 +47,7 @@ public:
         addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis),
                   Presence::Required);
         addOption(QCommandLineOption(
-            ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1).").arg(defaultEncounterTicks),
+            ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1; 1 to %2).").arg(defaultEncounterTicks).arg(maxEncounterTicks),
             QStringLiteral("N")));
         addOption(QCommandLineOption(
             threadsName, QStringLiteral("Computes on N threads (one per core: %1).").arg(defaultMapThreads()),
@@ -107,8 +106,7 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
 
     options.request.ticks = defaultEncounterTicks;
     if (commandLine.isSet(ticksName)) {
-        const std::optional<long> ticks
-            = wholeNumberOption(commandLine, ticksName, 1, std::numeric_limits<int>::max(), "ticks", error);
+        const std::optional<long> ticks = wholeNumberOption(commandLine, ticksName, 1, maxEncounterTicks, "ticks", error);
         if (!ticks)
             return bad(error);
         options.request.ticks = int(*ticks);

@@ -15,7 +15,8 @@ inline constexpr QSize toolPictureSize(1200, 900);
 
 // A Qt application (QGuiApplication, QApplication) on Qt's offscreen platform, for pictures drawn
 // without a display. Qt sees the program's name only, never a parameter text that it might take
-// for one of its own options.
+// for one of its own options. Qt's own warnings (such as a missing XDG_RUNTIME_DIR) are dropped:
+// a tool says what went wrong in its own messages.
 template <class Application>
 class OffscreenApplication {
 public:
@@ -23,7 +24,11 @@ public:
 
 private:
     struct Platform {
-        Platform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+        Platform()
+        {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        }
     };
 
     Platform m_platform; // first: chosen before the application starts

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <new>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -29,17 +30,24 @@ int failed(const std::string& what, const std::string& reason)
     return 1;
 }
 
-int writeCsv(const EncounterMap& map, const std::string& fileName)
+// Writes the table as its rows are computed; a failed write cancels the computation unless a
+// picture is still to be drawn from it.
+int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& computation, bool picture)
 {
+    int status = 0;
     if (fileName == "-") {
         StandardOutput out(mapProgram);
-        writeMapCsv(map, [&out](std::string_view piece) { return out.write(piece); });
-        return out.finish();
+        stream.writeAll([&out](std::string_view piece) { return out.write(piece); });
+        status = out.finish();
+    } else {
+        const std::string reason = writeOutputFile(fileName, [&stream](QIODevice& device) {
+            return stream.writeAll([&device](std::string_view piece) { return writeAll(device, piece); });
+        });
+        status = reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
     }
-    const std::string reason = writeOutputFile(fileName, [&map](QIODevice& device) {
-        return writeMapCsv(map, [&device](std::string_view piece) { return writeAll(device, piece); });
-    });
-    return reason.empty() ? 0 : failed("cannot write '" + fileName + "'", reason);
+    if (status != 0 && !picture)
+        computation.cancel();
+    return status;
 }
 
 int writePicture(const EncounterMap& map, const std::string& fileName, MapColouring colouring)
@@ -54,18 +62,29 @@ int writePicture(const EncounterMap& map, const std::string& fileName, MapColour
 int writeResults(const MapOptions& options)
 {
     const auto started = std::chrono::steady_clock::now();
-    MapComputation computation(options.request, options.threads);
-    waitShowingProgress(computation, started);
+    const bool table = !options.csvFile.empty();
+    MapCsvStream stream(options.request);
+    MapComputation::Callbacks callbacks;
+    if (table) {
+        callbacks.rowDone = [&stream](int row, std::span<const Encounter> cells) { stream.add(row, cells); };
+        callbacks.finished = [&stream] { stream.finish(); };
+    }
+    MapComputation computation(options.request, options.threads, callbacks);
+    int status = 0;
+    {
+        // The table is written by a thread of its own while the map is computed and its progress shown.
+        std::jthread writer;
+        if (table)
+            writer = std::jthread([&] { status |= writeCsv(stream, options.csvFile, computation, !options.pngFile.empty()); });
+        waitShowingProgress(computation, started);
+    }
     const EncounterMap& map = computation.result();
 
-    if (options.csvFile.empty() && options.pngFile.empty()) {
+    if (!table && options.pngFile.empty()) {
         StandardOutput out(mapProgram);
         out.write(mapSummary(map));
         return out.finish();
     }
-    int status = 0;
-    if (!options.csvFile.empty())
-        status |= writeCsv(map, options.csvFile);
     if (!options.pngFile.empty())
         status |= writePicture(map, options.pngFile, options.colouring);
     return status;

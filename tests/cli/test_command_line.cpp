@@ -122,8 +122,6 @@ private slots:
             << QList<QByteArray>{"--ticks", "--armed"} << QList<QByteArray>{} << QByteArray("--armed") << false;
         QTest::addRow("one dash") << QList<QByteArray>{"-ticks", "7", "-armed"} << QList<QByteArray>{} << QByteArray("7") << true;
         QTest::addRow("empty value") << QList<QByteArray>{"--ticks="} << QList<QByteArray>{} << QByteArray("") << false;
-        QTest::addRow("the last value counts")
-            << QList<QByteArray>{"--ticks", "1", "--ticks=2"} << QList<QByteArray>{} << QByteArray("2") << false;
         QTest::addRow("options among the texts")
             << QList<QByteArray>{"1", "--armed", "-2", "--ticks", "3", "4"} << QList<QByteArray>{"1", "-2", "4"}
             << QByteArray("3") << true;
@@ -160,6 +158,10 @@ private slots:
         QTest::addRow("value missing at the end") << QList<QByteArray>{"1", "--ticks"};
         QTest::addRow("a value for a flag") << QList<QByteArray>{"--armed=yes"};
         QTest::addRow("help takes no value") << QList<QByteArray>{"--help=all"};
+        QTest::addRow("an option twice") << QList<QByteArray>{"--ticks", "1", "--ticks=2"};
+        QTest::addRow("an option twice, one dash and two") << QList<QByteArray>{"-ticks", "1", "--ticks", "1"};
+        QTest::addRow("a flag twice") << QList<QByteArray>{"--armed", "1", "-armed"};
+        QTest::addRow("help by both its names") << QList<QByteArray>{"-h", "--help"};
     }
 
     void badCommandLines()

@@ -39,6 +39,12 @@ private slots:
         QTest::addRow("every name: planet_x") << "planet_x=-10:10:3" << Parameter::PlanetX << -10.0 << 10.0 << 3;
         QTest::addRow("every name: sonda_y") << "sonda_y=0:800:3" << Parameter::SondaY << 0.0 << 800.0 << 3;
         QTest::addRow("every name: sonda_vel_x") << "sonda_vel_x=-2:2:5" << Parameter::SondaVelX << -2.0 << 2.0 << 5;
+        // Too small for a double is a number, rounded as any other: 0, here beside a subnormal TO.
+        QTest::addRow("FROM underflows to 0") << "planet_massa=1e-400:4e-320:3" << Parameter::PlanetMassa << 0.0
+                                              << 4e-320 << 3;
+        QTest::addRow("TO underflows to 0") << "sonda_x=-1.5:1e-400:2" << Parameter::SondaX << -1.5 << 0.0 << 2;
+        QTest::addRow("digits that underflow") << "sonda_x=0.0000000001e-399:1:2" << Parameter::SondaX << 0.0 << 1.0
+                                               << 2;
     }
 
     void goodTexts()
@@ -93,6 +99,8 @@ private slots:
                                        << "sonda_x: TO is not a finite number: '1e400'";
         QTest::addRow("two signs") << "sonda_x=+-1:1:2"
                                    << "sonda_x: FROM is not a finite number: '+-1'";
+        QTest::addRow("both underflow, the same 0") << "sonda_x=1e-400:-1e-500:3"
+                                                    << "sonda_x: FROM and TO must differ";
         QTest::addRow("same ends") << "sonda_x=5:5.0:10"
                                    << "sonda_x: FROM and TO must differ";
         QTest::addRow("one step") << "sonda_x=0:1:1"

@@ -187,6 +187,11 @@ private slots:
         QTest::addRow("numbers out of range end the run")
             << with(with(preset("Zavrelo 1"), Parameter::SondaX, "1e153"), Parameter::SondaVelX, "1e153")
             << Outcome::Ended << 0 << 0 << 0 << QByteArray("0%");
+        // The first kick leaves the range of doubles inside the sphere: the run ends there, not captured.
+        QTest::addRow("numbers out of range inside the sphere end the run")
+            << with(with(with(with(preset("Zavrelo 1"), Parameter::PlanetMassa, "1.7976931348623157e308"),
+                                   Parameter::SondaX, "400"), Parameter::SondaY, "300"), Parameter::SferaInfluenza, "300")
+            << Outcome::Ended << 1 << 0 << 0 << QByteArray();
         QTest::addRow("probe at the planet's centre crashes at once")
             << with(with(preset("Zavrelo 1"), Parameter::SondaX, "599"), Parameter::SondaY, "400") << Outcome::Crash
             << 1 << 0 << 1 << QByteArray();

@@ -278,6 +278,22 @@ private slots:
                     .endsWith("best gain: none, no fly-by on the plot\n"
                               "best gain off the plot: 4.959899267032118 (496%) at sonda_x=0, "
                               "sonda_vel_y=0.2980000078678131\n"));
+        // Among equal best gains the first cell in the table's order is the best: a planet too light
+        // to pull gives every fly-by a gain of 0.
+        const EncounterMap even = computeMap(startUpMap("planet_massa=1e-300:2e-300:3", "sonda_x=400:401:3"), 2);
+        const MapCounts evenCounts = countMap(even);
+        const std::optional<BestCell> best = evenCounts.best;
+        QVERIFY(best);
+        QCOMPARE(best->column, 0);
+        QCOMPARE(best->row, 0);
+        QCOMPARE(exact(best->gain), exact(0.0));
+        QCOMPARE(QByteArray::fromStdString(mapSummary(even)),
+            QByteArray("cells: 9 (3 x 3, at most 2000 ticks each)\n"
+                       "crash: 0\nmiss: 0\ncaptured: 0\nflyby: 9\nended: 0\n"
+                       "best gain: 0 (0%) at planet_massa=1e-300, sonda_x=400\n"));
+        QVERIFY(evenCounts.bestOnPlot);
+        QCOMPARE(evenCounts.bestOnPlot->column, 0);
+        QCOMPARE(evenCounts.bestOnPlot->row, 0);
         const EncounterMap none = computeMap(startUpMap("sonda_x=0:100:2", "sonda_vel_y=0:0.1:2"), 2);
         QVERIFY(QByteArray::fromStdString(mapSummary(none)).endsWith("best gain: none, no fly-by\n"));
     }
@@ -304,8 +320,13 @@ private slots:
     {
         MapRequest request = startUpMap("sonda_x=0:1:2", "sonda_y=0:1:2");
         request.ticks = 0;
-        QCOMPARE(QString::fromStdString(mapProblem(request)), QString("the number of ticks must be at least 1"));
+        const QString ticks("the number of ticks must be from 1 to 1000000000");
+        QCOMPARE(QString::fromStdString(mapProblem(request)), ticks);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncounterMap{request});
+        request.ticks = maxEncounterTicks + 1;
+        QCOMPARE(QString::fromStdString(mapProblem(request)), ticks);
+        request.ticks = maxEncounterTicks;
+        QCOMPARE(QString::fromStdString(mapProblem(request)), QString());
         request.ticks = 1;
         request.y.parameter = Parameter::SondaX;
         QCOMPARE(QString::fromStdString(mapProblem(request)), QString("sonda_x is on both axes"));

@@ -204,6 +204,41 @@ private slots:
                  QString("3 incontri in 40 ms — sorvolo 2, schianto 0, mancato 1, nella sfera 0; ") + end);
     }
 
+    // "Miglior guadagno" says why it selects a cell that is not simply the best gain.
+    void bestSelectionNotes_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<bool>("leftOnPlot");
+        QTest::addColumn<double>("middle");
+        QTest::addColumn<bool>("middleOnPlot");
+        QTest::addColumn<QString>("note");
+        QTest::addRow("the best gains, on the plot") << 4.96 << false << 1.2 << true << "";
+        QTest::addRow("no fly-by on the plot") << 4.96 << false << 1.2 << false
+            << "Nessun sorvolo avviene sul piano dell'animazione: selezionato il migliore fuori dal piano";
+        QTest::addRow("a gain off the plot only") << 4.96 << false << -0.2 << true
+            << "Nessun sorvolo sul piano dell'animazione guadagna velocità: selezionato quello che ne perde meno "
+               "(fuori dal piano uno guadagna)";
+        QTest::addRow("losses only") << -0.4 << true << -0.16 << false
+            << "Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno";
+    }
+    void bestSelectionNotes()
+    {
+        QFETCH(double, left);
+        QFETCH(bool, leftOnPlot);
+        QFETCH(double, middle);
+        QFETCH(bool, middleOnPlot);
+        QFETCH(QString, note);
+        const EncounterMap map = threeByTwo({encounter(Outcome::Flyby, left, 0, leftOnPlot),
+                                             encounter(Outcome::Flyby, middle, 0, middleOnPlot), encounter(Outcome::Miss)});
+        QCOMPARE(bestSelectionNote(countMap(map)), note);
+    }
+
+    void bestSelectionNoteWithoutAFlyby()
+    {
+        const EncounterMap map = threeByTwo({encounter(Outcome::Miss), encounter(Outcome::Crash, noValue, 12), encounter(Outcome::Miss)});
+        QCOMPARE(bestSelectionNote(countMap(map)), QString("Nessun sorvolo nella mappa: nessun guadagno da mostrare"));
+    }
+
     // A map without a fly-by names no gain.
     void summaryWithoutAFlyby()
     {

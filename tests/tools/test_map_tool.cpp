@@ -48,8 +48,9 @@ QByteArray number(double value) { return hasValue(value) ? bytes(roundTripText(v
 
 QByteArray tickField(int tick) { return tick == 0 ? QByteArray() : QByteArray::number(tick); }
 
-// A slow map: "Orbita" stays captured, so no cell stops early; two threads take two cells each.
-const QStringList slowMap{"--preset", "Orbita", "--x", "planet_massa=399:401:2", "--y", "sfera_influenza=249:251:2",
+// A slow map: "Orbita" stays captured, so no cell stops early; two threads take two rows each,
+// a row at a time, so that the first two are done while the last two are computed.
+const QStringList slowMap{"--preset", "Orbita", "--x", "planet_massa=399:401:2", "--y", "sfera_influenza=249:251:4",
                           "--ticks", "60000000", "--threads", "2"};
 const QStringList quickMap{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:4", "--y", "sonda_vel_y=0.2:3:4"};
 
@@ -122,9 +123,12 @@ private slots:
                                    << QByteArray("--x is missing: a map needs --x and --y");
         QTest::addRow("y missing") << scenario + QStringList{"--x", "sonda_x=0:1:5"}
                                    << QByteArray("--y is missing: a map needs --x and --y");
-        const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 2147483647, not ";
+        const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 1000000000, not ";
         QTest::addRow("no ticks") << both + QStringList{"--ticks", "0"} << ticks + "'0'";
         QTest::addRow("negative ticks") << both + QStringList{"--ticks", "-3"} << ticks + "'-3'";
+        QTest::addRow("ticks beyond the engine's count")
+            << both + QStringList{"--ticks", "1000000001"} << ticks + "'1000000001'";
+        QTest::addRow("ticks at the largest int") << both + QStringList{"--ticks", "2147483647"} << ticks + "'2147483647'";
         QTest::addRow("ticks beyond int") << both + QStringList{"--ticks", "2147483648"} << ticks + "'2147483648'";
         QTest::addRow("ticks in exponent form") << both + QStringList{"--ticks", "1e3"} << ticks + "'1e3'";
         const QByteArray threads = "--threads wants a whole number of threads from 1 to 1024, not ";
@@ -143,6 +147,16 @@ private slots:
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
         QTest::addRow("table without a file") << both + QStringList{"--csv="} << QByteArray("--csv needs a file name");
+        // Given twice, an option is a mistake, whichever of its spellings or values.
+        QTest::addRow("ticks twice") << both + QStringList{"--ticks", "10", "--ticks", "20"}
+                                     << QByteArray("--ticks is given more than once");
+        QTest::addRow("ticks twice, the same value") << both + QStringList{"--ticks=10", "-ticks", "10"}
+                                                     << QByteArray("--ticks is given more than once");
+        QTest::addRow("x twice") << both + QStringList{"--x", "sonda_x=0:1:5"} << QByteArray("--x is given more than once");
+        QTest::addRow("preset twice") << both + QStringList{"--preset", "Orbita"}
+                                      << QByteArray("--preset is given more than once");
+        QTest::addRow("table twice") << both + QStringList{"--csv", "a.csv", "--csv", "%kept"}
+                                     << QByteArray("--csv is given more than once");
         const QByteArray colour("--colour wants gain, closest, time or turn, not ");
         QTest::addRow("unknown colouring") << both + QStringList{"--colour", "speed"} << colour + "'speed'";
         QTest::addRow("colouring in capitals") << both + QStringList{"--colour", "GAIN"} << colour + "'GAIN'";
@@ -367,7 +381,7 @@ private slots:
         const QRegularExpression line(QStringLiteral("\\rcells \\d+ of \\d+ \\(\\d+\\.\\d %\\), \\d+ cells/s, \\d+:\\d\\d left\\e\\[K"));
         QCOMPARE(QString::fromLatin1(err).contains(line), shown);
         if (shown)
-            QVERIFY(err.contains("\r\033[Kcells: 4 (2 x 2"));
+            QVERIFY(err.contains("\r\033[Kcells: 8 (2 x 4"));
         else if (!terminal)
             QCOMPARE(err, QByteArray());
     }
@@ -464,6 +478,64 @@ private slots:
         const ProgramRun r = inShell(QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), args);
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
+    }
+
+    // ZAVRELO_SIMD=off computes one cell at a time: the same table to the byte as the lanes give.
+    void scalarOnRequest()
+    {
+        const QStringList args = presetArgs("Zavrelo 1", "sonda_x=0:1000:37", "sonda_vel_y=0.2:3:23")
+            + QStringList{"--ticks", "3000", "--csv", "-"};
+        QProcessEnvironment scalar = env;
+        scalar.insert(QStringLiteral("ZAVRELO_SIMD"), QStringLiteral("off"));
+        const ProgramRun lanes = map(args);
+        const ProgramRun one = map(args, scalar);
+        QCOMPARE(lanes.exitCode, 0);
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.err, QByteArray());
+        QVERIFY(lanes.out.count('\n') == 1 + 37 * 23);
+        QVERIFY(one.out == lanes.out);
+    }
+
+    // Ticks up to the engine's limit end: probes that start on the planet crash at once.
+    void ticksAtTheLimit()
+    {
+        const ProgramRun r = map({"--preset", "Zavrelo 1", "--x", "sonda_x=599:599.5:3", "--y", "sonda_y=399.5:400:2",
+                                  "--ticks", "1000000000", "--threads", "2"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY2(r.out.startsWith("cells: 6 (3 x 2, at most 1000000000 ticks each)\ncrash: 6\nmiss: 0\n"), r.out);
+    }
+
+    // A FROM that underflows is the number 0, as any number is rounded to its nearest double.
+    void underflowingEnds()
+    {
+        const ProgramRun tiny = map(presetArgs("Zavrelo 1", "sonda_x=1e-400:1000:3", "sonda_vel_y=0.2:3:2")
+                                    + QStringList{"--csv", "-"});
+        const ProgramRun zero = map(presetArgs("Zavrelo 1", "sonda_x=0:1000:3", "sonda_vel_y=0.2:3:2")
+                                    + QStringList{"--csv", "-"});
+        QCOMPARE(tiny.exitCode, 0);
+        QCOMPARE(tiny.err, QByteArray());
+        QCOMPARE(tiny.out, zero.out);
+        QVERIFY(tiny.out.contains("\n0,0.20000000298023224,"));
+    }
+
+    // Without a runtime folder Qt would warn about it: the tool says nothing but its own messages.
+    void pictureWithoutRuntimeFolder()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcessEnvironment bare = env;
+        bare.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        const QString png = dir.filePath(QStringLiteral("map.png"));
+        const ProgramRun r = map(quickMap + QStringList{"--png", png}, bare);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(QFile::exists(png));
+        const ProgramRun failed = map(quickMap + QStringList{"--png", dir.filePath(QStringLiteral("no/map.png"))}, bare);
+        QCOMPARE(failed.exitCode, 1);
+        QCOMPARE(failed.err, "zavrelo-map: cannot write '" + dir.filePath(QStringLiteral("no/map.png")).toUtf8()
+                                 + "': No such file or directory\n");
     }
 
     // A complete table and picture replace the files they are written over, and nothing else is left.

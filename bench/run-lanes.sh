@@ -1,0 +1,66 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Section of scripts/bench: the map engine near its limit. Cell-ticks per core, lanes against one
+# cell at a time; the lanes against the AVX2 throughput floor of a tick's bit-exact arithmetic;
+# one cell's engine tick against that arithmetic alone; zavrelo-map's scaling over the cores, its
+# --csv against its summary, and it against a NumPy script of the same tick.
+set -eu
+build=$1
+map="$build/tools/zavrelo-map"
+for binary in "$build/bench/bench_lanes" "$map" "$build/tools/zavrelo-trace"; do
+    if [ ! -x "$binary" ]; then
+        echo "run-lanes: $binary was not built" >&2
+        exit 1
+    fi
+done
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cores=$(nproc)
+
+# Median wall time in seconds of three runs of a command.
+median_time() {
+    for _ in 1 2 3; do
+        start=$(date +%s.%N)
+        "$@" >/dev/null
+        end=$(date +%s.%N)
+        echo "$start $end"
+    done | awk '{ print $2 - $1 }' | sort -g | sed -n 2p
+}
+
+"$build/bench/bench_lanes" >"$work/lanes"
+one=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:1024 --y sonda_vel_y=0.2:3:1024 --threads 1)
+all=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:1024 --y sonda_vel_y=0.2:3:1024 --threads "$cores")
+summary=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:2048 --y sonda_vel_y=0.2:3:2048)
+table=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:2048 --y sonda_vel_y=0.2:3:2048 --csv "$work/map.csv")
+rm -f "$work/map.csv"
+
+# Debian's own Python, where python3-numpy installs NumPy.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+peer=skipped
+if "$python" "$here/numpy_peer.py" "$map" >"$work/peer" 2>"$work/peer.err"; then
+    peer=done
+elif [ $? -eq 3 ]; then
+    echo "run-lanes: NumPy peer skipped: $(cat "$work/peer.err")" >&2
+else
+    cat "$work/peer.err" >&2
+    exit 1
+fi
+
+awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v peer="$peer" '
+FILENAME == ARGV[1] { v[$1] = $2; next }
+{ p[$1] = $2 }
+END {
+    printf "map cell-ticks/s per core, lanes vs scalar engine (start-up 512x512, 2000 ticks, 1 thread) | %.1f ns | %.1f ns | %.2f x | target >= 3.5 x\n", v["startup_lanes_ns"], v["startup_scalar_ns"], v["startup_scalar_ns"] / v["startup_lanes_ns"]
+    if ("avx2_floor_ns" in v) {
+        printf "lanes ns per cell-tick (start-up 512x512) vs AVX2 throughput floor of the bit-exact chain | %.2f ns | %.2f ns | %.2f | target <= 3\n", v["startup_lanes_ns"], v["avx2_floor_ns"], v["startup_lanes_ns"] / v["avx2_floor_ns"]
+        printf "lanes ns per cell-tick, Orbita (inside every tick) vs the same floor | %.2f ns | %.2f ns | %.2f | -\n", v["orbita_lanes_ns"], v["avx2_floor_ns"], v["orbita_lanes_ns"] / v["avx2_floor_ns"]
+    }
+    printf "scalar engine tick, Orbita, vs the bit-exact chain alone (root, 2 divisions, single vel. Y; 1 cell) | %.1f ns | %.1f ns | %.2f | target <= 1.15\n", v["orbita_scalar_ns"], v["chain_ns"], v["orbita_scalar_ns"] / v["chain_ns"]
+    printf "lanes per cell-tick, Orbita, vs the bit-exact chain alone, 1 thread | %.1f ns | %.1f ns | %.2f | target <= 1.15\n", v["orbita_lanes_ns"], v["chain_ns"], v["orbita_lanes_ns"] / v["chain_ns"]
+    printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.3f s | %.3f s | %.3f | target >= 0.85\n", cores, cores, all, one / cores, one / (all * cores)
+    printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | target <= 1.25\n", table, summary, table / summary
+    if (peer == "done")
+        printf "NumPy peer (same tick, 512x512, 2000 ticks, outcomes equal on all %d cells) vs zavrelo-map, all threads | %.3f s | %.2f s | %.0f x | target >= 400 x\n", p["cells"], p["map_s"], p["numpy_s"], p["numpy_s"] / p["map_s"]
+}' "$work/lanes" "$work/peer"

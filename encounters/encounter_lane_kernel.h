@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lanes' loop, written once for every instruction set: the file that includes it defines, in a
+// namespace of its own and under its instruction set's target, `Native` (one register of doubles),
+// `nativeWidth`, `chunks` (registers a lane group spans), nativeSqrt, nativeToSingle and nativeBits.
+// No include guard: it is included once for each instruction set.
+
+// Every operation below is the IEEE operation runEncounter does, on the same operands in the same
+// order, lane by lane: the vectors only put several cells side by side. Where runEncounter
+// branches, the lanes compute both sides and keep each lane's own.
+
+constexpr int laneCount = nativeWidth * chunks;
+typedef double V __attribute__((vector_size(8 * laneCount)));
+typedef long long M __attribute__((vector_size(8 * laneCount)));
+
+[[gnu::always_inline]] inline V splat(double x) { return V{} + x; }
+
+[[gnu::always_inline]] inline V select(M mask, V yes, V no) { return (V)(((M)yes & mask) | ((M)no & ~mask)); }
+
+[[gnu::always_inline]] inline V absolute(V x) { return (V)((M)x & (M{} + 0x7fffffffffffffffLL)); }
+
+[[gnu::always_inline]] inline V sqrtOf(V x)
+{
+    V r;
+    for (int i = 0; i < chunks; ++i) {
+        Native n;
+        __builtin_memcpy(&n, reinterpret_cast<const char*>(&x) + i * sizeof(Native), sizeof n);
+        n = nativeSqrt(n);
+        __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
+    }
+    return r;
+}
+
+// toSingle: rounded to single and widened back; a finite value beyond single's range becomes the
+// largest single of its sign, as toSingle makes it.
+[[gnu::always_inline]] inline V singleOf(V x)
+{
+    V r;
+    for (int i = 0; i < chunks; ++i) {
+        Native n;
+        __builtin_memcpy(&n, reinterpret_cast<const char*>(&x) + i * sizeof(Native), sizeof n);
+        n = nativeToSingle(n);
+        __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
+    }
+    const V largest = splat(double(std::numeric_limits<float>::max()));
+    return select((x > largest) & (x < splat(std::numeric_limits<double>::infinity())), largest,
+                  select((x < -largest) & (x > splat(-std::numeric_limits<double>::infinity())), -largest, r));
+}
+
+// One bit a lane, lane 0 lowest.
+[[gnu::always_inline]] inline unsigned bitsOf(M mask)
+{
+    unsigned bits = 0;
+    for (int i = 0; i < chunks; ++i) {
+        Native n;
+        __builtin_memcpy(&n, reinterpret_cast<const char*>(&mask) + i * sizeof(Native), sizeof n);
+        bits |= unsigned(nativeBits(n)) << (i * nativeWidth);
+    }
+    return bits;
+}
+
+inline double relativeSpeedOf(double vx, double planetVel, double vy)
+{
+    const double x = vx - planetVel;
+    return std::sqrt(x * x + vy * vy);
+}
+
+inline double valueOrNone(double value) { return std::isfinite(value) ? value : noValue; }
+
+// The lanes' state between ticks, in memory: a lane is read and refilled here, while each tick
+// works on copies in registers.
+struct LaneState {
+    V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick, closest, closestTick;
+    M primo, fresh, wasIn, lineChecked, met, offPlot, offSinceExit;
+};
+
+// What a lane keeps of its cell apart from the registers.
+struct LaneCell {
+    std::size_t index = 0;
+    Encounter e;
+    double relSpeedBefore = 0.0; // the armed relative speed, which no tick before the entry changes
+    double relVxBefore = 0.0;    // the armed relative velocity
+    double vyBefore = 0.0;
+    double relVxAfter = 0.0; // the relative velocity after the latest exit tick
+    double vyAfter = 0.0;
+};
+
+// onPlot, lane by lane.
+[[gnu::always_inline]] inline M onPlotLanes(V x, V y)
+{
+    return (x >= splat(worldScale.left)) & (x <= splat(worldScale.right)) & (y >= splat(worldScale.bottom))
+        & (y <= splat(worldScale.top));
+}
+
+bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
+{
+    LaneState st{};
+    LaneCell cells[laneCount];
+    unsigned active = 0;
+    std::size_t next = 0;
+    const auto load = [&](int l) {
+        if (next == states.size()) {
+            active &= ~(1u << l);
+            return;
+        }
+        const RunState& s = states[next];
+        LaneCell& cell = cells[l];
+        cell = LaneCell{};
+        cell.index = next++;
+        cell.relSpeedBefore = valueOrNone(relativeSpeed(s));
+        cell.relVxBefore = s.sonda_vel_x - s.planet_vel;
+        cell.vyBefore = s.sonda_vel_y;
+        active |= 1u << l;
+        st.px[l] = s.planet_x;
+        st.pv[l] = s.planet_vel;
+        st.y0[l] = s.y0;
+        st.massa[l] = s.planet_massa;
+        st.sfera[l] = s.sfera_influenza;
+        st.raggio[l] = s.raggio_planet;
+        st.sx[l] = s.sonda_x;
+        st.sy[l] = s.sonda_y;
+        st.vx[l] = s.sonda_vel_x;
+        st.vy[l] = s.sonda_vel_y;
+        st.iniz[l] = s.mod_vel_iniz;
+        st.tick[l] = 0.0;
+        st.primo[l] = s.flagPrimoStep ? -1 : 0;
+        st.fresh[l] = -1;
+        st.wasIn[l] = 0;
+        st.lineChecked[l] = 0;
+        st.closest[l] = std::numeric_limits<double>::infinity();
+        st.closestTick[l] = 0.0;
+        st.met[l] = 0;
+        st.offPlot[l] = 0;
+        st.offSinceExit[l] = 0;
+    };
+    for (int l = 0; l < laneCount; ++l)
+        load(l);
+
+    const V total = splat(double(options.ticks));
+    const V zero{};
+    for (unsigned loop = 1; active != 0; ++loop) {
+        const V pv = st.pv, y0 = st.y0, massa = st.massa, sfera = st.sfera, raggio = st.raggio;
+        V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2, iniz = st.iniz;
+        M primo = st.primo, lineChecked = st.lineChecked;
+        const V sx0 = sx, sy0 = sy; // where this tick measures from
+        const M fresh = st.fresh, wasIn = st.wasIn;
+        px = px + pv;
+        const V dx = px - sx;
+        const V dy = y0 - sy;
+        const V d = sqrtOf(dx * dx + dy * dy);
+        const M in = d < sfera;
+        if (bitsOf(in) != 0) {
+            const V d3 = d * d * d;
+            const M kick = in & (d3 != zero);
+            vx = select(kick, vx + (massa * dx) / d3, vx);
+            vy = select(kick, singleOf(vy + (massa * dy) / d3), vy);
+        }
+        const M crash = d < raggio;
+        const V tick = st.tick + 1.0;
+        // The closest approach and its first tick.
+        const M closer = d < st.closest;
+        st.closest = select(closer, d, st.closest);
+        st.closestTick = select(closer, tick, st.closestTick);
+        // On the plot, from the first tick inside the sphere or crashing on: the probe before its
+        // drift and the planet after its move.
+        const M met = st.met | in | crash;
+        if (bitsOf(met) != 0) {
+            const M off = met & ~(onPlotLanes(sx0, sy0) & onPlotLanes(px, y0));
+            const M inEncounter = met & (in | crash | wasIn);
+            st.offPlot = st.offPlot | (inEncounter & (st.offSinceExit | off));
+            st.offSinceExit = ~inEncounter & (st.offSinceExit | off);
+        }
+        st.met = met;
+        // The speed's square where the velocity changed; its root only for the first tick's speed
+        // and, with the gain's division, where the lane ends.
+        const M speed = (in | fresh) & ~crash;
+        if (bitsOf(speed) != 0)
+            speed2 = select(speed, vx * vx + vy * vy, speed2);
+        const M first = primo & ~crash;
+        if (bitsOf(first) != 0) {
+            iniz = select(first, sqrtOf(speed2), iniz);
+            primo = primo & crash;
+        }
+        sx = sx + vx;
+        sy = sy + vy;
+        // x − x is 0 for a finite x, NaN otherwise; the square is finite just where vx, vy and the speed are.
+        const V spread = (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d);
+        const M ended = ~(spread == zero);
+        const M stop = crash | ended | (tick == total);
+        const M change = in ^ wasIn;
+        unsigned attention = bitsOf(stop | change);
+        M drift{};
+        lineChecked = lineChecked & ~in;
+        const M candidate = ~(in | stop);
+        if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
+            // FreeDrift::outsideForGood, lane by lane.
+            const V remaining = total - tick;
+            const V rx = (px + pv) - sx;
+            const V ry = y0 - sy;
+            const V wx = pv - vx;
+            const V wy = -vy;
+            const V m = absolute(px) + absolute(sx) + absolute(sy)
+                + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
+            const M near = candidate & (m <= splat(0x1p500));
+            const V rSize = absolute(rx) + absolute(ry);
+            const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
+            const V threshold = select(sfera < raggio, raggio, sfera);
+            const V dot = rx * wx + ry * wy;
+            const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
+            const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
+            if (bitsOf(leaving) != 0)
+                drift = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
+            for (unsigned line = bitsOf(near & ~leaving & ~lineChecked) & active; line != 0; line &= line - 1) {
+                const int l = __builtin_ctz(line);
+                lineChecked[l] = -1;
+                const double w = std::sqrt(wx[l] * wx[l] + wy[l] * wy[l]);
+                if (w >= 0x1p-500
+                    && std::fabs(rx[l] * wy[l] - ry[l] * wx[l]) / w * (1.0 - 0x1p-40) - slack[l] >= threshold[l])
+                    drift[l] = -1;
+            }
+            attention |= bitsOf(drift);
+        }
+        st.px = px;
+        st.sx = sx;
+        st.sy = sy;
+        st.vx = vx;
+        st.vy = vy;
+        st.speed2 = speed2;
+        st.iniz = iniz;
+        st.tick = tick;
+        st.primo = primo;
+        st.lineChecked = lineChecked;
+        st.fresh = M{};
+        st.wasIn = in;
+        for (attention &= active; attention != 0; attention &= attention - 1) {
+            // BasicEncounterTracker::take for a lane whose tick changed what it reports.
+            const int l = __builtin_ctz(attention);
+            LaneCell& cell = cells[l];
+            Encounter& c = cell.e;
+            const int t = static_cast<int>(tick[l]);
+            const bool inside = in[l] != 0;
+            if (inside) {
+                if (c.enterTick == 0) {
+                    c.enterTick = t;
+                    c.relSpeedEnter = cell.relSpeedBefore;
+                }
+                c.exitTick = 0;
+                c.relSpeedExit = noValue;
+            }
+            if (crash[l] != 0) {
+                c.crashTick = t;
+            } else if (!inside && wasIn[l] != 0) {
+                c.exitTick = t;
+                c.relSpeedExit = valueOrNone(relativeSpeedOf(vx[l], pv[l], vy[l]));
+                cell.relVxAfter = vx[l] - pv[l];
+                cell.vyAfter = vy[l];
+            }
+            if (stop[l] != 0 || drift[l] != 0) {
+                c.ticksRun = t;
+                // The gain of the last tick past the crash test: none when the first tick crashed.
+                if (crash[l] == 0 || t > 1) {
+                    const double modVel = std::sqrt(speed2[l]);
+                    c.gain = valueOrNone(iniz[l] == 0.0 ? 0.0 : modVel / iniz[l] - 1.0);
+                }
+                double closest = st.closest[l];
+                int closestTick = static_cast<int>(st.closestTick[l]);
+                if (drift[l] != 0) {
+                    // The ticks left out may still come nearer.
+                    RunState after;
+                    after.y0 = static_cast<float>(y0[l]);
+                    after.raggio_planet = static_cast<float>(raggio[l]);
+                    after.planet_massa = massa[l];
+                    after.planet_x = px[l];
+                    after.planet_vel = static_cast<float>(pv[l]);
+                    after.sfera_influenza = static_cast<float>(sfera[l]);
+                    after.sonda_x = sx[l];
+                    after.sonda_y = sy[l];
+                    after.sonda_vel_x = vx[l];
+                    after.sonda_vel_y = static_cast<float>(vy[l]);
+                    const DriftApproach nearest = driftApproach(after, options.ticks - t, closest, options.stop);
+                    if (nearest.tick != 0 && nearest.d < closest) {
+                        closest = nearest.d;
+                        closestTick = t + nearest.tick;
+                    }
+                }
+                c.closest = valueOrNone(closest);
+                c.closestTick = hasValue(c.closest) ? closestTick : 0;
+                c.outcome = c.crashTick != 0 ? Outcome::Crash
+                    : ended[l] != 0          ? Outcome::Ended
+                    : inside                 ? Outcome::Captured
+                    : c.enterTick != 0       ? Outcome::Flyby
+                                             : Outcome::Miss;
+                if (st.met[l] != 0)
+                    c.onPlot = st.offPlot[l] == 0;
+                if (c.outcome == Outcome::Flyby)
+                    c.turn = valueOrNone(degreesBetween(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter));
+                out[cell.index] = c;
+                load(l); // the new cell starts outside, its first tick to come
+            }
+        }
+        if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "encounter_lanes.h"
+
+#include "free_drift.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace zavrelo {
+
+#if defined(__x86_64__)
+// Vectors wider than a register pass between the loop's own inlined helpers only, never across
+// an interface whose calling convention could differ.
+#pragma GCC diagnostic ignored "-Wpsabi"
+// Each instruction set gets the lanes' loop compiled for it alone; the program starts on any
+// x86-64 and takes AVX2 only where the processor has it. No FMA: a fused multiply-add rounds once
+// where runEncounter rounds twice.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+namespace {
+using Native = __m256d;
+constexpr int nativeWidth = 4;
+constexpr int chunks = 1; // wider vectors than a register GCC splits element by element: far slower
+inline Native nativeSqrt(Native x) { return _mm256_sqrt_pd(x); }
+inline Native nativeToSingle(Native x) { return _mm256_cvtps_pd(_mm256_cvtpd_ps(x)); }
+inline int nativeBits(Native x) { return _mm256_movemask_pd(x); }
+#include "encounter_lane_kernel.h"
+} // namespace
+} // namespace avx2
+#pragma GCC pop_options
+
+namespace sse2 {
+namespace {
+using Native = __m128d;
+constexpr int nativeWidth = 2;
+constexpr int chunks = 1;
+inline Native nativeSqrt(Native x) { return _mm_sqrt_pd(x); }
+inline Native nativeToSingle(Native x) { return _mm_cvtps_pd(_mm_cvtpd_ps(x)); }
+inline int nativeBits(Native x) { return _mm_movemask_pd(x); }
+#include "encounter_lane_kernel.h"
+} // namespace
+} // namespace sse2
+#endif
+
+std::string_view lanesName(EncounterLanes lanes)
+{
+    switch (lanes) {
+    case EncounterLanes::Scalar:
+        return "scalar";
+    case EncounterLanes::Sse2:
+        return "sse2";
+    case EncounterLanes::Avx2:
+        return "avx2";
+    }
+    return "?";
+}
+
+bool lanesAvailable(EncounterLanes lanes)
+{
+#if defined(__x86_64__)
+    switch (lanes) {
+    case EncounterLanes::Scalar:
+    case EncounterLanes::Sse2: // every x86-64 has it
+        return true;
+    case EncounterLanes::Avx2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2");
+    }
+    return false;
+#else
+    return lanes == EncounterLanes::Scalar;
+#endif
+}
+
+EncounterLanes chosenLanes()
+{
+    static const EncounterLanes chosen = [] {
+        const char* simd = std::getenv("ZAVRELO_SIMD");
+        if (simd != nullptr && std::string_view(simd) == "off")
+            return EncounterLanes::Scalar;
+        for (EncounterLanes lanes : {EncounterLanes::Avx2, EncounterLanes::Sse2})
+            if (lanesAvailable(lanes))
+                return lanes;
+        return EncounterLanes::Scalar;
+    }();
+    return chosen;
+}
+
+bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
+                   EncounterLanes lanes)
+{
+    if (options.ticks >= 1) {
+#if defined(__x86_64__)
+        if (lanes == EncounterLanes::Avx2)
+            return avx2::runLanes(states, out, options);
+        if (lanes == EncounterLanes::Sse2)
+            return sse2::runLanes(states, out, options);
+#endif
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        out[i] = runEncounter(states[i], options);
+        if (options.stop.stop_requested())
+            return false;
+    }
+    return true;
+}
+
+} // namespace zavrelo
