@@ -45,6 +45,8 @@ QImage MapChartView::image(QSize size) const
     return m_run ? encounterChartImage(*m_run, size, 1.0, m_options) : QImage();
 }
 
+void MapChartView::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+
 void MapChartView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -36,9 +36,11 @@ public:
 signals:
     // The run shown has changed: a new one has arrived, or there is none.
     void runChanged();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     RunRecording m_recording;

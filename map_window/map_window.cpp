@@ -103,13 +103,14 @@ MapWindow::MapWindow(QWidget* parent)
     m_refreshTimer->setSingleShot(true);
     connectHandlers();
     addPresentingActions();
+    addSharingActions();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
     m_folder = saved.folder;
     setZoomStep(saved.zoomStep);
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
-    m_splitter->restoreState(saved.splitter);
+    m_userShare = m_splitter->restoreState(saved.splitter);
     m_form->setEntries(saved.entries);
     m_mapView->setFocus();
     if (m_reading.request)
@@ -265,6 +266,7 @@ void MapWindow::start(const MapRequest& request)
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
     m_mapView->setMap(&m_job->map());
+    shareWidth();
     m_progressDisplay->start(m_job->cellCount());
     showProgress();
     m_progressTimer->start();

@@ -66,6 +66,9 @@ public:
     // The scale the animation opens at: the one that fits this window's screen when the window is
     // zoomed in or presenting; none otherwise.
     std::optional<double> animationScale() const;
+    // The chart alone across the map's room too (a double click on it, Ctrl+G), and back.
+    bool chartLarge() const { return m_chartLarge; }
+    void setChartLarge(bool large);
 
     MapForm* m_form;
     MapView* m_mapView;
@@ -89,12 +92,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeLeftColumn();
     QWidget* makeChartColumn();
     void connectHandlers();
     void addPresentingActions();
+    void addSharingActions();
+    void shareWidth();
     void applyTextSize();
     void saveSettings();
     void start(const MapRequest& request);
@@ -130,6 +136,8 @@ private:
     int m_zoomStep = 0;
     bool m_presenting = false;
     bool m_wasMaximized = false; // before the presentation
+    bool m_userShare = false;    // the divider between map and chart moved by hand, or restored
+    bool m_chartLarge = false;
 };
 
 } // namespace zavrelo
