@@ -5,6 +5,7 @@
 // MapChartView: the encounter chart of the cell selected on the map.
 
 #include "encounter_chart.h"
+#include "run_recording.h"
 #include "text_size.h"
 
 #include <QWidget>
@@ -20,6 +21,8 @@ public:
     explicit MapChartView(QWidget* parent = nullptr);
 
     void setRun(std::optional<RunRecord> run, ChartOptions options = {});
+    // The chart of a run yet to be recorded, away from the window's thread; a word says so meanwhile.
+    void recordRun(const RunState& state, int ticks, ChartOptions options = {});
     const std::optional<RunRecord>& run() const { return m_run; }
     // How large the texts are drawn on the window; a file keeps the look of its own size.
     void setTextSize(const TextSize& size);
@@ -30,12 +33,19 @@ public:
     QSize sizeHint() const override { return {400, 480}; }
     QSize minimumSizeHint() const override { return {280, 240}; }
 
+signals:
+    // The run shown has changed: a new one has arrived, or there is none.
+    void runChanged();
+    void doubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    RunRecording m_recording;
     std::optional<RunRecord> m_run;
     ChartOptions m_options;
     TextSize m_textSize;

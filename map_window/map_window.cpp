@@ -5,6 +5,7 @@
 #include "map_window.h"
 
 #include "compute_estimate.h"
+#include "elided_label.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -12,14 +13,15 @@
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
+#include "progress_display.h"
 #include "status_texts.h"
 #include "text_size.h"
 #include "presets.h"
-#include "run_record.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -76,7 +78,7 @@ MapWindow::MapWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
-    setMinimumSize(760, 540); // within an 800 × 600 screen
+    setMinimumSize(smallestSize);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -94,7 +96,7 @@ MapWindow::MapWindow(QWidget* parent)
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
-    m_summaryLabel = new QLabel(this);
+    m_summaryLabel = new ElidedLabel(this);
     m_summaryLabel->setObjectName(QStringLiteral("lblRiepilogo"));
     statusBar()->addWidget(m_summaryLabel, 1);
 
@@ -108,6 +110,7 @@ MapWindow::MapWindow(QWidget* parent)
     makeNavigation();
     connectHandlers();
     addPresentingActions();
+    addSharingActions();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
     m_folder = saved.folder;
@@ -115,7 +118,7 @@ MapWindow::MapWindow(QWidget* parent)
     setZoomStep(saved.zoomStep);
     if (!restoreGeometry(saved.geometry))
         resize(firstSize());
-    m_splitter->restoreState(saved.splitter);
+    m_userShare = m_splitter->restoreState(saved.splitter);
     m_form->setEntries(saved.entries);
     m_mapView->setFocus();
     computeOnStartUp();
@@ -152,13 +155,15 @@ QWidget* MapWindow::makeLeftColumn()
     m_progressBar->setObjectName(QStringLiteral("barProgresso"));
     m_progressBar->setTextVisible(true);
     m_progressBar->setAlignment(Qt::AlignCenter);
+    m_progressDisplay = new ProgressDisplay(m_progressBar);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(9, 0, 9, 0);
     bar->addWidget(m_progressBar);
     layout->addLayout(bar);
     layout->addStretch(1);
 
-    auto* actions = new QVBoxLayout;
+    // Two to a row where both names fit, so that the column fits a small screen.
+    auto* actions = new QGridLayout;
     actions->setContentsMargins(9, 0, 9, 0);
     m_bestButton = makeButton(QStringLiteral("&Miglior guadagno"), QStringLiteral("btnMigliore"), column);
     m_bestButton->setToolTip(QStringLiteral("Seleziona il sorvolo con il guadagno più grande"));
@@ -170,11 +175,14 @@ QWidget* MapWindow::makeLeftColumn()
     m_useButton->setToolTip(QStringLiteral("Scrive nelle caselle dello scenario i valori dell'incontro selezionato"));
     m_saveChartButton = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
     m_saveChartButton->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
-    m_presentButton = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), column);
+    m_presentButton = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), this);
     m_presentButton->setToolTip(QStringLiteral("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
                                                "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
-    for (QPushButton* b : {m_bestButton, m_openButton, m_useButton, m_saveMapButton, m_saveChartButton, m_presentButton})
-        actions->addWidget(b);
+    actions->addWidget(m_bestButton, 0, 0);
+    actions->addWidget(m_useButton, 0, 1);
+    actions->addWidget(m_openButton, 1, 0, 1, 2);
+    actions->addWidget(m_saveMapButton, 2, 0);
+    actions->addWidget(m_saveChartButton, 2, 1);
     layout->addLayout(actions);
     return column;
 }
@@ -216,6 +224,7 @@ void MapWindow::connectHandlers()
     connect(m_mapView, &MapView::selectionChanged, this, &MapWindow::followSelection);
     connect(m_mapView, &MapView::activated, this, &MapWindow::openSelectionInAnimation);
     connect(m_mapView, &MapView::zoomRequested, this, &MapWindow::zoomTo);
+    connect(m_chartView, &MapChartView::runChanged, this, &MapWindow::updateButtons);
 }
 
 const EncounterMap* MapWindow::map() const
@@ -292,8 +301,8 @@ void MapWindow::start(const MapRequest& request)
     connect(m_job.get(), &MapJob::rowsArrived, this, &MapWindow::takeRows);
     connect(m_job.get(), &MapJob::done, this, &MapWindow::finishComputation);
     m_mapView->setMap(&m_job->map());
-    m_progressBar->setRange(0, int(m_job->cellCount()));
-    m_progressBar->setValue(0);
+    shareWidth();
+    m_progressDisplay->start(m_job->cellCount());
     showProgress();
     m_progressTimer->start();
     m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
@@ -311,13 +320,13 @@ void MapWindow::cancelComputation()
         return;
     m_job->cancel();
     m_progressTimer->stop();
+    showProgress();
     updateButtons();
 }
 
 void MapWindow::showProgress()
 {
-    m_progressBar->setValue(int(m_job->cellsDone()));
-    m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), QLocale()));
+    m_progressDisplay->show(m_job->cellsDone(), m_job->elapsed(), m_job->wasCancelled());
 }
 
 void MapWindow::takeRows()
@@ -345,8 +354,7 @@ void MapWindow::finishComputation()
     m_refreshTimer->stop();
     m_mapView->refresh();
     const QLocale locale;
-    m_progressBar->setValue(int(m_job->cellsDone()));
-    m_progressBar->setFormat(progressText(m_job->cellsDone(), m_job->cellCount(), m_job->elapsed(), locale));
+    showProgress();
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
     if (!m_job->wasCancelled())
         m_held.keep(m_job->map(), m_job->elapsed());
@@ -382,7 +390,7 @@ void MapWindow::followSelection()
     const std::optional<MapCell> cell = m_mapView->selection();
     m_history.setSelection(cell);
     if (cell && map())
-        m_chartView->setRun(recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks),
+        m_chartView->recordRun(map()->cellState(cell->column, cell->row), map()->request().ticks,
                           chartOptions(*map(), *cell));
     else
         m_chartView->setRun(std::nullopt);

@@ -30,6 +30,7 @@ class MapChartView;
 class MapForm;
 class MapJob;
 class MapView;
+class ProgressDisplay;
 struct MapCell;
 
 // The map window, "Zavrelo — mappa degli incontri": a scenario and two axes on the left, the map
@@ -41,6 +42,9 @@ public:
     // Reads the settings and starts computing their map at once when the entries are good.
     explicit MapWindow(QWidget* parent = nullptr);
     ~MapWindow() override;
+
+    // Within an 800 × 600 screen, at the desktop's font; larger texts make it larger.
+    static constexpr QSize smallestSize{760, 560};
 
     // The map shown, while it is computed and after; none before the first "Calcola".
     const EncounterMap* map() const;
@@ -65,6 +69,9 @@ public:
     // The scale the animation opens at: the one that fits this window's screen when the window is
     // zoomed in or presenting; none otherwise.
     std::optional<double> animationScale() const;
+    // The chart alone across the map's room too (a double click on it, Ctrl+G), and back.
+    bool chartLarge() const { return m_chartLarge; }
+    void setChartLarge(bool large);
 
     MapForm* m_form;
     MapView* m_mapView;
@@ -96,12 +103,15 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeLeftColumn();
     QWidget* makeChartColumn();
     void connectHandlers();
     void addPresentingActions();
+    void addSharingActions();
+    void shareWidth();
     void applyTextSize();
     void saveSettings();
     void start(const MapRequest& request);
@@ -148,6 +158,7 @@ private:
     std::unique_ptr<MapJob> m_job;
     std::shared_ptr<const EncounterMap> m_heldShown; // shown instead of the job's when set
     std::optional<std::pair<AxisEntry, AxisEntry>> m_wholeAxes; // the axes "Tutta la mappa" returns to
+    ProgressDisplay* m_progressDisplay;
     QTimer* m_progressTimer;
     QTimer* m_refreshTimer;
     QTimer* m_automaticTimer; // the typing has stopped
@@ -160,6 +171,8 @@ private:
     int m_zoomStep = 0;
     bool m_presenting = false;
     bool m_wasMaximized = false; // before the presentation
+    bool m_userShare = false;    // the divider between map and chart moved by hand, or restored
+    bool m_chartLarge = false;
 };
 
 } // namespace zavrelo

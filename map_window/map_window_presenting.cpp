@@ -82,6 +82,9 @@ void MapWindow::applyTextSize()
         size.minimum = std::max(size.minimum, presentationFontPixels(*screen()));
     m_mapView->setTextSize(size);
     m_chartView->setTextSize(size);
+    // Larger texts need a larger form: the window grows to hold it rather than cut it. At the
+    // desktop's size the smallest size holds everything, squeezing the map and the chart a little.
+    setMinimumSize(m_zoomStep == 0 ? smallestSize : smallestSize.expandedTo(minimumSizeHint()));
 }
 
 std::optional<double> MapWindow::animationScale() const

@@ -8,12 +8,14 @@
 #include "map_form.h"
 #include "map_job.h"
 #include "map_view.h"
+#include "progress_display.h"
 #include "status_texts.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -51,6 +53,8 @@ void MapWindow::makeNavigation()
     colouringLabel->setBuddy(m_colouringList);
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);
+    bar->addSeparator();
+    bar->addWidget(m_presentButton);
     addToolBar(Qt::TopToolBarArea, bar);
 
     // The keyboard reaches the two pictures in one key each.
@@ -98,9 +102,8 @@ void MapWindow::showHeldMap(const HeldMap& held)
     m_heldShown = held.map;
     m_mapView->setMap(held.map.get());
     const QLocale locale;
-    m_progressBar->setRange(0, int(held.map->cellCount()));
-    m_progressBar->setValue(int(held.map->cellCount()));
-    m_progressBar->setFormat(progressText(held.map->cellCount(), held.map->cellCount(), held.elapsed, locale));
+    m_progressDisplay->start(held.map->cellCount());
+    m_progressDisplay->show(held.map->cellCount(), held.elapsed, false);
     m_summaryLabel->setText(mapSummaryText(*held.map, held.elapsed, false, locale));
     describeHoveredCell(std::nullopt);
     showSelection();

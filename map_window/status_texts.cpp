@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zavrelo {
@@ -95,16 +96,29 @@ QString durationText(std::chrono::milliseconds duration, const QLocale& locale)
     return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString progressText(std::uint64_t done, std::uint64_t total, std::chrono::milliseconds elapsed, const QLocale& locale)
+QString shortDurationText(std::chrono::milliseconds duration, const QLocale& locale)
 {
-    QString text = QStringLiteral("%1 di %2 incontri").arg(count(done, locale), count(total, locale));
-    // The estimate is worth showing once a few cells have set the pace.
-    if (done > 0 && done < total && elapsed >= std::chrono::milliseconds(300)) {
-        const auto left = std::chrono::milliseconds(
-            static_cast<long long>(double(elapsed.count()) * double(total - done) / double(done)));
-        text += QStringLiteral(" · ancora ") + durationText(left, locale);
-    }
-    return text;
+    const long long seconds = std::max(1LL, std::llround(double(duration.count()) / 1000.0));
+    if (seconds < 60)
+        return QStringLiteral("%1 s").arg(locale.toString(seconds));
+    return QStringLiteral("%1 min").arg(locale.toString(std::llround(double(seconds) / 60.0)));
+}
+
+QStringList progressTexts(std::uint64_t done, std::uint64_t total, std::optional<std::chrono::milliseconds> left,
+    bool cancelled, const QLocale& locale)
+{
+    const QString full = QStringLiteral("%1 di %2 incontri").arg(count(done, locale), count(total, locale));
+    const QString brief = QStringLiteral("%1 / %2").arg(count(done, locale), count(total, locale));
+    const QString cancelledWord = QStringLiteral("annullato");
+    if (cancelled)
+        return {full + QStringLiteral(" · ") + cancelledWord, brief + QStringLiteral(" · ") + cancelledWord, cancelledWord};
+    const QString percent
+        = QStringLiteral("%1%").arg(total > 0 ? static_cast<long long>(done * 100 / total) : 100LL);
+    if (!left || done >= total)
+        return {full, brief, percent};
+    return {full + QStringLiteral(" · ancora ") + durationText(*left, locale),
+        brief + QStringLiteral(" · ancora ") + shortDurationText(*left, locale),
+        brief + QStringLiteral(" · ") + shortDurationText(*left, locale), brief, percent};
 }
 
 QString mapSummaryText(const EncounterMap& map, std::chrono::milliseconds elapsed, bool cancelled, const QLocale& locale)

@@ -10,9 +10,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace zavrelo {
 
@@ -31,8 +33,15 @@ QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& lo
 // "240 ms", "2,5 s", "12 s", "3 min 05 s".
 QString durationText(std::chrono::milliseconds duration, const QLocale& locale);
 
-// The progress bar's text while a map is computed: "1234 di 40.401 incontri · ancora 12 s".
-QString progressText(std::uint64_t done, std::uint64_t total, std::chrono::milliseconds elapsed, const QLocale& locale);
+// A duration in whole seconds or minutes, for where room is short: "12 s", "2 min".
+QString shortDurationText(std::chrono::milliseconds duration, const QLocale& locale);
+
+// The progress bar's texts while a map is computed, the longest first, for the bar to show the
+// first that fits: "1234 di 40.401 incontri · ancora 2 min 05 s", "1234 / 40.401 · ancora 2 min",
+// "1234 / 40.401 · 2 min", "1234 / 40.401", "3%". The time left only when known; a cancelled
+// map says "annullato" instead.
+QStringList progressTexts(std::uint64_t done, std::uint64_t total, std::optional<std::chrono::milliseconds> left,
+    bool cancelled, const QLocale& locale);
 
 // What a finished map holds, in a line: the cells of each outcome and the best gain on the
 // animation's plot, or that no fly-by there gains; the best of all too when it lies off the plot.

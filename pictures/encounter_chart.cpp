@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace zavrelo {
 namespace {
@@ -58,6 +59,33 @@ QString sentence(const RunRecord& run, const QLocale& locale)
     return {};
 }
 
+struct KeyItem {
+    QString text;
+    QColor (*colour)();
+    bool patch; // a patch of colour rather than a stroke
+};
+const std::vector<KeyItem> keyItems{
+    {QStringLiteral("velocità (come nel monitor)"), speedColour, false},
+    {QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour, false},
+    {QStringLiteral("nella sfera di influenza"), insideColour, true},
+};
+
+// Where each key item starts: one after the other, on the next line where the line is full.
+std::vector<QPointF> keyPlaces(const QRectF& key, const PictureStyle& style)
+{
+    const QFontMetricsF metrics(style.text);
+    std::vector<QPointF> places;
+    QPointF at = key.topLeft();
+    for (const KeyItem& item : keyItems) {
+        const double w = 1.8 * style.f + 0.4 * style.f + metrics.horizontalAdvance(item.text);
+        if (at.x() > key.left() && at.x() + w > key.right())
+            at = QPointF(key.left(), at.y() + style.line);
+        places.push_back(at);
+        at.rx() += w + 1.5 * style.f;
+    }
+    return places;
+}
+
 double finiteMax(const RunRecord& run, const std::function<double(const RunSample&)>& value)
 {
     double top = 0;
@@ -67,31 +95,60 @@ double finiteMax(const RunRecord& run, const std::function<double(const RunSampl
     return top;
 }
 
-// The line of one value over the ticks; where many ticks share a pixel, their least and greatest.
-QPolygonF linePoints(const ChartLayout& l, const RunRecord& run, const std::function<double(const RunSample&)>& value,
-    const std::function<double(double)>& y)
-{
+// The line of one value over the ticks, a point for each tick. Where the ticks outnumber the
+// pixel columns, a band instead: each column filled from its least to its greatest value, the
+// previous column's last value included so that the band has no gaps (an envelope).
+struct ChartLine {
     QPolygonF points;
+    QList<QRectF> columns;
+};
+
+ChartLine chartLine(const ChartLayout& l, const RunRecord& run, double (*value)(const RunSample&),
+    const std::function<double(double)>& y, double lineWidth)
+{
+    ChartLine line;
     const double columns = std::max(1.0, std::ceil(l.speedPanel.width()));
-    const bool thin = run.samples.size() > 4 * columns;
+    if (run.samples.size() <= columns) {
+        for (const RunSample& s : run.samples)
+            line.points << QPointF(l.tickX(s.tick), y(value(s)));
+        return line;
+    }
+    std::optional<double> previous;
     for (std::size_t i = 0; i < run.samples.size();) {
-        const RunSample& s = run.samples[i];
-        if (!thin) {
-            points << QPointF(l.tickX(s.tick), y(value(s)));
-            ++i;
-            continue;
-        }
-        const int column = static_cast<int>(l.tickX(s.tick));
-        double lo = value(s), hi = value(s);
+        const int column = static_cast<int>(std::floor(l.tickX(run.samples[i].tick)));
+        double lo = previous.value_or(value(run.samples[i])), hi = lo;
         std::size_t j = i;
-        for (; j < run.samples.size() && static_cast<int>(l.tickX(run.samples[j].tick)) == column; ++j) {
+        for (; j < run.samples.size() && static_cast<int>(std::floor(l.tickX(run.samples[j].tick))) == column; ++j) {
             lo = std::min(lo, value(run.samples[j]));
             hi = std::max(hi, value(run.samples[j]));
         }
-        points << QPointF(column + 0.25, y(lo)) << QPointF(column + 0.75, y(hi));
+        previous = value(run.samples[j - 1]);
+        // As thick as a line where the value hardly changes.
+        const double top = y(hi), bottom = y(lo);
+        const double grow = std::max(0.0, lineWidth - (bottom - top)) / 2;
+        line.columns << QRectF(QPointF(column, top - grow), QPointF(column + 1, bottom + grow));
         i = j;
     }
-    return points;
+    return line;
+}
+
+void drawChartLine(QPainter& p, const ChartLine& line, const QColor& colour, double width)
+{
+    for (const QRectF& column : line.columns)
+        p.fillRect(column, colour);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line.points);
+}
+
+// A text inside a panel, on a ground that keeps it readable over the lines.
+void drawLabel(QPainter& p, const QRectF& box, int flags, const QString& text)
+{
+    QColor ground = Qt::white;
+    ground.setAlphaF(0.8f);
+    const QRectF used = p.boundingRect(box, flags, text);
+    p.fillRect(used.adjusted(-2, 0, 2, 0), ground);
+    p.drawText(box, flags, text);
 }
 
 void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, const AxisTicks& ticks,
@@ -127,7 +184,7 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
         box.translate(0, 1.3 * f);
     taken << box;
     p.setPen(style.ink);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label);
+    drawLabel(p, box, Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 } // namespace
@@ -168,12 +225,15 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
     l.distanceTop
         = roundUp(std::max(1e-9, 1.05 * std::min(finiteMax(run, [](const RunSample& s) { return s.d; }), around)));
 
-    l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
-    l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), 2 * line);
-    l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), line);
-
     const PictureStyle style(f);
     const QFontMetricsF metrics(style.text);
+    l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
+    const double sentenceHeight
+        = metrics.boundingRect(QRectF(0, 0, l.title.width(), 1e6), Qt::TextWordWrap, sentence(run, options.locale)).height();
+    l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), std::max(2 * line, sentenceHeight));
+    l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), line);
+    l.key.setHeight(keyPlaces(l.key, style).back().y() - l.key.top() + line);
+
     const double top = l.key.bottom() + 0.8 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.4 * f;
     const double gap = 1.2 * f;
@@ -194,28 +254,26 @@ ChartLayout layoutChart(const QRectF& area, const RunRecord& run, const ChartOpt
 
 namespace {
 
-// The key: a short stroke or patch for each line, then its text.
+// The key: a short stroke or patch for each line, then its text; on as many lines as its width needs.
 void drawKey(QPainter& p, const ChartLayout& l, const PictureStyle& style)
 {
     const double f = style.f;
     const double line = style.line;
-    double x = l.key.left();
-    const auto keyItem = [&](const QString& text, const QColor& colour, bool patch) {
-        const QRectF mark(x, l.key.top() + 0.2 * f, 1.8 * f, line - 0.4 * f);
-        if (patch) {
-            p.fillRect(mark, colour);
+    const std::vector<QPointF> places = keyPlaces(l.key, style);
+    for (std::size_t i = 0; i < keyItems.size(); ++i) {
+        const KeyItem& item = keyItems[i];
+        const QRectF mark(places[i].x(), places[i].y() + 0.2 * f, 1.8 * f, line - 0.4 * f);
+        if (item.patch) {
+            p.fillRect(mark, item.colour());
         } else {
-            p.setPen(QPen(colour, 0.25 * f));
+            p.setPen(QPen(item.colour(), 0.25 * f));
             p.drawLine(QPointF(mark.left(), mark.center().y()), QPointF(mark.right(), mark.center().y()));
         }
         p.setPen(style.ink);
-        const double w = QFontMetricsF(style.text).horizontalAdvance(text);
-        p.drawText(QRectF(mark.right() + 0.4 * f, l.key.top(), w + f, line), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x = mark.right() + 0.4 * f + w + 1.5 * f;
-    };
-    keyItem(QStringLiteral("velocità (come nel monitor)"), speedColour(), false);
-    keyItem(QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour(), false);
-    keyItem(QStringLiteral("nella sfera di influenza"), insideColour(), true);
+        const double room = l.key.right() - (mark.right() + 0.4 * f);
+        drawFittedText(p, QRectF(mark.right() + 0.4 * f, places[i].y(), room, line), Qt::AlignLeft | Qt::AlignVCenter,
+            item.text);
+    }
 }
 
 // Time inside the sphere, shaded across both panels.
@@ -251,8 +309,11 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
         p.drawLine(
             QPointF(l.tickX(t), l.distancePanel.bottom()), QPointF(l.tickX(t), l.distancePanel.bottom() + 0.4 * f));
         p.setPen(style.ink);
-        p.drawText(QRectF(l.tickX(t) - 4 * f, l.distancePanel.bottom() + 0.5 * f, 8 * f, style.line),
-            Qt::AlignHCenter | Qt::AlignTop, tickText(t, ticks.step, locale));
+        // Centred under its mark, the last one moved in where it would pass the picture's edge.
+        const QString text = tickText(t, ticks.step, locale);
+        const double w = QFontMetricsF(style.text).horizontalAdvance(text);
+        const double x = std::min(l.tickX(t) - w / 2, l.area.right() - 0.2 * f - w);
+        p.drawText(QRectF(x, l.distancePanel.bottom() + 0.5 * f, w, style.line), Qt::AlignLeft | Qt::AlignTop, text);
     }
     drawBottomTitle(p, l.area, l.distancePanel, QStringLiteral("tick"), style);
     drawSideTitle(p, l.area, l.speedPanel, QStringLiteral("velocità (unità/tick)"), style);
@@ -277,9 +338,13 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
         for (const QRectF& r : labels)
             if (r.intersects(box))
                 box.moveRight(r.left() - f);
+        // No room on the left in a narrow panel: under its line, at the right end.
+        if (box.left() < l.distancePanel.left())
+            box.moveTopRight(QPointF(l.distancePanel.right() - 0.3 * f, l.distanceY(d)));
+        box.moveBottom(std::min(box.bottom(), l.distancePanel.bottom())); // clear of the tick labels
         labels << box;
         p.setPen(style.ink);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignBottom, text);
+        drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
     };
     reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
     reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
@@ -297,45 +362,60 @@ void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const Pic
         drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
 }
 
-void drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+// The lines, the speeds' clipped to their panel and the distance's to its own; the speed's is
+// returned for the gain's label to keep clear of.
+ChartLine drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
 {
     const double f = style.f;
     const auto speedY = [&l](double v) { return l.speedY(v); };
     const auto distanceY = [&l](double v) { return l.distanceY(v); };
+    const double speedWidth = 0.22 * f, distanceWidth = 0.18 * f;
+    const ChartLine relative = chartLine(l, run, [](const RunSample& s) { return s.relSpeed; }, speedY, speedWidth);
+    ChartLine speed = chartLine(l, run, [](const RunSample& s) { return s.mod_vel; }, speedY, speedWidth);
+    const ChartLine distance = chartLine(l, run, [](const RunSample& s) { return s.d; }, distanceY, distanceWidth);
     p.save();
     p.setClipRect(l.speedPanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(relativeSpeedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(
-        l, run, [](const RunSample& s) { return s.relSpeed; }, speedY));
-    p.setPen(QPen(speedColour(), 0.22 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(
-        l, run, [](const RunSample& s) { return s.mod_vel; }, speedY));
+    drawChartLine(p, relative, relativeSpeedColour(), speedWidth);
+    drawChartLine(p, speed, speedColour(), speedWidth);
     p.restore();
     p.save();
     p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
-    p.setPen(QPen(distanceColour(), 0.18 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(linePoints(
-        l, run, [](const RunSample& s) { return s.d; }, distanceY));
+    drawChartLine(p, distance, distanceColour(), distanceWidth);
     p.restore();
+    return speed;
 }
 
-// The final gain, said where the speed line ends.
-void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const QLocale& locale, const PictureStyle& style)
+// The final gain, said where the speed line ends, clear of it: above what it covers under the
+// label, else below, else on it.
+void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const ChartLine& speed, const QLocale& locale,
+    const PictureStyle& style)
 {
     const Encounter& e = run.encounter;
     if (run.samples.empty() || !hasValue(e.gain) || e.outcome == Outcome::Crash)
         return;
     const double f = style.f;
     const double line = style.line;
-    const RunSample& last = run.samples.back();
     const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
     p.setFont(style.bold);
+    const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
+    const double x = l.speedPanel.right() - 0.3 * f - w;
+    double high = l.speedPanel.bottom(), low = l.speedPanel.top();
+    for (const QPointF& point : speed.points)
+        if (point.x() >= x) {
+            high = std::min(high, point.y());
+            low = std::max(low, point.y());
+        }
+    for (const QRectF& column : speed.columns)
+        if (column.right() >= x) {
+            high = std::min(high, column.top());
+            low = std::max(low, column.bottom());
+        }
+    double top = high - line - 0.3 * f;
+    if (top < l.speedPanel.top() + 0.2 * f)
+        top = low + 0.3 * f + line < l.speedPanel.bottom() ? low + 0.3 * f
+                                                           : l.speedY(run.samples.back().mod_vel) - line / 2;
     p.setPen(speedColour().darker(130));
-    const double y = l.speedY(last.mod_vel);
-    const bool above = y - line - 0.3 * f > l.speedPanel.top();
-    p.drawText(QRectF(l.speedPanel.right() - 20 * f, above ? y - line - 0.3 * f : y + 0.3 * f, 20 * f - 0.3 * f, line),
-        Qt::AlignRight | Qt::AlignVCenter, text);
+    drawLabel(p, QRectF(x, top, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 } // namespace
@@ -354,10 +434,10 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     drawKey(p, l, style);
     drawInside(p, l, run);
     drawAxes(p, l, options.locale, style);
+    const ChartLine speed = drawLines(p, l, run, style);
     drawReferences(p, l, run, style);
     drawEvents(p, l, run.encounter, style);
-    drawLines(p, l, run, style);
-    drawGain(p, l, run, options.locale, style);
+    drawGain(p, l, run, speed, options.locale, style);
 
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);

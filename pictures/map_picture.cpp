@@ -198,6 +198,8 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     double legendWidth = swatch + 0.6 * f + widest(text, legendTexts) + 0.5 * f;
     legendWidth
         = std::max(legendWidth, QFontMetricsF(style.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
+    // At most about half a narrow picture: its texts are shortened there, the cells keep their room.
+    legendWidth = std::min(legendWidth, 0.45 * (area.width() - 2 * pad));
 
     const double top = l.subtitle.bottom() + 1.2 * f;
     const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
@@ -208,7 +210,8 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
     l.legend = QRectF(l.plot.right() + 1.6 * f, l.plot.top(), legendWidth, l.plot.height());
-    const double barTop = l.legend.top() + (l.partial ? 2.9 : 1.6) * f;
+    // The top label's half line under the legend's title, and under the "parziale" line too.
+    const double barTop = l.legend.top() + (l.partial ? 3.5 : 2.2) * f;
     const double swatches = (static_cast<double>(swatchOutcomes.size()) + 2) * 1.5 * f + 1.2 * f;
     l.colourBar = QRectF(l.legend.left(), barTop, 1.2 * f, std::max(2 * f, l.legend.bottom() - barTop - swatches));
 
@@ -359,10 +362,15 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
 
     const AxisPlan xPlan
         = planAxis(map.request().x, style.tickCount(l.plot.width(), 5.0), locale);
+    // A label that would meet the one before it is left out, its mark kept.
+    double labelsEnd = -1e300;
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {
         const double x = valuePoint(l, map, xPlan.ticks.values[i], map.request().y.from).x();
         p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + 0.4 * f));
         const double w = metrics.horizontalAdvance(xPlan.texts[int(i)]);
+        if (x - w / 2 < labelsEnd + 0.5 * f)
+            continue;
+        labelsEnd = x + w / 2;
         p.drawText(QRectF(x - w / 2 - f, l.plot.bottom() + 0.5 * f, w + 2 * f, line), Qt::AlignHCenter | Qt::AlignTop,
             xPlan.texts[int(i)]);
     }
@@ -399,7 +407,7 @@ void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const 
     const double line = 1.3 * f;
     p.setPen(style.ink);
     p.setFont(style.bold);
-    p.drawText(QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
+    drawFittedText(p, QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
         legendTitle(l.colouring));
     if (l.partial)
         p.drawText(QRectF(l.legend.left(), l.legend.top() + line, l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
@@ -525,7 +533,7 @@ void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
         p.setBrush(outcomeColour(o));
         p.drawRect(QRectF(l.legend.left(), y + (line - swatch) / 2, swatch, swatch));
         p.setPen(style.ink);
-        p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, outcomeLegend(o));
+        drawFittedText(p, textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, outcomeLegend(o));
         y += 1.5 * f;
     }
     if (l.showsOffPlot) {
@@ -535,13 +543,13 @@ void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
         cells.addRect(box);
         markOffPlot(p, cells, f);
         p.setPen(style.ink);
-        p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, offPlotLegend());
+        drawFittedText(p, textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, offPlotLegend());
         y += 1.5 * f;
     }
     if (l.hasScenarioPoint) {
         drawRing(p, QPointF(l.legend.left() + swatch / 2, y + line / 2), f);
         p.setPen(style.ink);
-        p.drawText(textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, scenarioLegend(map));
+        drawFittedText(p, textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, scenarioLegend(map));
     }
 }
 

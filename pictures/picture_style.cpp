@@ -4,9 +4,11 @@
 
 #include "fonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zavrelo {
 
@@ -29,11 +31,21 @@ int PictureStyle::tickCount(double length, double spacing) const
     return std::clamp(static_cast<int>(length / (spacing * f)), 2, 10);
 }
 
+void drawFittedText(QPainter& p, const QRectF& box, int flags, const QString& text)
+{
+    p.drawText(box, flags, QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, box.width()));
+}
+
+// Smaller, down to the text's size, where the box is narrow; shortened beyond that.
 void drawTitle(QPainter& p, const QRectF& box, const QString& text, const PictureStyle& style)
 {
     p.setPen(style.ink);
-    p.setFont(style.title);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    QFont font = style.title;
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > box.width())
+        font.setPixelSize(std::max(int(style.f), int(std::floor(font.pixelSize() * box.width() / wide))));
+    p.setFont(font);
+    drawFittedText(p, box, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void drawBottomTitle(QPainter& p, const QRectF& area, const QRectF& panel, const QString& text, const PictureStyle& style)
@@ -53,7 +65,7 @@ void drawSideTitle(QPainter& p, const QRectF& area, const QRectF& panel, const Q
     p.save();
     p.translate(area.left() + 0.8 * style.f, panel.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-panel.height() / 2, 0, panel.height(), style.line), Qt::AlignHCenter | Qt::AlignTop, text);
+    drawFittedText(p, QRectF(-panel.height() / 2, 0, panel.height(), style.line), Qt::AlignHCenter | Qt::AlignTop, text);
     p.restore();
 }
 

@@ -37,7 +37,11 @@ struct PictureStyle {
     int tickCount(double length, double spacing) const;
 };
 
-// A picture's title line, in the title font.
+// A text in the painter's font, shortened with "…" where it is wider than its box.
+void drawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
+
+// A picture's title line, in the title font; smaller, down to the text's size, and then shortened
+// where the box is narrow.
 void drawTitle(QPainter& painter, const QRectF& box, const QString& text, const PictureStyle& style);
 // An axis's name in bold: centred under a panel, below its tick labels, reaching beyond the panel's
 // edges within the picture's area when it is wider than the panel.

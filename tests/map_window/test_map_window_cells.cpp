@@ -120,7 +120,7 @@ private slots:
         QTest::mouseClick(w->m_mapView, Qt::LeftButton, {}, centre);
         QCOMPARE(w->m_mapView->selection(), std::optional(cell));
         QCOMPARE(w->m_selectionLabel->text(), description);
-        QVERIFY(w->m_chartView->run());
+        QTRY_VERIFY(w->m_chartView->run());
         QCOMPARE(w->m_chartView->run()->encounter.outcome, encounter.outcome);
         QCOMPARE(w->m_chartView->run()->encounter.gain, encounter.gain);
         QVERIFY(w->m_openButton->isEnabled());

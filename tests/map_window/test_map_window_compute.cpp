@@ -10,9 +10,11 @@
 #include "map_report.h"
 #include "map_view.h"
 #include "presets.h"
+#include "text_size.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -98,6 +100,7 @@ private slots:
         sinceCancel.start();
         QTest::mouseClick(w.m_cancelButton, Qt::LeftButton);
         QVERIFY(!w.computing());
+        QVERIFY2(w.m_progressBar->text().endsWith("annullato"), qPrintable(w.m_progressBar->text()));
         QVERIFY(!w.m_cancelButton->isEnabled());
         QVERIFY(w.m_computeButton->isEnabled());
         QVERIFY(done.count() == 2 || done.wait(5000));
@@ -110,6 +113,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, smallMapTimeout);
         QVERIFY(w.map()->complete());
         QCOMPARE(w.map()->columns(), 11);
+    }
+
+    // The progress of a map of half a million cells fits its bar at the smallest window and at
+    // every zoom, in a shorter form where the longest does not fit.
+    void progressFitsItsBar()
+    {
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        w.resize(w.minimumSize());
+        startLargeMap(w);
+        for (int step = 0; step < int(zoomFactors.size()); ++step) {
+            w.setZoomStep(step);
+            QTest::qWait(250);
+            const QString text = w.m_progressBar->text();
+            QVERIFY2(QFontMetrics(w.m_progressBar->font()).horizontalAdvance(text) <= w.m_progressBar->contentsRect().width(),
+                qPrintable(QString("zoom step %1: %2").arg(step).arg(text)));
+        }
+        QVERIFY(w.computing());
+        w.m_cancelButton->click();
+        QVERIFY(opened.done->count() == 2 || opened.done->wait(5000));
     }
 
     // A second "Calcola" cancels the map being computed and starts the new one; only the new one

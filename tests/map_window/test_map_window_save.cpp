@@ -196,7 +196,7 @@ private slots:
     {
         QVERIFY(!w->m_saveChartButton->isEnabled());
         w->m_mapView->setSelection(MapCell{4, 1});
-        QVERIFY(w->m_saveChartButton->isEnabled());
+        QTRY_VERIFY(w->m_saveChartButton->isEnabled());
         QTemporaryDir folder;
         {
             DialogAnswers answers(folder.filePath("incontro"), {});

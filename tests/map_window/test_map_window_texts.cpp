@@ -174,14 +174,39 @@ private slots:
         QCOMPARE(durationText(std::chrono::milliseconds(milliseconds), italian), text);
     }
 
-    // The time left appears once the pace is known, and goes when all is done.
+    // The time left appears once it is known and goes when all is done; each form shorter than the
+    // one before; a cancelled map says so in every form.
     void progress()
     {
-        QCOMPARE(progressText(0, 40401, 2000ms, italian), QString("0 di 40.401 incontri"));
-        QCOMPARE(progressText(1234, 40401, 100ms, italian), QString("1234 di 40.401 incontri"));
-        QCOMPARE(progressText(10000, 40000, 100ms, italian), QString("10.000 di 40.000 incontri"));
-        QCOMPARE(progressText(10000, 40000, 1000ms, italian), QString("10.000 di 40.000 incontri · ancora 3,0 s"));
-        QCOMPARE(progressText(40000, 40000, 1000ms, italian), QString("40.000 di 40.000 incontri"));
+        QCOMPARE(progressTexts(0, 40401, std::nullopt, false, italian),
+            QStringList({"0 di 40.401 incontri", "0 / 40.401", "0%"}));
+        QCOMPARE(progressTexts(1234, 40401, std::nullopt, false, italian),
+            QStringList({"1234 di 40.401 incontri", "1234 / 40.401", "3%"}));
+        QCOMPARE(progressTexts(871, 1048576, 123400ms, false, italian),
+            QStringList({"871 di 1.048.576 incontri · ancora 2 min 03 s", "871 / 1.048.576 · ancora 2 min",
+                "871 / 1.048.576 · 2 min", "871 / 1.048.576", "0%"}));
+        QCOMPARE(progressTexts(10000, 40000, 3000ms, false, italian).first(), QString("10.000 di 40.000 incontri · ancora 3,0 s"));
+        QCOMPARE(progressTexts(40000, 40000, 3000ms, false, italian),
+            QStringList({"40.000 di 40.000 incontri", "40.000 / 40.000", "100%"}));
+        QCOMPARE(progressTexts(871, 1048576, 123400ms, true, italian),
+            QStringList({"871 di 1.048.576 incontri · annullato", "871 / 1.048.576 · annullato", "annullato"}));
+    }
+
+    void shortDurations_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("under a second") << 300 << "1 s";
+        QTest::addRow("seconds") << 12400 << "12 s";
+        QTest::addRow("a minute, rounded") << 89000 << "1 min";
+        QTest::addRow("minutes, rounded") << 123400 << "2 min";
+    }
+
+    void shortDurations()
+    {
+        QFETCH(int, milliseconds);
+        QFETCH(QString, text);
+        QCOMPARE(shortDurationText(std::chrono::milliseconds(milliseconds), italian), text);
     }
 
     void summary()

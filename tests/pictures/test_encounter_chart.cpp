@@ -92,6 +92,31 @@ private slots:
         QVERIFY(y && std::fabs(*y - l.speedY(run.samples[99].mod_vel)) < 2.0);
     }
 
+    // A captured probe swings through hundreds of ticks to each pixel: every column is filled from
+    // the least to the greatest speed of its ticks, and nothing beyond.
+    void manyTicksDrawTheirBand()
+    {
+        const RunRecord run = presetRun("Orbita", 100000);
+        QCOMPARE(run.encounter.outcome, Outcome::Captured);
+        const QImage image = encounterChartImage(run, chartSize);
+        const ChartLayout l = layoutChart(QRectF(QPointF(0, 0), QSizeF(chartSize)), run);
+        for (double x : {l.speedPanel.left() + 0.3 * l.speedPanel.width(), l.speedPanel.left() + 0.6 * l.speedPanel.width()}) {
+            const int column = int(std::floor(x));
+            double lo = 1e9, hi = -1e9;
+            for (const RunSample& s : run.samples)
+                if (int(std::floor(l.tickX(s.tick))) == column) {
+                    lo = std::min(lo, s.mod_vel);
+                    hi = std::max(hi, s.mod_vel);
+                }
+            QVERIFY(l.speedY(lo) - l.speedY(hi) > 20); // a band, not a line
+            const double centre = column + 0.5;
+            for (double y = l.speedY(hi) + 1; y < l.speedY(lo) - 1; y += 1)
+                QVERIFY2(near(logicalPixel(image, centre, y), speedColour(), 24), QByteArray::number(y));
+            for (double y : {l.speedY(hi) - 4, l.speedY(lo) + 4})
+                QVERIFY2(!near(logicalPixel(image, centre, y), speedColour(), 24), QByteArray::number(y));
+        }
+    }
+
     // The panels share one tick axis and fit any area.
     void anySize()
     {

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The map window laid out from its smallest size to a 4K screen, at the device pixel ratio of the
+// screen it is on: no text of the form, the map, its legend or the chart is cut or lies on another.
+
+#include "map_window_fixture.h"
+
+#include "drawn_texts.h"
+#include "map_chart_view.h"
+#include "map_picture.h"
+#include "map_view.h"
+#include "text_size.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+using namespace zavrelo;
+using namespace zavrelo::test;
+
+namespace {
+
+// Texts whose boxes meet by less than this, in logical pixels, do not overlap: the ascent and
+// descent of one line may reach into the next by that much.
+constexpr double slack = 1.0;
+
+QString describe(const DrawnText& t)
+{
+    const QRectF& r = t.bounds;
+    return QStringLiteral("«%1» at %2,%3 %4×%5").arg(t.text).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Every text the window draws, in its device pixels: the widgets as they paint themselves, and the
+// map, which its view shows as a picture drawn beforehand.
+std::vector<DrawnText> windowTexts(MapWindow& w)
+{
+    const qreal ratio = w.devicePixelRatioF();
+    TextRecordingDevice device((QSizeF(w.size()) * ratio).toSize(), ratio);
+    {
+        QPainter painter(&device);
+        w.render(&painter);
+    }
+    std::vector<DrawnText> texts = device.texts();
+    MapView* view = w.m_mapView;
+    const QPointF offset = QPointF(view->mapTo(&w, QPoint(0, 0))) * ratio;
+    for (DrawnText t : drawnTexts(view->size(), ratio, [&](QPainter& p) {
+             drawMap(p, view->pictureLayout(), *w.map(), QLocale());
+         })) {
+        t.bounds.translate(offset);
+        t.clip = QRectF(offset, QSizeF(view->size()) * ratio);
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// A style may draw one text twice in one place, each time clipped to a part (a progress bar's
+// text over its filled part and over the rest): one text, clipped to the parts together.
+std::vector<DrawnText> merged(const std::vector<DrawnText>& drawn)
+{
+    std::vector<DrawnText> texts;
+    for (const DrawnText& t : drawn) {
+        const auto same = std::find_if(texts.begin(), texts.end(),
+            [&t](const DrawnText& u) { return u.text == t.text && u.bounds == t.bounds; });
+        if (same == texts.end())
+            texts.push_back(t);
+        else if (same->clip && t.clip)
+            same->clip = same->clip->united(*t.clip);
+        else
+            same->clip.reset();
+    }
+    return texts;
+}
+
+// What is wrong with the texts, one line each: a text outside the window or its clip, two texts on
+// one another.
+QStringList textFaults(const std::vector<DrawnText>& drawn, QRectF window, qreal ratio)
+{
+    const std::vector<DrawnText> texts = merged(drawn);
+    QStringList faults;
+    const double tolerance = slack * ratio;
+    for (const DrawnText& t : texts) {
+        const QRectF inner = t.bounds.adjusted(tolerance, tolerance, -tolerance, -tolerance);
+        if (!window.contains(inner))
+            faults << describe(t) + QStringLiteral(" passes the window's edge");
+        else if (t.clip && !t.clip->contains(inner))
+            faults << describe(t) + QStringLiteral(" is cut by its clip");
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF a = texts[i].bounds.adjusted(tolerance, tolerance, -tolerance, -tolerance);
+            if (a.intersects(texts[j].bounds.adjusted(tolerance, tolerance, -tolerance, -tolerance)))
+                faults << describe(texts[i]) + QStringLiteral(" lies on ") + describe(texts[j]);
+        }
+    return faults;
+}
+
+} // namespace
+
+class TestMapWindowLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { forgetSettings(); }
+
+    void nothingCut_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("zoomStep");
+        QTest::addColumn<bool>("presenting");
+        QTest::addRow("smallest") << QSize() << 0 << false;
+        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false;
+        QTest::addRow("first size") << QSize(1240, 760) << 0 << false;
+        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false;
+        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false;
+        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false;
+        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false;
+        QTest::addRow("presentation") << QSize() << 0 << true;
+    }
+
+    // With a map and a chart shown, at each size no text passes the window's edge or its clip, and
+    // none lies on another.
+    void nothingCut()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, zoomStep);
+        QFETCH(bool, presenting);
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        QCOMPARE(w.devicePixelRatioF(), qEnvironmentVariable("ZAVRELO_TEST_RATIO", "1").toDouble());
+        w.m_mapView->setSelection(MapCell{4, 1});
+        QTRY_VERIFY(w.m_chartView->run());
+        w.setZoomStep(zoomStep);
+        if (presenting)
+            w.setPresenting(true);
+        else
+            w.resize(size.isValid() ? size : w.minimumSize());
+        QTest::qWait(50);
+        const qreal ratio = w.devicePixelRatioF();
+        const QStringList faults
+            = textFaults(windowTexts(w), QRectF(QPointF(0, 0), QSizeF(w.size()) * ratio), ratio);
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts cut or on others at %2 × %3")
+                                                  .arg(faults.size())
+                                                  .arg(w.width())
+                                                  .arg(w.height())));
+    }
+
+    // The smallest window fits an 800 × 600 screen, its frame included.
+    void smallestFitsAnOldScreen()
+    {
+        MapWindow w;
+        QVERIFY(w.minimumSize().width() <= 800 - 20 && w.minimumSize().height() <= 600 - 40);
+    }
+};
+
+QTEST_MAIN(TestMapWindowLayout)
+#include "test_map_window_layout.moc"
