@@ -9,6 +9,7 @@
 #include "map_files.h"
 #include "map_job.h"
 #include "map_view.h"
+#include "zoom.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +74,8 @@ void MapWindow::openSelectionInAnimation()
                              QStringLiteral("Non è stato possibile avviare l'animazione (%1).").arg(command->program));
 }
 
-// The texts that arm the cell exactly, so that the next map has it as its scenario.
+// The texts that arm the cell exactly, so that the next map has it as its scenario, and the axes
+// moved to centre on it, as wide and in as many steps as the map's.
 void MapWindow::useSelectionAsScenario()
 {
     const std::optional<MapCell> cell = m_mapView->selection();
@@ -83,6 +85,15 @@ void MapWindow::useSelectionAsScenario()
     MapEntries entries = m_form->entries();
     for (std::size_t i = 0; i < parameterCount; ++i)
         entries.texts[i] = QString::fromStdString(texts[i]);
+    const auto centred = [](const AxisEntry& entry, const Axis& axis, double value) {
+        if (entry.parameter != axis.parameter)
+            return entry; // the form names another parameter now: its range is the user's
+        const double half = (axis.to - axis.from) / 2;
+        return zoomedAxis(entry, value - half, value + half);
+    };
+    const MapRequest& request = map()->request();
+    entries.x = centred(entries.x, request.x, request.x.value(cell->column));
+    entries.y = centred(entries.y, request.y, request.y.value(cell->row));
     m_form->setEntries(entries);
 }
 

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+#include <tuple>
+
 using namespace zavrelo;
 using namespace zavrelo::test;
 
@@ -203,7 +206,8 @@ private slots:
     }
 
     // "Usa come scenario" writes the selected cell's texts into the scenario boxes: the next map's
-    // scenario is that cell's run exactly, a double of thirds and a single included.
+    // scenario is that cell's run exactly, a double of thirds and a single included, and its axes,
+    // as wide and in as many steps, are centred on it.
     void cellBecomesTheScenario()
     {
         QVERIFY(!w->m_useButton->isEnabled());
@@ -219,7 +223,17 @@ private slots:
         QVERIFY(w->m_form->parameterBox(Parameter::SondaX)->text().startsWith("166.666"));
         QCOMPARE(w->m_form->parameterBox(Parameter::PlanetVel)->text(), QString("-1.3333334"));
         QCOMPARE(w->m_form->parameterBox(Parameter::PlanetMassa)->text(), QString("100"));
-        QCOMPARE(w->m_form->entries().x, axis(Parameter::SondaX, "0", "1000", "7")); // the axes stay
+        for (const auto& [entry, value, width] :
+             {std::tuple{w->m_form->entries().x, first.request().x.value(1), 1000.0},
+              std::tuple{w->m_form->entries().y, first.request().y.value(1), 2.0}}) {
+            const double from = entry.from.toDouble(), to = entry.to.toDouble();
+            const double step = width / (entry.steps.toInt() - 1);
+            QVERIFY2(std::fabs((to - from) - width) <= step / 2, qPrintable(entry.from + " " + entry.to));
+            QVERIFY2(std::fabs((from + to) / 2 - value) <= step / 2, qPrintable(entry.from + " " + entry.to));
+        }
+        QCOMPARE(w->m_form->entries().x.steps, QString("7"));
+        QCOMPARE(w->m_form->entries().y.steps, QString("4"));
+        QCOMPARE(w->m_form->entries().x.from, QString("-333"));
         const EntriesReading reading = readEntries(w->m_form->entries());
         QVERIFY(reading.request);
         QVERIFY(EncounterMap(*reading.request).scenarioState() == first.cellState(1, 1));
