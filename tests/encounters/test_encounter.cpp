@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "encounter.h"
+#include "encounter_cells.h"
 #include "exact.h"
 #include "number_text.h"
 #include "presets.h"
@@ -16,6 +17,11 @@
 #include <random>
 
 using namespace zavrelo;
+using zavrelo::test::Border;
+using zavrelo::test::BorderOf;
+using zavrelo::test::describe;
+using zavrelo::test::findBorder;
+using zavrelo::test::randomCells;
 using zavrelo::test::exact;
 
 Q_DECLARE_METATYPE(zavrelo::ParameterTexts)
@@ -39,16 +45,6 @@ Encounter fullRun(const RunState& armed, int ticks = defaultEncounterTicks)
 Encounter earlyRun(const RunState& armed, int ticks = defaultEncounterTicks)
 {
     return runEncounter(armed, {ticks, true, {}});
-}
-
-// Every reported field, so that a failed comparison shows the whole encounter.
-QByteArray describe(const Encounter& e)
-{
-    return QByteArray(outcomeName(e.outcome).data()) + " enter " + QByteArray::number(e.enterTick) + " exit "
-        + QByteArray::number(e.exitTick) + " crash " + QByteArray::number(e.crashTick) + " gain " + exact(e.gain)
-        + " rel " + exact(e.relSpeedEnter) + " / " + exact(e.relSpeedExit) + " on plot "
-        + (e.onPlot ? QByteArray::number(int(*e.onPlot)) : QByteArray("-")) + " closest " + exact(e.closest) + " at "
-        + QByteArray::number(e.closestTick) + " turn " + exact(e.turn);
 }
 
 // The new values of a run worked out from every state of it, apart from the tracker.
@@ -105,47 +101,7 @@ Reference reference(RunState s, int ticks)
     return r;
 }
 
-QByteArray describe(const RunState& s)
-{
-    return "planet_massa " + exact(s.planet_massa) + " planet_x " + exact(s.planet_x) + " planet_vel "
-        + exact(s.planet_vel) + " sfera " + exact(s.sfera_influenza) + " sonda " + exact(s.sonda_x) + ", "
-        + exact(s.sonda_y) + " vel " + exact(s.sonda_vel_x) + ", " + exact(s.sonda_vel_y);
-}
-
 QByteArray percent(double gain) { return QByteArray::fromStdString(formatReadout(gain, ReadoutPattern::Percent, ".")); }
-
-// What a border separates: the outcome, or with it whether the encounter is on the plot.
-enum class BorderOf { Outcome, OnPlot };
-
-QByteArray borderSide(const Encounter& e, BorderOf of)
-{
-    QByteArray side(outcomeName(e.outcome).data());
-    if (of == BorderOf::OnPlot)
-        side += e.onPlot ? (*e.onPlot ? " on" : " off") : " -";
-    return side;
-}
-
-// The two neighbouring values of one parameter, lo and hi, across which the outcome (or the plot)
-// changes from its value at lo: the cells where an early stop has the least room.
-struct Border {
-    RunState lo, hi;
-};
-Border findBorder(RunState s, Parameter p, double lo, double hi, BorderOf of = BorderOf::Outcome)
-{
-    setParameter(s, p, lo);
-    const QByteArray below = borderSide(fullRun(s), of);
-    for (int i = 0; i < 200; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid == lo || mid == hi)
-            break;
-        setParameter(s, p, mid);
-        (borderSide(fullRun(s), of) == below ? lo : hi) = mid;
-    }
-    Border border{s, s};
-    setParameter(border.lo, p, lo);
-    setParameter(border.hi, p, hi);
-    return border;
-}
 
 } // namespace
 
@@ -365,21 +321,12 @@ private slots:
     // Many cells around the presets, every parameter varied, with short and long runs.
     void earlyStopOnRandomCells()
     {
-        std::mt19937_64 random(20240610);
-        std::uniform_real_distribution<double> unit(-1.0, 1.0);
+        const std::vector<RunState> cells = randomCells(4000, 20240610);
         int stopped = 0;
         int drifted = 0; // the closest approach lies in the ticks left out
         int outcomes[outcomeCount] = {};
         for (int i = 0; i < 4000; ++i) {
-            RunState s = armedRun(presetTexts(presets()[std::size_t(i) % presets().size()]));
-            s.planet_massa += 300 * unit(random);
-            s.planet_x += 300 * unit(random);
-            s.planet_vel = float(s.planet_vel + 1.5 * unit(random));
-            s.sfera_influenza = float(s.sfera_influenza * (1 + 0.5 * unit(random)));
-            s.sonda_x += 400 * unit(random);
-            s.sonda_y += 300 * unit(random);
-            s.sonda_vel_x += 1.5 * unit(random);
-            s.sonda_vel_y = float(s.sonda_vel_y + 1.5 * unit(random));
+            const RunState& s = cells[std::size_t(i)];
             const int ticks = i % 3 == 0 ? 300 : 3000;
             const Encounter early = earlyRun(s, ticks);
             const Encounter full = fullRun(s, ticks);

@@ -16,6 +16,7 @@
 #include <vector>
 
 using namespace zavrelo;
+using zavrelo::test::randomCells;
 using zavrelo::test::describe;
 using zavrelo::test::describeAll;
 
@@ -29,26 +30,6 @@ RunState with(RunState s, Parameter p, double value)
 {
     setParameter(s, p, value);
     return s;
-}
-
-std::vector<RunState> randomCells(int count, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    std::vector<RunState> cells;
-    for (int i = 0; i < count; ++i) {
-        RunState s = armedRun(presetTexts(presets()[std::size_t(i) % presets().size()]));
-        s.planet_massa += 300 * unit(random);
-        s.planet_x += 300 * unit(random);
-        s.planet_vel = float(s.planet_vel + 1.5 * unit(random));
-        s.sfera_influenza = float(s.sfera_influenza * (1 + 0.5 * unit(random)));
-        s.sonda_x += 400 * unit(random);
-        s.sonda_y += 300 * unit(random);
-        s.sonda_vel_x += 1.5 * unit(random);
-        s.sonda_vel_y = float(s.sonda_vel_y + 1.5 * unit(random));
-        cells.push_back(s);
-    }
-    return cells;
 }
 
 // Numbers at the edges of what a cell can hold, where a lane that took another path would show.

@@ -74,6 +74,16 @@ struct OpenWindow {
         QVERIFY(window->map()->complete());
     }
 
+    // Opens on a map of `entries`, as remembered from an earlier session, with no other setting.
+    void openOn(const MapEntries& entries)
+    {
+        forgetSettings();
+        MapWindowSettings saved;
+        saved.entries = entries;
+        saveMapSettings(*openMapSettings(), saved);
+        open();
+    }
+
     void close()
     {
         done.reset();

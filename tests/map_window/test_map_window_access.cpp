@@ -35,11 +35,7 @@ class TestMapWindowAccess : public QObject {
 private slots:
     void init()
     {
-        forgetSettings();
-        MapWindowSettings saved;
-        saved.entries = roundGrid();
-        saveMapSettings(*openMapSettings(), saved);
-        opened.open();
+        opened.openOn(roundGrid());
         w = opened.window.get();
     }
 

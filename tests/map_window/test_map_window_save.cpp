@@ -86,11 +86,7 @@ class TestMapWindowSave : public QObject {
 private slots:
     void init()
     {
-        forgetSettings();
-        MapWindowSettings saved;
-        saved.entries = roundGrid();
-        saveMapSettings(*openMapSettings(), saved);
-        opened.open();
+        opened.openOn(roundGrid());
         w = opened.window.get();
     }
 

@@ -89,11 +89,7 @@ class TestMapWindowViews : public QObject {
 private slots:
     void init()
     {
-        forgetSettings();
-        MapWindowSettings saved;
-        saved.entries = roundGrid();
-        saveMapSettings(*openMapSettings(), saved);
-        opened.open();
+        opened.openOn(roundGrid());
         w = opened.window.get();
         done = opened.done.get();
     }
