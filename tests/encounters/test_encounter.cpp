@@ -14,7 +14,6 @@
 #include <numbers>
 #include <optional>
 #include <vector>
-#include <random>
 
 using namespace zavrelo;
 using zavrelo::test::Border;
