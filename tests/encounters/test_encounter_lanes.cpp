@@ -12,7 +12,6 @@
 
 #include <QTest>
 
-#include <random>
 #include <vector>
 
 using namespace zavrelo;
