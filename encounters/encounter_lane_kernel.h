@@ -89,8 +89,8 @@ struct ApproachState {
     V px, pv, y0, sx, sy, vx, vy, closest, closestTick, tick;
 };
 
-// The ticks between the checks of a drift's closest approach: a few more ticks than needed find
-// nothing nearer, as the check has proved.
+// The ticks between two checks of a drift's closest approach. The ticks run after the first
+// check that would have passed measure nothing nearer, which is what that check proves.
 constexpr unsigned approachCheckTicks = 8;
 
 // nothingNearer, lane by lane: the state after a drifting tick, with `remaining` ticks left, comes no
