@@ -18,9 +18,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cores=$(nproc)
 
-# Median wall time in seconds of three runs of a command.
+# Median wall time in seconds of three runs of a command. Each run's table is a new file: removing
+# the last run's, which replacing it would do, is no part of writing one.
 median_time() {
     for _ in 1 2 3; do
+        rm -f "$work/map.csv"
         start=$(date +%s.%N)
         "$@" >/dev/null
         end=$(date +%s.%N)
@@ -51,16 +53,30 @@ fi
 awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v peer="$peer" '
 FILENAME == ARGV[1] { v[$1] = $2; next }
 { p[$1] = $2 }
+# The target column, with whether this run met it.
+function atLeast(ratio, target, unit) { return sprintf("target >= %s%s: %s", target, unit, ratio >= target ? "met" : "missed") }
+function atMost(ratio, target, unit) { return sprintf("target <= %s%s: %s", target, unit, ratio <= target ? "met" : "missed") }
 END {
-    printf "map cell-ticks/s per core, lanes vs scalar engine (start-up 512x512, 2000 ticks, 1 thread) | %.1f ns | %.1f ns | %.2f x | target >= 3.5 x\n", v["startup_lanes_ns"], v["startup_scalar_ns"], v["startup_scalar_ns"] / v["startup_lanes_ns"]
+    r = v["startup_scalar_ns"] / v["startup_lanes_ns"]
+    printf "map cell-ticks/s per core, lanes vs scalar engine (start-up 512x512, 2000 ticks, 1 thread) | %.1f ns | %.1f ns | %.2f x | %s\n", v["startup_lanes_ns"], v["startup_scalar_ns"], r, atLeast(r, 3.5, " x")
     if ("avx2_floor_ns" in v) {
-        printf "lanes ns per cell-tick (start-up 512x512) vs AVX2 throughput floor of the bit-exact chain | %.2f ns | %.2f ns | %.2f | target <= 3\n", v["startup_lanes_ns"], v["avx2_floor_ns"], v["startup_lanes_ns"] / v["avx2_floor_ns"]
-        printf "lanes ns per cell-tick, Orbita (inside every tick) vs the same floor | %.2f ns | %.2f ns | %.2f | -\n", v["orbita_lanes_ns"], v["avx2_floor_ns"], v["orbita_lanes_ns"] / v["avx2_floor_ns"]
-    }
-    printf "scalar engine tick, Orbita, vs the bit-exact chain alone (root, 2 divisions, single vel. Y; 1 cell) | %.1f ns | %.1f ns | %.2f | target <= 1.15\n", v["orbita_scalar_ns"], v["chain_ns"], v["orbita_scalar_ns"] / v["chain_ns"]
-    printf "lanes per cell-tick, Orbita, vs the bit-exact chain alone, 1 thread | %.1f ns | %.1f ns | %.2f | target <= 1.15\n", v["orbita_lanes_ns"], v["chain_ns"], v["orbita_lanes_ns"] / v["chain_ns"]
-    printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.3f s | %.3f s | %.3f | target >= 0.85\n", cores, cores, all, one / cores, one / (all * cores)
-    printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | target <= 1.25\n", table, summary, table / summary
-    if (peer == "done")
-        printf "NumPy peer (same tick, 512x512, 2000 ticks, outcomes equal on all %d cells) vs zavrelo-map, all threads | %.3f s | %.2f s | %.0f x | target >= 400 x\n", p["cells"], p["map_s"], p["numpy_s"], p["numpy_s"] / p["map_s"]
+        r = v["startup_lanes_ns"] / v["avx2_floor_ns"]
+        printf "lanes ns per cell-tick (start-up 512x512) vs AVX2 throughput floor of the bit-exact chain | %.2f ns | %.2f ns | %.2f | %s\n", v["startup_lanes_ns"], v["avx2_floor_ns"], r, atMost(r, 3, "")
+        r = v["orbita_lanes_ns"] / v["avx2_floor_ns"]
+        printf "lanes ns per cell-tick, Orbita (inside every tick) vs the same floor | %.2f ns | %.2f ns | %.2f | %s\n", v["orbita_lanes_ns"], v["avx2_floor_ns"], r, atMost(r, 3, "")
+    } else
+        printf "lanes ns per cell-tick vs AVX2 throughput floor of the bit-exact chain | - | - | - | target <= 3: skipped, no AVX2\n"
+    r = v["orbita_scalar_ns"] / v["chain_ns"]
+    printf "scalar engine tick, Orbita, vs the bit-exact chain alone (root, 2 divisions, single vel. Y; 1 cell) | %.1f ns | %.1f ns | %.2f | %s\n", v["orbita_scalar_ns"], v["chain_ns"], r, atMost(r, 1.15, "")
+    r = v["orbita_lanes_ns"] / v["chain_ns"]
+    printf "lanes per cell-tick, Orbita, vs the bit-exact chain alone, 1 thread | %.1f ns | %.1f ns | %.2f | %s\n", v["orbita_lanes_ns"], v["chain_ns"], r, atMost(r, 1.15, "")
+    r = one / (all * cores)
+    printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.3f s | %.3f s | %.3f | %s\n", cores, cores, all, one / cores, r, atLeast(r, 0.85, "")
+    r = table / summary
+    printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | %s\n", table, summary, r, atMost(r, 1.25, "")
+    if (peer == "done") {
+        r = p["numpy_s"] / p["map_s"]
+        printf "NumPy peer (same tick, 512x512, 2000 ticks, outcomes equal on all %d cells) vs zavrelo-map, all threads | %.3f s | %.2f s | %.0f x | %s\n", p["cells"], p["map_s"], p["numpy_s"], r, atLeast(r, 400, " x")
+    } else
+        printf "NumPy peer (same tick, 512x512, 2000 ticks) vs zavrelo-map, all threads | - | - | - | target >= 400 x: skipped, no NumPy\n"
 }' "$work/lanes" "$work/peer"

@@ -84,6 +84,36 @@ struct LaneCell {
     double vyAfter = 0.0;
 };
 
+// The drift's own state, for the ticks a cell runs after it has stopped early.
+struct ApproachState {
+    V px, pv, y0, sx, sy, vx, vy, closest, closestTick, tick;
+};
+
+// The ticks between two checks of a drift's closest approach. The ticks run after the first
+// check that would have passed measure nothing nearer, which is what that check proves.
+constexpr unsigned approachCheckTicks = 8;
+
+// nothingNearer, lane by lane: the state after a drifting tick, with `remaining` ticks left, comes no
+// nearer than `closest`.
+[[gnu::always_inline]] inline M nothingNearerLanes(const ApproachState& a, V remaining)
+{
+    const V zero{};
+    const V rx = (a.px + a.pv) - a.sx;
+    const V ry = a.y0 - a.sy;
+    const V wx = a.pv - a.vx;
+    const V wy = -a.vy;
+    const V m = absolute(a.px) + absolute(a.sx) + absolute(a.sy)
+        + (remaining + 1.0) * (absolute(a.pv) + absolute(a.vx) + absolute(a.vy));
+    const V rSize = absolute(rx) + absolute(ry);
+    const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
+    const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
+    const M leaving = rx * wx + ry * wy >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow;
+    const V w = sqrtOf(wx * wx + wy * wy);
+    const V bound = select(leaving, sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack,
+                           absolute(rx * wy - ry * wx) / w * (1.0 - 0x1p-40) - slack);
+    return (m <= splat(0x1p500)) & (leaving | (w >= splat(0x1p-500))) & (bound >= a.closest);
+}
+
 // onPlot, lane by lane.
 [[gnu::always_inline]] inline M onPlotLanes(V x, V y)
 {
@@ -137,6 +167,45 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
 
     const V total = splat(double(options.ticks));
     const V zero{};
+
+    // driftApproach for the cells stopped early, several at a time: every tick left only drifts, so
+    // these lanes run those ticks with the same sums in the same order and keep the first of the
+    // least distances, until nothing nearer is left or no tick is.
+    ApproachState ap{};
+    std::size_t apIndex[laneCount] = {};
+    Encounter apCell[laneCount];
+    constexpr unsigned allLanes = (1u << laneCount) - 1;
+    unsigned apBusy = 0;
+    // Runs the drifts' ticks until a lane is free or, with `all`, every lane: false when stopped.
+    const auto approach = [&](bool all) {
+        for (unsigned loop = 1; all ? apBusy != 0 : apBusy == allLanes; ++loop) {
+            ap.px = ap.px + ap.pv;
+            const V dx = ap.px - ap.sx;
+            const V dy = ap.y0 - ap.sy;
+            const V d = sqrtOf(dx * dx + dy * dy);
+            const V tick = ap.tick + 1.0;
+            const M closer = d < ap.closest;
+            ap.closest = select(closer, d, ap.closest);
+            ap.closestTick = select(closer, tick, ap.closestTick);
+            ap.sx = ap.sx + ap.vx;
+            ap.sy = ap.sy + ap.vy;
+            ap.tick = tick;
+            unsigned finished = bitsOf(tick == total);
+            if (loop % approachCheckTicks == 0)
+                finished |= bitsOf(nothingNearerLanes(ap, total - tick));
+            for (finished &= apBusy; finished != 0; finished &= finished - 1) {
+                const int a = __builtin_ctz(finished);
+                Encounter& c = apCell[a];
+                c.closest = valueOrNone(ap.closest[a]);
+                c.closestTick = hasValue(c.closest) ? static_cast<int>(ap.closestTick[a]) : 0;
+                out[apIndex[a]] = c;
+                apBusy &= ~(1u << a);
+            }
+            if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
+                return false;
+        }
+        return true;
+    };
     for (unsigned loop = 1; active != 0; ++loop) {
         const V pv = st.pv, y0 = st.y0, massa = st.massa, sfera = st.sfera, raggio = st.raggio;
         V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2, iniz = st.iniz;
@@ -261,29 +330,8 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                     const double modVel = std::sqrt(speed2[l]);
                     c.gain = valueOrNone(iniz[l] == 0.0 ? 0.0 : modVel / iniz[l] - 1.0);
                 }
-                double closest = st.closest[l];
-                int closestTick = static_cast<int>(st.closestTick[l]);
-                if (drift[l] != 0) {
-                    // The ticks left out may still come nearer.
-                    RunState after;
-                    after.y0 = static_cast<float>(y0[l]);
-                    after.raggio_planet = static_cast<float>(raggio[l]);
-                    after.planet_massa = massa[l];
-                    after.planet_x = px[l];
-                    after.planet_vel = static_cast<float>(pv[l]);
-                    after.sfera_influenza = static_cast<float>(sfera[l]);
-                    after.sonda_x = sx[l];
-                    after.sonda_y = sy[l];
-                    after.sonda_vel_x = vx[l];
-                    after.sonda_vel_y = static_cast<float>(vy[l]);
-                    const DriftApproach nearest = driftApproach(after, options.ticks - t, closest, options.stop);
-                    if (nearest.tick != 0 && nearest.d < closest) {
-                        closest = nearest.d;
-                        closestTick = t + nearest.tick;
-                    }
-                }
-                c.closest = valueOrNone(closest);
-                c.closestTick = hasValue(c.closest) ? closestTick : 0;
+                c.closest = valueOrNone(st.closest[l]);
+                c.closestTick = hasValue(c.closest) ? static_cast<int>(st.closestTick[l]) : 0;
                 c.outcome = c.crashTick != 0 ? Outcome::Crash
                     : ended[l] != 0          ? Outcome::Ended
                     : inside                 ? Outcome::Captured
@@ -293,12 +341,32 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                     c.onPlot = st.offPlot[l] == 0;
                 if (c.outcome == Outcome::Flyby)
                     c.turn = valueOrNone(degreesBetween(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter));
-                out[cell.index] = c;
+                if (drift[l] != 0) {
+                    // The ticks left out may still come nearer.
+                    if (apBusy == allLanes && !approach(false))
+                        return false;
+                    const int a = __builtin_ctz(~apBusy);
+                    ap.px[a] = px[l];
+                    ap.pv[a] = pv[l];
+                    ap.y0[a] = y0[l];
+                    ap.sx[a] = sx[l];
+                    ap.sy[a] = sy[l];
+                    ap.vx[a] = vx[l];
+                    ap.vy[a] = vy[l];
+                    ap.closest[a] = st.closest[l];
+                    ap.closestTick[a] = st.closestTick[l];
+                    ap.tick[a] = tick[l];
+                    apCell[a] = c;
+                    apIndex[a] = cell.index;
+                    apBusy |= 1u << a;
+                } else {
+                    out[cell.index] = c;
+                }
                 load(l); // the new cell starts outside, its first tick to come
             }
         }
         if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
             return false;
     }
-    return true;
+    return approach(true);
 }

@@ -2,8 +2,6 @@
 
 #include "encounter_lanes.h"
 
-#include "free_drift.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <limits>

@@ -64,6 +64,7 @@ EncounterMap::EncounterMap(MapRequest request)
     m_storage = std::make_unique_for_overwrite<std::byte[]>(m_cellCount * sizeof(Encounter));
     m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
     m_computed.assign(static_cast<std::size_t>(rows()), 0);
+    m_rowCounts.resize(static_cast<std::size_t>(rows()));
 }
 
 EncounterMap::EncounterMap(const EncounterMap& other)
@@ -75,6 +76,7 @@ EncounterMap::EncounterMap(const EncounterMap& other)
     , m_cells(reinterpret_cast<Encounter*>(m_storage.get()))
     , m_cellCount(other.m_cellCount)
     , m_computed(other.m_computed)
+    , m_rowCounts(other.m_rowCounts)
 {
     for (int row = 0; row < rows(); ++row)
         if (rowComputed(row))
@@ -126,6 +128,11 @@ std::span<Encounter> EncounterMap::rowStorage(int row)
     return {m_cells + index(0, row), static_cast<std::size_t>(columns())};
 }
 
-void EncounterMap::rowFilled(int row) { m_computed[static_cast<std::size_t>(row)] = 1; }
+void EncounterMap::rowFilled(int row)
+{
+    // Counted here, on the thread that computed the row, so that a count of the map only adds rows.
+    m_rowCounts[static_cast<std::size_t>(row)] = countRow(rowStorage(row));
+    m_computed[static_cast<std::size_t>(row)] = 1;
+}
 
 } // namespace zavrelo

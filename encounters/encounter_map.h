@@ -6,6 +6,7 @@
 
 #include "axis.h"
 #include "encounter.h"
+#include "row_counts.h"
 
 #include <array>
 #include <cstddef>
@@ -72,6 +73,8 @@ public:
     // computed. Distinct rows may be filled on distinct threads at once.
     std::span<Encounter> rowStorage(int row);
     void rowFilled(int row);
+    // What a computed row holds, counted when it was stored.
+    const RowCounts& rowCounts(int row) const { return m_rowCounts[static_cast<std::size_t>(row)]; }
 
 private:
     std::size_t index(int column, int row) const
@@ -90,6 +93,7 @@ private:
     Encounter* m_cells = nullptr;
     std::size_t m_cellCount = 0;
     std::vector<unsigned char> m_computed;
+    std::vector<RowCounts> m_rowCounts;
 };
 
 } // namespace zavrelo

@@ -11,23 +11,26 @@ MapCounts countMap(const EncounterMap& map)
 {
     MapCounts counts;
     std::vector<double> rising; // the gains above 0, for the typical highest
+    // Rows in the table's order: a later row's best replaces only a larger gain.
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))
             continue;
+        const RowCounts& r = map.rowCounts(row);
         counts.computed += static_cast<std::uint64_t>(map.columns());
-        for (int column = 0; column < map.columns(); ++column) {
-            const Encounter& e = map.cell(column, row);
-            ++counts.outcomes[static_cast<std::size_t>(e.outcome)];
-            if (e.outcome != Outcome::Flyby || !hasValue(e.gain))
-                continue;
-            if (!counts.best || e.gain > counts.best->gain)
-                counts.best = BestCell{column, row, e.gain};
-            if (e.onPlot.value_or(false) && (!counts.bestOnPlot || e.gain > counts.bestOnPlot->gain))
-                counts.bestOnPlot = BestCell{column, row, e.gain};
-            if (e.gain > 0)
-                rising.push_back(e.gain);
-            counts.gains.lowest = std::min(counts.gains.lowest, e.gain);
+        for (std::size_t i = 0; i < r.outcomes.size(); ++i)
+            counts.outcomes[i] += r.outcomes[i];
+        if (r.best >= 0) {
+            const double gain = map.cell(r.best, row).gain;
+            if (!counts.best || gain > counts.best->gain)
+                counts.best = BestCell{r.best, row, gain};
         }
+        if (r.bestOnPlot >= 0) {
+            const double gain = map.cell(r.bestOnPlot, row).gain;
+            if (!counts.bestOnPlot || gain > counts.bestOnPlot->gain)
+                counts.bestOnPlot = BestCell{r.bestOnPlot, row, gain};
+        }
+        rising.insert(rising.end(), r.rising.begin(), r.rising.end());
+        counts.gains.lowest = std::min(counts.gains.lowest, r.lowest);
     }
     if (!rising.empty()) {
         const auto top = rising.begin() + static_cast<std::ptrdiff_t>(((rising.size() - 1) * 99 + 99) / 100);

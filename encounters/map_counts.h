@@ -2,7 +2,7 @@
 
 #pragma once
 
-// What a map holds, counted once over its computed cells: outcomes, the best fly-by, the gains.
+// What a map holds, added up from the counts of its computed rows: outcomes, the best fly-by, the gains.
 
 #include "encounter_map.h"
 
