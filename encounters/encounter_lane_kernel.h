@@ -18,29 +18,32 @@ typedef long long M __attribute__((vector_size(8 * laneCount)));
 
 [[gnu::always_inline]] inline V absolute(V x) { return (V)((M)x & (M{} + 0x7fffffffffffffffLL)); }
 
-[[gnu::always_inline]] inline V sqrtOf(V x)
+// Register i of a lane group, and a group made of registers, for the operations done one register
+// at a time.
+[[gnu::always_inline]] inline Native chunkOf(const void* group, int i)
+{
+    Native n;
+    __builtin_memcpy(&n, static_cast<const char*>(group) + i * sizeof(Native), sizeof n);
+    return n;
+}
+
+template <class Operation> [[gnu::always_inline]] inline V eachChunk(V x, Operation operation)
 {
     V r;
     for (int i = 0; i < chunks; ++i) {
-        Native n;
-        __builtin_memcpy(&n, reinterpret_cast<const char*>(&x) + i * sizeof(Native), sizeof n);
-        n = nativeSqrt(n);
+        const Native n = operation(chunkOf(&x, i));
         __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
     }
     return r;
 }
 
+[[gnu::always_inline]] inline V sqrtOf(V x) { return eachChunk(x, [](Native n) { return nativeSqrt(n); }); }
+
 // toSingle: rounded to single and widened back; a finite value beyond single's range becomes the
 // largest single of its sign, as toSingle makes it.
 [[gnu::always_inline]] inline V singleOf(V x)
 {
-    V r;
-    for (int i = 0; i < chunks; ++i) {
-        Native n;
-        __builtin_memcpy(&n, reinterpret_cast<const char*>(&x) + i * sizeof(Native), sizeof n);
-        n = nativeToSingle(n);
-        __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
-    }
+    const V r = eachChunk(x, [](Native n) { return nativeToSingle(n); });
     const V largest = splat(double(std::numeric_limits<float>::max()));
     return select((x > largest) & (x < splat(std::numeric_limits<double>::infinity())), largest,
                   select((x < -largest) & (x > splat(-std::numeric_limits<double>::infinity())), -largest, r));
@@ -50,11 +53,8 @@ typedef long long M __attribute__((vector_size(8 * laneCount)));
 [[gnu::always_inline]] inline unsigned bitsOf(M mask)
 {
     unsigned bits = 0;
-    for (int i = 0; i < chunks; ++i) {
-        Native n;
-        __builtin_memcpy(&n, reinterpret_cast<const char*>(&mask) + i * sizeof(Native), sizeof n);
-        bits |= unsigned(nativeBits(n)) << (i * nativeWidth);
-    }
+    for (int i = 0; i < chunks; ++i)
+        bits |= unsigned(nativeBits(chunkOf(&mask, i))) << (i * nativeWidth);
     return bits;
 }
 
