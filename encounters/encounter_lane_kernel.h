@@ -1,61 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lanes' loop, written once for every instruction set: the file that includes it defines, in a
 // namespace of its own and under its instruction set's target, `Native` (one register of doubles),
-// `nativeWidth`, `chunks` (registers a lane group spans), nativeSqrt, nativeToSingle and nativeBits.
+// `nativeWidth`, `groupCount` (lane groups advanced side by side), nativeSqrt, nativeToSingle and
+// nativeBits.
 // No include guard: it is included once for each instruction set.
 
 // Every operation below is the IEEE operation runEncounter does, on the same operands in the same
 // order, lane by lane: the vectors only put several cells side by side. Where runEncounter
 // branches, the lanes compute both sides and keep each lane's own.
 
-constexpr int laneCount = nativeWidth * chunks;
+constexpr int laneCount = nativeWidth;
 typedef double V __attribute__((vector_size(8 * laneCount)));
 typedef long long M __attribute__((vector_size(8 * laneCount)));
 
 [[gnu::always_inline]] inline V splat(double x) { return V{} + x; }
 
-[[gnu::always_inline]] inline V select(M mask, V yes, V no) { return (V)(((M)yes & mask) | ((M)no & ~mask)); }
+[[gnu::always_inline]] inline V select(M mask, V yes, V no) { return mask ? yes : no; }
 
 [[gnu::always_inline]] inline V absolute(V x) { return (V)((M)x & (M{} + 0x7fffffffffffffffLL)); }
 
-// Register i of a lane group, and a group made of registers, for the operations done one register
-// at a time.
-[[gnu::always_inline]] inline Native chunkOf(const void* group, int i)
-{
-    Native n;
-    __builtin_memcpy(&n, static_cast<const char*>(group) + i * sizeof(Native), sizeof n);
-    return n;
-}
+// One bit a lane, lane 0 lowest.
+[[gnu::always_inline]] inline unsigned bitsOf(M mask) { return unsigned(nativeBits((Native)mask)); }
 
-template <class Operation> [[gnu::always_inline]] inline V eachChunk(V x, Operation operation)
-{
-    V r;
-    for (int i = 0; i < chunks; ++i) {
-        const Native n = operation(chunkOf(&x, i));
-        __builtin_memcpy(reinterpret_cast<char*>(&r) + i * sizeof(Native), &n, sizeof n);
-    }
-    return r;
-}
-
-[[gnu::always_inline]] inline V sqrtOf(V x) { return eachChunk(x, [](Native n) { return nativeSqrt(n); }); }
+[[gnu::always_inline]] inline V sqrtOf(V x) { return (V)nativeSqrt((Native)x); }
 
 // toSingle: rounded to single and widened back; a finite value beyond single's range becomes the
 // largest single of its sign, as toSingle makes it.
 [[gnu::always_inline]] inline V singleOf(V x)
 {
-    const V r = eachChunk(x, [](Native n) { return nativeToSingle(n); });
+    const V r = (V)nativeToSingle((Native)x);
     const V largest = splat(double(std::numeric_limits<float>::max()));
+    if (bitsOf(absolute(r) > largest) == 0) [[likely]]
+        return r;
     return select((x > largest) & (x < splat(std::numeric_limits<double>::infinity())), largest,
                   select((x < -largest) & (x > splat(-std::numeric_limits<double>::infinity())), -largest, r));
-}
-
-// One bit a lane, lane 0 lowest.
-[[gnu::always_inline]] inline unsigned bitsOf(M mask)
-{
-    unsigned bits = 0;
-    for (int i = 0; i < chunks; ++i)
-        bits |= unsigned(nativeBits(chunkOf(&mask, i))) << (i * nativeWidth);
-    return bits;
 }
 
 inline double relativeSpeedOf(double vx, double planetVel, double vy)
@@ -82,6 +60,13 @@ struct LaneCell {
     double vyBefore = 0.0;
     double relVxAfter = 0.0; // the relative velocity after the latest exit tick
     double vyAfter = 0.0;
+};
+
+// A group of lanes: their registers' state, their cells and which lanes hold one.
+struct LaneGroup {
+    LaneState st{};
+    LaneCell cells[laneCount];
+    unsigned active = 0;
 };
 
 // The drift's own state, for the ticks a cell runs after it has stopped early.
@@ -123,23 +108,24 @@ constexpr unsigned approachCheckTicks = 8;
 
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
 {
-    LaneState st{};
-    LaneCell cells[laneCount];
-    unsigned active = 0;
+    // Several groups of lanes take turns tick by tick: each group's tick waits on its previous one
+    // (a root, then a division), and the processor overlaps the groups' waits.
+    LaneGroup groups[groupCount];
     std::size_t next = 0;
-    const auto load = [&](int l) {
+    const auto load = [&](LaneGroup& group, int l) {
         if (next == states.size()) {
-            active &= ~(1u << l);
+            group.active &= ~(1u << l);
             return;
         }
         const RunState& s = states[next];
-        LaneCell& cell = cells[l];
+        LaneState& st = group.st;
+        LaneCell& cell = group.cells[l];
         cell = LaneCell{};
         cell.index = next++;
         cell.relSpeedBefore = valueOrNone(relativeSpeed(s));
         cell.relVxBefore = s.sonda_vel_x - s.planet_vel;
         cell.vyBefore = s.sonda_vel_y;
-        active |= 1u << l;
+        group.active |= 1u << l;
         st.px[l] = s.planet_x;
         st.pv[l] = s.planet_vel;
         st.y0[l] = s.y0;
@@ -162,8 +148,9 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.offPlot[l] = 0;
         st.offSinceExit[l] = 0;
     };
-    for (int l = 0; l < laneCount; ++l)
-        load(l);
+    for (LaneGroup& group : groups)
+        for (int l = 0; l < laneCount; ++l)
+            load(group, l);
 
     const V total = splat(double(options.ticks));
     const V zero{};
@@ -206,7 +193,10 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         }
         return true;
     };
-    for (unsigned loop = 1; active != 0; ++loop) {
+    // One tick of a group's lanes: false when stopped.
+    const auto tickGroup = [&](LaneGroup& group) {
+        LaneState& st = group.st;
+        const unsigned active = group.active;
         const V pv = st.pv, y0 = st.y0, massa = st.massa, sfera = st.sfera, raggio = st.raggio;
         V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2, iniz = st.iniz;
         M primo = st.primo, lineChecked = st.lineChecked;
@@ -303,7 +293,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         for (attention &= active; attention != 0; attention &= attention - 1) {
             // BasicEncounterTracker::take for a lane whose tick changed what it reports.
             const int l = __builtin_ctz(attention);
-            LaneCell& cell = cells[l];
+            LaneCell& cell = group.cells[l];
             Encounter& c = cell.e;
             const int t = static_cast<int>(tick[l]);
             const bool inside = in[l] != 0;
@@ -362,9 +352,22 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 } else {
                     out[cell.index] = c;
                 }
-                load(l); // the new cell starts outside, its first tick to come
+                load(group, l); // the new cell starts outside, its first tick to come
             }
         }
+        return true;
+    };
+    for (unsigned loop = 1;; ++loop) {
+        bool any = false;
+        for (LaneGroup& group : groups) {
+            if (group.active == 0)
+                continue;
+            any = true;
+            if (!tickGroup(group))
+                return false;
+        }
+        if (!any)
+            break;
         if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
             return false;
     }

@@ -26,7 +26,7 @@ namespace avx2 {
 namespace {
 using Native = __m256d;
 constexpr int nativeWidth = 4;
-constexpr int chunks = 1; // wider vectors than a register GCC splits element by element: far slower
+constexpr int groupCount = 2;
 inline Native nativeSqrt(Native x) { return _mm256_sqrt_pd(x); }
 inline Native nativeToSingle(Native x) { return _mm256_cvtps_pd(_mm256_cvtpd_ps(x)); }
 inline int nativeBits(Native x) { return _mm256_movemask_pd(x); }
@@ -39,7 +39,7 @@ namespace sse2 {
 namespace {
 using Native = __m128d;
 constexpr int nativeWidth = 2;
-constexpr int chunks = 1;
+constexpr int groupCount = 2;
 inline Native nativeSqrt(Native x) { return _mm_sqrt_pd(x); }
 inline Native nativeToSingle(Native x) { return _mm_cvtps_pd(_mm_cvtpd_ps(x)); }
 inline int nativeBits(Native x) { return _mm_movemask_pd(x); }
