@@ -252,29 +252,34 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const M candidate = ~(in | stop);
         if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
             // FreeDrift::outsideForGood, lane by lane.
-            const V remaining = total - tick;
             const V rx = (px + pv) - sx;
             const V ry = y0 - sy;
             const V wx = pv - vx;
             const V wy = -vy;
-            const V m = absolute(px) + absolute(sx) + absolute(sy)
-                + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
-            const M near = candidate & (m <= splat(0x1p500));
-            const V rSize = absolute(rx) + absolute(ry);
-            const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
-            const V threshold = select(sfera < raggio, raggio, sfera);
             const V dot = rx * wx + ry * wy;
-            const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
-            const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
-            if (bitsOf(leaving) != 0)
-                drift = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
-            for (unsigned line = bitsOf(near & ~leaving & ~lineChecked) & active; line != 0; line &= line - 1) {
-                const int l = __builtin_ctz(line);
-                lineChecked[l] = -1;
-                const double w = std::sqrt(wx[l] * wx[l] + wy[l] * wy[l]);
-                if (w >= 0x1p-500
-                    && std::fabs(rx[l] * wy[l] - ry[l] * wx[l]) / w * (1.0 - 0x1p-40) - slack[l] >= threshold[l])
-                    drift[l] = -1;
+            // A lane coming nearer (dot < 0) is not leaving, and once its line is checked nothing
+            // else can end it: most ticks of an approach stop here.
+            const M open = candidate & ~(lineChecked & (dot < zero));
+            if ((bitsOf(open) & active) != 0) {
+                const V remaining = total - tick;
+                const V m = absolute(px) + absolute(sx) + absolute(sy)
+                    + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
+                const M near = open & (m <= splat(0x1p500));
+                const V rSize = absolute(rx) + absolute(ry);
+                const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
+                const V threshold = select(sfera < raggio, raggio, sfera);
+                const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
+                const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
+                if (bitsOf(leaving) != 0)
+                    drift = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
+                for (unsigned line = bitsOf(near & ~leaving & ~lineChecked) & active; line != 0; line &= line - 1) {
+                    const int l = __builtin_ctz(line);
+                    lineChecked[l] = -1;
+                    const double w = std::sqrt(wx[l] * wx[l] + wy[l] * wy[l]);
+                    if (w >= 0x1p-500
+                        && std::fabs(rx[l] * wy[l] - ry[l] * wx[l]) / w * (1.0 - 0x1p-40) - slack[l] >= threshold[l])
+                        drift[l] = -1;
+                }
             }
             attention |= bitsOf(drift);
         }
