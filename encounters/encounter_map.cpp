@@ -5,10 +5,34 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace zavrelo {
 namespace {
+
+// Room for `bytes` of cells, not written. A large map's is asked for in huge pages where the
+// system has them: the threads that fill it then take a fault every 2 MiB rather than every
+// 4 KiB, and giving it back at the end is as quick.
+std::byte* allocateStorage(std::size_t bytes)
+{
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    const std::size_t alignment = bytes >= hugePage ? hugePage : alignof(std::max_align_t);
+    const std::size_t size = (std::max<std::size_t>(bytes, 1) + alignment - 1) / alignment * alignment;
+    void* storage = std::aligned_alloc(alignment, size);
+    if (storage == nullptr)
+        throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (alignment == hugePage)
+        ::madvise(storage, size, MADV_HUGEPAGE); // only advice: without huge pages the cells work as well
+#endif
+    return static_cast<std::byte*>(storage);
+}
 
 bool readsBackAs(Parameter parameter, const std::string& text, double value)
 {
@@ -61,7 +85,7 @@ EncounterMap::EncounterMap(MapRequest request)
     m_xs = usedAxisValues(m_request.x, m_armed);
     m_ys = usedAxisValues(m_request.y, m_armed);
     m_cellCount = static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows());
-    m_storage = std::make_unique_for_overwrite<std::byte[]>(m_cellCount * sizeof(Encounter));
+    m_storage.reset(allocateStorage(m_cellCount * sizeof(Encounter)));
     m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
     m_computed.assign(static_cast<std::size_t>(rows()), 0);
     m_rowCounts.resize(static_cast<std::size_t>(rows()));
@@ -72,7 +96,7 @@ EncounterMap::EncounterMap(const EncounterMap& other)
     , m_armed(other.m_armed)
     , m_xs(other.m_xs)
     , m_ys(other.m_ys)
-    , m_storage(std::make_unique_for_overwrite<std::byte[]>(other.m_cellCount * sizeof(Encounter)))
+    , m_storage(allocateStorage(other.m_cellCount * sizeof(Encounter)))
     , m_cells(reinterpret_cast<Encounter*>(m_storage.get()))
     , m_cellCount(other.m_cellCount)
     , m_computed(other.m_computed)
@@ -91,6 +115,8 @@ EncounterMap& EncounterMap::operator=(const EncounterMap& other)
 }
 
 const Encounter EncounterMap::notComputed{};
+
+void EncounterMap::FreeStorage::operator()(std::byte* bytes) const { std::free(bytes); }
 
 RunState EncounterMap::cellState(int column, int row) const
 {

@@ -88,8 +88,11 @@ private:
     RunState m_armed;
     std::vector<double> m_xs;
     std::vector<double> m_ys;
+    struct FreeStorage {
+        void operator()(std::byte* bytes) const;
+    };
     // Bytes allocated without being written, in which each computed row's cells are placed.
-    std::unique_ptr<std::byte[]> m_storage;
+    std::unique_ptr<std::byte[], FreeStorage> m_storage;
     Encounter* m_cells = nullptr;
     std::size_t m_cellCount = 0;
     std::vector<unsigned char> m_computed;

@@ -11,6 +11,11 @@ MapCounts countMap(const EncounterMap& map)
 {
     MapCounts counts;
     std::vector<double> rising; // the gains above 0, for the typical highest
+    std::size_t risingCount = 0;
+    for (int row = 0; row < map.rows(); ++row)
+        if (map.rowComputed(row))
+            risingCount += map.rowCounts(row).rising.size();
+    rising.reserve(risingCount);
     // Rows in the table's order: a later row's best replaces only a larger gain.
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))
@@ -31,6 +36,7 @@ MapCounts countMap(const EncounterMap& map)
         }
         rising.insert(rising.end(), r.rising.begin(), r.rising.end());
         counts.gains.lowest = std::min(counts.gains.lowest, r.lowest);
+        counts.offPlot += r.offPlot;
     }
     if (!rising.empty()) {
         const auto top = rising.begin() + static_cast<std::ptrdiff_t>(((rising.size() - 1) * 99 + 99) / 100);

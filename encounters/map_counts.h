@@ -35,6 +35,7 @@ struct MapCounts {
     std::optional<BestCell> best;                         // none without a fly-by whose gain exists
     std::optional<BestCell> bestOnPlot;                   // none without such a fly-by on the plot
     GainRange gains;
+    std::uint64_t offPlot = 0; // the cells whose encounter left the plot
 
     std::uint64_t of(Outcome outcome) const { return outcomes[static_cast<std::size_t>(outcome)]; }
 };

@@ -12,6 +12,8 @@ RowCounts countRow(std::span<const Encounter> cells)
     for (std::size_t column = 0; column < cells.size(); ++column) {
         const Encounter& e = cells[column];
         ++counts.outcomes[static_cast<std::size_t>(e.outcome)];
+        if (e.onPlot.has_value() && !*e.onPlot)
+            ++counts.offPlot;
         if (e.outcome != Outcome::Flyby || !hasValue(e.gain))
             continue;
         if (counts.best < 0 || e.gain > cells[static_cast<std::size_t>(counts.best)].gain)

@@ -20,6 +20,7 @@ struct RowCounts {
     int best = -1;
     int bestOnPlot = -1;
     double lowest = 0.0;        // the smallest gain of a fly-by, or 0 when none is below 0
+    std::uint64_t offPlot = 0;  // the cells whose encounter left the plot
     std::vector<double> rising; // the fly-bys' gains above 0, in the row's order
 };
 

@@ -35,16 +35,6 @@ QString percentText(double gain, double step, const QLocale& locale)
     return (gain > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("%");
 }
 
-bool hasOffPlot(const EncounterMap& map)
-{
-    for (int row = 0; row < map.rows(); ++row)
-        if (map.rowComputed(row))
-            for (int column = 0; column < map.columns(); ++column)
-                if (offPlot(map.cell(column, row)))
-                    return true;
-    return false;
-}
-
 QString offPlotLegend() { return QStringLiteral("fuori dal piano dell'animazione"); }
 
 QString scenarioLegend(const EncounterMap& map)
@@ -221,7 +211,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double ix = indexOf(map.request().x, sx);
     const double iy = indexOf(map.request().y, sy);
     l.showsEnded = counts.of(Outcome::Ended) > 0;
-    l.showsOffPlot = hasOffPlot(map);
+    l.showsOffPlot = counts.offPlot > 0;
     l.hasScenarioPoint
         = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
     if (l.hasScenarioPoint)

@@ -32,18 +32,26 @@ Encounter cell(Outcome outcome, double gain = noValue)
 
 Encounter flyby(double gain) { return cell(Outcome::Flyby, gain); }
 
+Encounter onPlot(Encounter e, bool on)
+{
+    e.onPlot = on;
+    return e;
+}
+
 } // namespace
 
 class MapCountsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Only computed rows count; a fly-by without a gain counts as a fly-by but has no gain.
+    // Only computed rows count; a fly-by without a gain counts as a fly-by but has no gain; a cell
+    // without an encounter is not off the plot.
     void countsTheComputedRows()
     {
         EncounterMap map = emptyMap(4, 3);
-        map.setRow(0, std::vector{flyby(0.5), cell(Outcome::Crash), cell(Outcome::Miss), flyby(-0.2)});
-        map.setRow(2, std::vector{flyby(0.5), cell(Outcome::Ended), flyby(noValue), cell(Outcome::Captured)});
+        map.setRow(0, std::vector{flyby(0.5), onPlot(cell(Outcome::Crash), false), cell(Outcome::Miss), flyby(-0.2)});
+        map.setRow(2, std::vector{onPlot(flyby(0.5), true), cell(Outcome::Ended), onPlot(flyby(noValue), false),
+                                  cell(Outcome::Captured)});
         // Row 1 is left to compute: its cells, all misses by default, do not count.
         const MapCounts counts = countMap(map);
         QCOMPARE(counts.computed, std::uint64_t(8));
@@ -60,6 +68,7 @@ private slots:
         QCOMPARE(counts.gains.lowest, -0.2);
         QCOMPARE(counts.gains.highest, 0.5);
         QCOMPARE(counts.gains.typicalHighest, 0.5);
+        QCOMPARE(counts.offPlot, std::uint64_t(2));
     }
 
     void nothingComputed()
