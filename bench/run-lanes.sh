@@ -35,6 +35,11 @@ one=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:1024 --y sonda_
 all=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:1024 --y sonda_vel_y=0.2:3:1024 --threads "$cores")
 summary=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:2048 --y sonda_vel_y=0.2:3:2048)
 table=$(median_time "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:2048 --y sonda_vel_y=0.2:3:2048 --csv "$work/map.csv")
+# The disk's own floor for that table: as many bytes written and made durable, as the program
+# makes them before the new file replaces an old one, with nothing to compute.
+mebibytes=$(( ($(stat -c %s "$work/map.csv") + 1048575) / 1048576 ))
+rm -f "$work/map.csv"
+disk=$(median_time dd if=/dev/zero of="$work/map.csv" bs=1M count="$mebibytes" conv=fdatasync status=none)
 rm -f "$work/map.csv"
 
 # Debian's own Python, where python3-numpy installs NumPy.
@@ -50,7 +55,7 @@ else
     exit 1
 fi
 
-awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v peer="$peer" '
+awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v disk="$disk" -v mib="$mebibytes" -v peer="$peer" '
 FILENAME == ARGV[1] { v[$1] = $2; next }
 { p[$1] = $2 }
 # The target column, with whether this run met it.
@@ -74,6 +79,8 @@ END {
     printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.3f s | %.3f s | %.3f | %s\n", cores, cores, all, one / cores, r, atLeast(r, 0.85, "")
     r = table / summary
     printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | %s\n", table, summary, r, atMost(r, 1.25, "")
+    r = table / disk
+    printf "  the same --csv FILE vs the disk writing and syncing its %d MiB alone (dd conv=fdatasync) | %.3f s | %.3f s | %.2f | the floor under the line above: %.2f x summary\n", mib, table, disk, r, disk / summary
     if (peer == "done") {
         r = p["numpy_s"] / p["map_s"]
         printf "NumPy peer (same tick, 512x512, 2000 ticks, outcomes equal on all %d cells) vs zavrelo-map, all threads | %.3f s | %.2f s | %.0f x | %s\n", p["cells"], p["map_s"], p["numpy_s"], r, atLeast(r, 400, " x")

@@ -3,6 +3,7 @@
 #include "output_file.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -68,16 +69,36 @@ std::string writeUnderPlainName(const Producer& produce, const std::string& file
     return reason;
 }
 
+// Sends each whole stretch of a large file to the disk as soon as it is written, without waiting
+// for it: the disk then works while the rest is produced, and the sync that makes the file whole
+// before it replaces the old one waits for the last stretch only. Only advice: where the device
+// cannot take it (a pipe, another system) nothing changes.
+void startWriteback(QIODevice& device, qint64 from, qint64 to)
+{
+#if defined(__linux__)
+    constexpr qint64 stretch = qint64{32} << 20;
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file == nullptr || file->handle() < 0 || from / stretch == to / stretch)
+        return;
+    const qint64 start = from / stretch * stretch;
+    ::sync_file_range(file->handle(), start, to / stretch * stretch - start, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)device, (void)from, (void)to;
+#endif
+}
+
 } // namespace
 
 bool writeAll(QIODevice& device, std::string_view bytes)
 {
+    const qint64 from = device.pos();
     for (std::size_t done = 0; done < bytes.size();) {
         const qint64 written = device.write(bytes.data() + done, qint64(bytes.size() - done));
         if (written <= 0)
             return false;
         done += std::size_t(written);
     }
+    startWriteback(device, from, from + qint64(bytes.size()));
     return true;
 }
 
