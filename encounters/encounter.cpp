@@ -12,7 +12,6 @@ namespace {
 
 double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
-
 } // namespace
 
 bool onPlot(double x, double y)
@@ -55,6 +54,22 @@ BasicEncounterTracker<tracking>::BasicEncounterTracker(const RunState& armed)
 template <Tracking tracking>
 bool BasicEncounterTracker<tracking>::take(int tick, const PhysicsTick& physics, const RunState& after)
 {
+    if (!physics.crashed)
+        takeGain(physics.speedGain);
+    return take(tick, EncounterTick{physics.d, physics.inSphere, physics.crashed, physics.stateFinite}, after);
+}
+
+template <Tracking tracking>
+void BasicEncounterTracker<tracking>::takeGain(double speedGain)
+{
+    m_e.gain = finiteOrNone(speedGain);
+}
+
+// Inlined into the run's loop, which it would otherwise leave every tick.
+template <Tracking tracking>
+[[gnu::always_inline]] inline bool BasicEncounterTracker<tracking>::take(int tick, const EncounterTick& physics,
+                                                                         const RunState& after)
+{
     m_e.ticksRun = tick;
     if constexpr (full) {
         if (physics.d < m_closest) {
@@ -96,7 +111,6 @@ bool BasicEncounterTracker<tracking>::take(int tick, const PhysicsTick& physics,
         }
     }
     m_inside = physics.inSphere;
-    m_e.gain = finiteOrNone(physics.speedGain);
     m_ended = !physics.stateFinite;
     return !m_ended;
 }
@@ -141,8 +155,11 @@ Encounter runEncounter(RunState state, const EncounterOptions& options)
 {
     BasicEncounterTracker<tracking> tracker(state);
     FreeDrift drift;
+    double speed2 = speedSquared(state);
+    bool measured = false; // a tick has passed the crash test, so the run has a gain
     for (int tick = 1; tick <= options.ticks; ++tick) {
-        const PhysicsTick physics = advancePhysics(state);
+        const EncounterTick physics = advanceEncounter(state, speed2);
+        measured = measured || !physics.crashed;
         if (!tracker.take(tick, physics, state))
             break;
         const int remaining = options.ticks - tick;
@@ -156,6 +173,8 @@ Encounter runEncounter(RunState state, const EncounterOptions& options)
         if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
             break;
     }
+    if (measured)
+        tracker.takeGain(speedGainOf(state, speed2));
     return tracker.result();
 }
 

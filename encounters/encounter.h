@@ -5,6 +5,7 @@
 
 // One encounter run to its end: its outcome, ticks and gain, and the run that finds them.
 
+#include "encounter_tick.h"
 #include "physics.h"
 
 #include <cmath>
@@ -74,8 +75,12 @@ class BasicEncounterTracker {
 public:
     // `armed` is the state before the run's first tick.
     explicit BasicEncounterTracker(const RunState& armed);
-    // Takes tick `tick` (1, 2, ...) as advancePhysics returned it and the state it left; false
+    // Takes tick `tick` (1, 2, ...) as advanceEncounter measured it and the state it left; false
     // when the run is over: a crash, or numbers out of range.
+    bool take(int tick, const EncounterTick& measured, const RunState& after);
+    // The gain of the latest tick past the crash test.
+    void takeGain(double speedGain);
+    // Takes a tick of the window's own physics, gain included.
     bool take(int tick, const PhysicsTick& physics, const RunState& after);
     // The ticks after `tick`, left out of the run, measured no distance below closest(), except
     // `nearest` at tick `nearestTick` (0 for none).
@@ -117,7 +122,7 @@ struct EncounterOptions {
     std::stop_token stop;
 };
 
-// Runs an armed state through the window's physics, tick by tick.
+// Runs an armed state through the window's physics, tick by tick (advanceEncounter).
 template <Tracking tracking = Tracking::Full>
 Encounter runEncounter(RunState state, const EncounterOptions& options);
 extern template Encounter runEncounter<Tracking::Full>(RunState, const EncounterOptions&);

@@ -19,6 +19,7 @@ using namespace zavrelo;
 using zavrelo::test::Border;
 using zavrelo::test::BorderOf;
 using zavrelo::test::describe;
+using zavrelo::test::describeAll;
 using zavrelo::test::findBorder;
 using zavrelo::test::randomCells;
 using zavrelo::test::exact;
@@ -44,6 +45,12 @@ Encounter fullRun(const RunState& armed, int ticks = defaultEncounterTicks)
 Encounter earlyRun(const RunState& armed, int ticks = defaultEncounterTicks)
 {
     return runEncounter(armed, {ticks, true, {}});
+}
+
+// The same run through the window's own physics, every value of every tick worked out.
+Encounter windowRun(const RunState& armed, int ticks = defaultEncounterTicks)
+{
+    return recordRun(armed, ticks).encounter;
 }
 
 // The new values of a run worked out from every state of it, apart from the tracker.
@@ -260,14 +267,28 @@ private slots:
                                                          << true;
         QTest::addRow("touches the sphere") << with(with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaX, "750"),
             Parameter::PlanetX, "600") << true;
+        QTest::addRow("vel. Y beyond single's range") << with(z1, Parameter::SondaVelY, "3.5e38") << true;
+        // Finite velocities whose speed is not: the numbers are out of range at once.
+        QTest::addRow("speed beyond double's range") << with(z1, Parameter::SondaVelX, "1e200") << false;
+        QTest::addRow("ends inside the sphere")
+            << with(with(with(z1, Parameter::PlanetMassa, "1.7976931348623157e308"), Parameter::SondaY, "300"),
+                   Parameter::SondaVelX, "0")
+            << false;
+        QTest::addRow("no velocity") << with(with(with(z1, Parameter::PlanetVel, "0"), Parameter::SondaVelX, "0"),
+            Parameter::SondaVelY, "0") << true;
+        QTest::addRow("crash at the first tick") << with(with(z1, Parameter::SondaX, "600"), Parameter::SondaY, "400")
+                                                 << false;
     }
 
+    // The engine's lean tick, with and without the early stop, reports what the window's own
+    // physics gives tick by tick.
     void earlyStopEqualsFullRun()
     {
         QFETCH(ParameterTexts, texts);
         QFETCH(bool, stops);
         const RunState armed = armedRun(texts);
         const Encounter early = earlyRun(armed);
+        QCOMPARE(describeAll(fullRun(armed)), describeAll(windowRun(armed)));
         QCOMPARE(describe(early), describe(fullRun(armed)));
         QCOMPARE(early.ticksRun < defaultEncounterTicks && early.outcome != Outcome::Crash
                 && early.outcome != Outcome::Ended,
@@ -313,8 +334,10 @@ private slots:
         QFETCH(BorderOf, of);
         const Border border = findBorder(armedRun(texts), parameter, lo, hi, of);
         QVERIFY2(borderSide(fullRun(border.lo), of) != borderSide(fullRun(border.hi), of), "no border in the range");
-        for (const RunState& s : {border.lo, border.hi})
+        for (const RunState& s : {border.lo, border.hi}) {
             QCOMPARE(describe(earlyRun(s)) + " " + describe(s), describe(fullRun(s)) + " " + describe(s));
+            QCOMPARE(describeAll(fullRun(s)) + " " + describe(s), describeAll(windowRun(s)) + " " + describe(s));
+        }
     }
 
     // Many cells around the presets, every parameter varied, with short and long runs.
@@ -331,6 +354,9 @@ private slots:
             const Encounter full = fullRun(s, ticks);
             if (describe(early) != describe(full))
                 QFAIL(describe(s) + ": " + describe(early) + " against " + describe(full));
+            const Encounter window = windowRun(s, ticks);
+            if (describeAll(full) != describeAll(window))
+                QFAIL(describe(s) + ": " + describeAll(full) + " against the window's " + describeAll(window));
             stopped += early.ticksRun < full.ticksRun;
             drifted += early.closestTick > early.ticksRun;
             if (i % 8 == 0)

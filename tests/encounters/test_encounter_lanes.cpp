@@ -52,6 +52,7 @@ std::vector<RunState> oddCells()
         with(with(z1, Parameter::PlanetX, 1e15), Parameter::SondaX, 999999999999800.0),
         with(z1, Parameter::SondaVelY, 3.5e38),  // the kick takes vel. Y beyond single's range
         with(z1, Parameter::SondaVelY, 1e-45),   // subnormal single
+        with(z1, Parameter::SondaVelX, 1e200),   // a finite velocity whose speed is not
         with(z1, Parameter::PlanetVel, 0.0),
         with(with(z1, Parameter::SondaVelX, -1.0), Parameter::SondaVelY, 0.0),
     };

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map engine's tick: the window's physics without what no encounter reports.
+
+#pragma once
+
+#include "run_state.h"
+
+#include <cmath>
+
+namespace zavrelo {
+
+// What a tick measured that an encounter reports.
+struct EncounterTick {
+    double d = 0.0;          // probe to planet distance, before the drift
+    bool inSphere = false;   // the probe was inside the sphere of influence
+    bool crashed = false;    // the probe hit the planet: nothing below applies
+    bool stateFinite = true; // false: the numbers have run out of range and the run must end
+};
+
+// The speed's square of a state's velocity, as advancePhysics sums it before its root: vel. Y
+// widened to double first.
+inline double speedSquared(const RunState& s)
+{
+    const double vy = s.sonda_vel_y;
+    return s.sonda_vel_x * s.sonda_vel_x + vy * vy;
+}
+
+// One tick of advancePhysics, every operation the same on the same operands, leaving out the
+// markers' and the dot's single-precision places, the dot's colour, and the speed's root and gain
+// of every tick: `speed2` holds speedSquared of the latest tick past the crash test instead, kept
+// where the velocity changes, so that the root is taken where it is reported (the first tick's
+// speed here, the gain at the end of a run).
+// Inlined: a run spends its time here.
+[[gnu::always_inline]] inline EncounterTick advanceEncounter(RunState& s, double& speed2)
+{
+    EncounterTick out;
+    s.planet_x = s.planet_x + s.planet_vel;
+    const double dx = s.planet_x - s.sonda_x;
+    const double dy = s.y0 - s.sonda_y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const double d3 = d * d * d;
+    out.d = d;
+    if (d < s.sfera_influenza) {
+        if (d3 != 0.0) {
+            s.sonda_vel_x = s.sonda_vel_x + (s.planet_massa * dx) / d3;
+            s.sonda_vel_y = toSingle(s.sonda_vel_y + (s.planet_massa * dy) / d3);
+        }
+        out.inSphere = true;
+    }
+    if (d < s.raggio_planet) {
+        out.crashed = true;
+        return out;
+    }
+    if (out.inSphere)
+        speed2 = speedSquared(s);
+    if (s.flagPrimoStep) {
+        s.mod_vel_iniz = std::sqrt(speed2);
+        s.flagPrimoStep = false;
+    }
+    s.sonda_x = s.sonda_x + s.sonda_vel_x;
+    s.sonda_y = s.sonda_y + s.sonda_vel_y;
+    // The square is finite just where both velocities and the speed are.
+    out.stateFinite = std::isfinite(s.planet_x) && std::isfinite(s.sonda_x) && std::isfinite(s.sonda_y)
+        && std::isfinite(speed2) && std::isfinite(d);
+    return out;
+}
+
+// The gain advancePhysics reports for a state whose speed's square is `speed2`.
+inline double speedGainOf(const RunState& s, double speed2)
+{
+    return s.mod_vel_iniz == 0.0 ? 0.0 : std::sqrt(speed2) / s.mod_vel_iniz - 1.0;
+}
+
+} // namespace zavrelo
