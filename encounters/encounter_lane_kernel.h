@@ -69,26 +69,28 @@ struct LaneGroup {
     unsigned active = 0;
 };
 
-// The drift's own state, for the ticks a cell runs after it has stopped early.
+// The drift's own state, for the ticks a cell runs after it has stopped early: the place and
+// velocity, the closest approach of the physics' ticks, and the least square of the drift's ticks
+// with the first tick that measures its root.
 struct ApproachState {
-    V px, pv, y0, sx, sy, vx, vy, closest, closestTick, tick;
+    V px, pv, y0, sx, sy, vx, vy, tick, closest, closestTick, least, leastTick, start, check;
 };
 
-// The ticks between two checks of a drift's closest approach. The ticks run after the first
-// check that would have passed measure nothing nearer, which is what that check proves.
-constexpr unsigned approachCheckTicks = 8;
+// The most ticks between two checks of a drift's closest approach; they spread out as the drift
+// goes on, as driftApproach spreads them.
+constexpr double maxApproachCheckTicks = 1024.0;
 
 // nothingNearer, lane by lane: the state after a drifting tick, with `remaining` ticks left, comes no
-// nearer than `closest`.
-[[gnu::always_inline]] inline M nothingNearerLanes(const ApproachState& a, V remaining)
+// nearer than `nearest`.
+[[gnu::always_inline]] inline M nothingNearerLanes(V px, V pv, V y0, V sx, V sy, V vx, V vy, V remaining, V nearest)
 {
     const V zero{};
-    const V rx = (a.px + a.pv) - a.sx;
-    const V ry = a.y0 - a.sy;
-    const V wx = a.pv - a.vx;
-    const V wy = -a.vy;
-    const V m = absolute(a.px) + absolute(a.sx) + absolute(a.sy)
-        + (remaining + 1.0) * (absolute(a.pv) + absolute(a.vx) + absolute(a.vy));
+    const V rx = (px + pv) - sx;
+    const V ry = y0 - sy;
+    const V wx = pv - vx;
+    const V wy = -vy;
+    const V m = absolute(px) + absolute(sx) + absolute(sy)
+        + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
     const V rSize = absolute(rx) + absolute(ry);
     const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
     const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
@@ -96,8 +98,10 @@ constexpr unsigned approachCheckTicks = 8;
     const V w = sqrtOf(wx * wx + wy * wy);
     const V bound = select(leaving, sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack,
                            absolute(rx * wy - ry * wx) / w * (1.0 - 0x1p-40) - slack);
-    return (m <= splat(0x1p500)) & (leaving | (w >= splat(0x1p-500))) & (bound >= a.closest);
+    return (m <= splat(0x1p500)) & (leaving | (w >= splat(0x1p-500))) & (bound >= nearest);
 }
+
+[[gnu::always_inline]] inline V minOf(V a, V b) { return select(b < a, b, a); }
 
 // onPlot, lane by lane.
 [[gnu::always_inline]] inline M onPlotLanes(V x, V y)
@@ -156,8 +160,9 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
     const V zero{};
 
     // driftApproach for the cells stopped early, several at a time: every tick left only drifts, so
-    // these lanes run those ticks with the same sums in the same order and keep the first of the
-    // least distances, until nothing nearer is left or no tick is.
+    // these lanes run those ticks with the same sums in the same order. As in driftApproach, the
+    // least square gives the least root, its first tick found by roots only where the square drops
+    // by less than 2^-40 of itself; the checks start just past the line's nearest point.
     ApproachState ap{};
     std::size_t apIndex[laneCount] = {};
     Encounter apCell[laneCount];
@@ -165,33 +170,58 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
     unsigned apBusy = 0;
     // Runs the drifts' ticks until a lane is free or, with `all`, every lane: false when stopped.
     const auto approach = [&](bool all) {
-        for (unsigned loop = 1; all ? apBusy != 0 : apBusy == allLanes; ++loop) {
-            ap.px = ap.px + ap.pv;
-            const V dx = ap.px - ap.sx;
-            const V dy = ap.y0 - ap.sy;
-            const V d = sqrtOf(dx * dx + dy * dy);
-            const V tick = ap.tick + 1.0;
-            const M closer = d < ap.closest;
-            ap.closest = select(closer, d, ap.closest);
-            ap.closestTick = select(closer, tick, ap.closestTick);
-            ap.sx = ap.sx + ap.vx;
-            ap.sy = ap.sy + ap.vy;
-            ap.tick = tick;
-            unsigned finished = bitsOf(tick == total);
-            if (loop % approachCheckTicks == 0)
-                finished |= bitsOf(nothingNearerLanes(ap, total - tick));
-            for (finished &= apBusy; finished != 0; finished &= finished - 1) {
-                const int a = __builtin_ctz(finished);
-                Encounter& c = apCell[a];
-                c.closest = valueOrNone(ap.closest[a]);
-                c.closestTick = hasValue(c.closest) ? static_cast<int>(ap.closestTick[a]) : 0;
-                out[apIndex[a]] = c;
-                apBusy &= ~(1u << a);
+        // The loop's state in registers, not behind the lambda's references.
+        const V pv = ap.pv, y0 = ap.y0, vx = ap.vx, vy = ap.vy, start = ap.start;
+        V px = ap.px, sx = ap.sx, sy = ap.sy, tick = ap.tick, least = ap.least, leastTick = ap.leastTick, check = ap.check;
+        unsigned busy = apBusy;
+        bool running = true;
+        for (unsigned loop = 1; all ? busy != 0 : busy == allLanes; ++loop) {
+            px = px + pv;
+            const V dx = px - sx;
+            const V dy = y0 - sy;
+            const V square = dx * dx + dy * dy;
+            tick = tick + 1.0;
+            // A clear drop in the square is a lower root (clear implies lower).
+            const M lower = square < least;
+            M first = (square < least * (1.0 - 0x1p-40)) & (least >= splat(0x1p-900));
+            if (bitsOf(lower & ~first) != 0) [[unlikely]]
+                first = lower & (first | (sqrtOf(square) < sqrtOf(least)));
+            leastTick = select(first, tick, leastTick);
+            least = minOf(least, square);
+            sx = sx + vx;
+            sy = sy + vy;
+            if (loop % stopCheckTicks == 0 && options.stop.stop_requested()) {
+                running = false;
+                break;
             }
-            if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
-                return false;
+            const M due = tick == check;
+            if ((bitsOf(due) & busy) == 0) [[likely]]
+                continue;
+            const V root = sqrtOf(least);
+            const M nearer = (leastTick != zero) & (root < ap.closest);
+            const M proved = nothingNearerLanes(px, pv, y0, sx, sy, vx, vy, total - tick, minOf(ap.closest, root));
+            // The next check of a lane due now, a quarter of its drift's ticks on, a whole tick.
+            const V spread = (tick - start) * 0.25;
+            const V step = minOf(select(spread < splat(8.0), splat(8.0), spread), splat(maxApproachCheckTicks));
+            check = select(due, minOf(((tick + step) + 0x1p52) - 0x1p52, total), check);
+            for (unsigned finished = bitsOf((tick == total) | proved) & busy; finished != 0; finished &= finished - 1) {
+                const int l = __builtin_ctz(finished);
+                Encounter& c = apCell[l];
+                c.closest = valueOrNone(nearer[l] != 0 ? root[l] : ap.closest[l]);
+                c.closestTick = hasValue(c.closest) ? static_cast<int>(nearer[l] != 0 ? leastTick[l] : ap.closestTick[l]) : 0;
+                out[apIndex[l]] = c;
+                busy &= ~(1u << l);
+            }
         }
-        return true;
+        ap.px = px;
+        ap.sx = sx;
+        ap.sy = sy;
+        ap.tick = tick;
+        ap.least = least;
+        ap.leastTick = leastTick;
+        ap.check = check;
+        apBusy = busy;
+        return running;
     };
     // One tick of a group's lanes: false when stopped.
     const auto tickGroup = [&](LaneGroup& group) {
@@ -350,7 +380,16 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                     ap.vy[a] = vy[l];
                     ap.closest[a] = st.closest[l];
                     ap.closestTick[a] = st.closestTick[l];
+                    ap.least[a] = std::numeric_limits<double>::infinity();
+                    ap.leastTick[a] = 0.0;
                     ap.tick[a] = tick[l];
+                    ap.start[a] = tick[l];
+                    // The first check just past the line's nearest point, where the distance has
+                    // started to grow.
+                    const double rx = (px[l] + pv[l]) - sx[l], ry = y0[l] - sy[l], wx = pv[l] - vx[l], wy = -vy[l];
+                    const double toNearest = 1.0 - (rx * wx + ry * wy) / (wx * wx + wy * wy);
+                    const double first = std::clamp(std::ceil(toNearest) + 2.0, 1.0, maxApproachCheckTicks);
+                    ap.check[a] = std::min(tick[l] + (std::isnan(first) ? maxApproachCheckTicks : first), total[l]);
                     apCell[a] = c;
                     apIndex[a] = cell.index;
                     apBusy |= 1u << a;

@@ -2,6 +2,7 @@
 
 #include "encounter_lanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>

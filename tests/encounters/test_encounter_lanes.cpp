@@ -55,6 +55,10 @@ std::vector<RunState> oddCells()
         with(z1, Parameter::SondaVelX, 1e200),   // a finite velocity whose speed is not
         with(z1, Parameter::PlanetVel, 0.0),
         with(with(z1, Parameter::SondaVelX, -1.0), Parameter::SondaVelY, 0.0),
+        // Creeping up on a planet at rest by one unit in the last place a tick: the drift's squares
+        // drop by less than 2^-40 a tick and the roots tie from tick to tick, so the least root is
+        // first measured before the least square.
+        with(with(with(z1, Parameter::PlanetVel, 0.0), Parameter::SondaVelX, 0x1p-44), Parameter::SondaVelY, 0.0),
     };
     // Both sides of the borders between outcomes.
     const std::pair<Parameter, std::pair<double, double>> borders[] = {
