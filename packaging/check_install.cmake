@@ -157,7 +157,7 @@ foreach(page IN LISTS MAN_PAGES)
     require_file("${PREFIX}/${MANDIR}/man1/${page}.gz")
 endforeach()
 
-# An installed tool draws a picture from there; the trace tool finds the helper that draws its
+# An installed tool draws a picture from there; each tool finds the helper that draws its
 # pictures where the install put it.
 function(check_installed_picture what program)
     set(picture "${PREFIX}/check.png")

@@ -123,21 +123,6 @@ QColor colourOf(const MapLayout& l, const Encounter& cell)
 
 } // namespace
 
-double colouredValue(MapColouring colouring, const Encounter& cell)
-{
-    switch (colouring) {
-    case MapColouring::Gain:
-        break;
-    case MapColouring::Closest:
-        return cell.closest;
-    case MapColouring::Time:
-        return cell.outcome == Outcome::Flyby ? double(cell.exitTick - cell.enterTick) : noValue;
-    case MapColouring::Turn:
-        return cell.turn;
-    }
-    return noValue;
-}
-
 QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale)
 {
     QString what;

@@ -6,6 +6,7 @@
 
 #include "encounter_map.h"
 #include "gain_scale.h"
+#include "map_colouring.h"
 
 #include <QImage>
 #include <QLocale>
@@ -17,14 +18,6 @@
 class QPainter;
 
 namespace zavrelo {
-
-// What a map picture's colours show: a fly-by's gain; the closest approach, in units; a fly-by's
-// time in the sphere, exit_tick - enter_tick; or its turn, in degrees. A cell without the value
-// shows its outcome's colour.
-enum class MapColouring { Gain, Closest, Time, Turn };
-
-// The value a cell shows under a colouring other than the gain, NaN where it has none.
-double colouredValue(MapColouring colouring, const Encounter& cell);
 
 // Whether a cell's encounter leaves the animation's plot at some tick, so that the animation would
 // not show it: the picture marks such cells.

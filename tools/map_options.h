@@ -5,7 +5,7 @@
 // The command line of zavrelo-map: the map, its threads and its files.
 
 #include "encounter_map.h"
-#include "map_picture.h"
+#include "map_colouring.h"
 
 #include <optional>
 #include <string>

@@ -5,19 +5,13 @@
 
 #include "design_size.h"
 #include "parameters.h"
+#include "picture_helper.h"
 #include "standard_output.h"
 #include "trace_csv.h"
 #include "trace_options.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -61,18 +55,6 @@ int printTrace(RunState& state, long ticks)
     return out.finish();
 }
 
-// zavrelo-trace-picture sits where the install puts it relative to this program, in the build
-// tree as in an installed one; it reads the same command line.
-int runPictureHelper(char** argv)
-{
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string helper = (self.parent_path() / ZAVRELO_PICTURE_HELPER).lexically_normal().string();
-    ::execv(helper.c_str(), argv);
-    std::fprintf(stderr, "%s: cannot start %s: %s\n", traceProgram, helper.c_str(), std::strerror(errno));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,7 +64,7 @@ int main(int argc, char** argv)
         return *start.exitStatus;
     const TraceOptions& options = start.options;
     if (options.drawsPictures())
-        return runPictureHelper(argv);
+        return runPictureHelper(traceProgram, ZAVRELO_PICTURE_HELPER, argv);
 
     RunState state = designedArmedRun(options.texts);
     if (options.armedOnly) {

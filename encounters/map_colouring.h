@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a map's colours show, and the value that a cell shows: chosen on a command line as well as
+// in a window, and read off the encounter without drawing anything.
+
+#include "encounter.h"
+
+namespace zavrelo {
+
+// What a map picture's colours show: a fly-by's gain; the closest approach, in units; a fly-by's
+// time in the sphere, exit_tick - enter_tick; or its turn, in degrees. A cell without the value
+// shows its outcome's colour.
+enum class MapColouring { Gain, Closest, Time, Turn };
+
+// The value a cell shows under a colouring other than the gain, NaN where it has none.
+double colouredValue(MapColouring colouring, const Encounter& cell);
+
+} // namespace zavrelo

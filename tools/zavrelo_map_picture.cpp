@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The picture half of zavrelo-map, which runs it with its own arguments for --png: it computes the
+// map and writes the table as the tool does, then draws the picture. Drawing needs Qt's GUI, and
+// leaving it out of zavrelo-map itself keeps the summary's and the table's start-up to Qt Core.
+
+#include "map_picture.h"
+#include "map_run.h"
+#include "offscreen_application.h"
+#include "picture_file.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+using namespace zavrelo;
+
+int writePicture(const EncounterMap& map, const MapOptions& options)
+{
+    const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
+    MapPictureOptions picture;
+    picture.colouring = options.colouring;
+    const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), options.pngFile);
+    return reason.empty() ? 0 : mapFailure("cannot write '" + options.pngFile + "'", reason);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const MapStart start = readMapCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
+    return runMap(start.options, writePicture);
+}
