@@ -49,6 +49,7 @@ inline double valueOrNone(double value) { return std::isfinite(value) ? value : 
 struct LaneState {
     V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick, closest, closestTick;
     M primo, wasIn, lineChecked, met, offPlot, offSinceExit;
+    M y0OnPlot; // the planet's height is on the plot: it never changes
 };
 
 // What a lane keeps of its cell apart from the registers.
@@ -103,11 +104,12 @@ constexpr double maxApproachCheckTicks = 1024.0;
 
 [[gnu::always_inline]] inline V minOf(V a, V b) { return select(b < a, b, a); }
 
-// onPlot, lane by lane.
+// onPlot, lane by lane, for x alone and for a place.
+[[gnu::always_inline]] inline M xOnPlotLanes(V x) { return (x >= splat(worldScale.left)) & (x <= splat(worldScale.right)); }
+
 [[gnu::always_inline]] inline M onPlotLanes(V x, V y)
 {
-    return (x >= splat(worldScale.left)) & (x <= splat(worldScale.right)) & (y >= splat(worldScale.bottom))
-        & (y <= splat(worldScale.top));
+    return xOnPlotLanes(x) & (y >= splat(worldScale.bottom)) & (y <= splat(worldScale.top));
 }
 
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
@@ -133,6 +135,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.px[l] = s.planet_x;
         st.pv[l] = s.planet_vel;
         st.y0[l] = s.y0;
+        st.y0OnPlot[l] = onPlot(worldScale.left, s.y0) ? -1 : 0;
         st.massa[l] = s.planet_massa;
         st.sfera[l] = s.sfera_influenza;
         st.raggio[l] = s.raggio_planet;
@@ -243,18 +246,17 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const V d = sqrtOf(dx * dx + dy * dy);
         const M in = d < sfera;
         const M crash = d < raggio;
+        // The speed's square where the velocity changed; its root only for the first tick's speed
+        // and, with the gain's division, where the lane ends.
+        const M measured = in & ~crash;
         if (bitsOf(in) != 0) {
+            // The kick without its test of d³ = 0 and vel. Y's clamp to single's range: a lane that
+            // needs either drifts out of range, and its tick is done again exactly below.
             const V massa = st.massa;
             const V d3 = d * d * d;
-            const M kick = in & (d3 != zero);
-            vx = select(kick, vx + (massa * dx) / d3, vx);
-            vy = select(kick, singleOf(vy + (massa * dy) / d3), vy);
-            // The speed's square where the velocity changed; its root only for the first tick's
-            // speed and, with the gain's division, where the lane ends.
-            speed2 = select(in & ~crash, vx * vx + vy * vy, speed2);
-            st.vx = vx;
-            st.vy = vy;
-            st.speed2 = speed2;
+            vx = select(in, vx + (massa * dx) / d3, vx);
+            vy = select(in, (V)nativeToSingle((Native)(vy + (massa * dy) / d3)), vy);
+            speed2 = select(measured, vx * vx + vy * vy, speed2);
         }
         const V tick = st.tick + 1.0;
         // The closest approach and its first tick.
@@ -266,8 +268,8 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         // drift and the planet after its move.
         const M met = st.met | in | crash;
         if (bitsOf(met) != 0) {
-            const M off = met & ~(onPlotLanes(sx0, sy0) & onPlotLanes(px, y0));
-            const M inEncounter = met & (in | crash | wasIn);
+            const M off = met & ~(onPlotLanes(sx0, sy0) & xOnPlotLanes(px) & st.y0OnPlot);
+            const M inEncounter = in | crash | wasIn; // each implies met
             const M offSinceExit = st.offSinceExit | off;
             st.offPlot = st.offPlot | (inEncounter & offSinceExit);
             st.offSinceExit = ~inEncounter & offSinceExit;
@@ -275,9 +277,26 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         }
         sx = sx + vx;
         sy = sy + vy;
-        // x − x is 0 for a finite x, NaN otherwise; the square is finite just where vx, vy and the speed are.
-        const V spread = (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d);
-        const M ended = ~(spread == zero);
+        // Finite where every term is; not where one is not, or rarely where finite terms overflow.
+        const V sum = (((px + sx) + sy) + speed2) + d;
+        M ended{};
+        if (bitsOf((sum - sum) != zero) != 0) [[unlikely]] {
+            // The tick's velocity and drift again, exactly, from the state before it.
+            const V massa = st.massa;
+            const V d3 = d * d * d;
+            const M kick = in & (d3 != zero);
+            vx = select(kick, st.vx + (massa * dx) / d3, st.vx);
+            vy = select(kick, singleOf(st.vy + (massa * dy) / d3), st.vy);
+            speed2 = select(measured, vx * vx + vy * vy, st.speed2);
+            sx = st.sx + vx;
+            sy = st.sy + vy;
+            // x − x is 0 for a finite x, NaN otherwise; the square is finite just where vx, vy and
+            // the speed are.
+            ended = (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d) != zero;
+        }
+        st.vx = vx;
+        st.vy = vy;
+        st.speed2 = speed2;
         const M stop = crash | ended | (tick == total);
         // The first tick's speed is taken lane by lane, below.
         unsigned attention = bitsOf(stop | (in ^ wasIn) | st.primo);
