@@ -48,6 +48,7 @@ inline double valueOrNone(double value) { return std::isfinite(value) ? value : 
 // works on copies in registers.
 struct LaneState {
     V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick, closest, closestTick;
+    V d; // the latest tick's distance
     M primo, wasIn, lineChecked, met, offPlot, offSinceExit;
     M y0OnPlot; // the planet's height is on the plot: it never changes
 };
@@ -110,6 +111,59 @@ constexpr double maxApproachCheckTicks = 1024.0;
 [[gnu::always_inline]] inline M onPlotLanes(V x, V y)
 {
     return xOnPlotLanes(x) & (y >= splat(worldScale.bottom)) & (y <= splat(worldScale.top));
+}
+
+// The lanes whose numbers have left the range: x − x is 0 for a finite x, NaN otherwise; the
+// square is finite just where vx, vy and the speed are.
+[[gnu::always_inline]] inline M outOfRangeLanes(V px, V sx, V sy, V speed2, V d)
+{
+    return (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d) != V{};
+}
+
+// As far as the compiler knows, the lanes' state in memory may have changed here: it reads again
+// what follows reads of it, instead of keeping the tick's first reads (in registers or on the
+// stack) all through the tick for a part that seldom runs.
+[[gnu::always_inline]] inline void rereadState() { asm volatile("" ::: "memory"); }
+
+// FreeDrift::outsideForGood, lane by lane, for the lanes in `candidate` after a tick, from the
+// state it stored: the lanes that only drift from here on. Each approach's line is checked once.
+[[gnu::always_inline]] inline unsigned outsideForGoodLanes(LaneState& st, M candidate, unsigned active, V total)
+{
+    rereadState();
+    const V zero{};
+    const V px = st.px, pv = st.pv, y0 = st.y0, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy;
+    M lineChecked = st.lineChecked;
+    const V rx = (px + pv) - sx;
+    const V ry = y0 - sy;
+    const V wx = pv - vx;
+    const V wy = -vy;
+    const V dot = rx * wx + ry * wy;
+    // A lane coming nearer (dot < 0) is not leaving, and once its line is checked nothing else can
+    // end it: most ticks of an approach stop here.
+    const M open = candidate & ~(lineChecked & (dot < zero));
+    if ((bitsOf(open) & active) == 0)
+        return 0;
+    const V remaining = total - st.tick;
+    const V m = absolute(px) + absolute(sx) + absolute(sy)
+        + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
+    const M near = open & (m <= splat(0x1p500));
+    const V rSize = absolute(rx) + absolute(ry);
+    const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
+    const V threshold = select(st.sfera < st.raggio, st.raggio, st.sfera);
+    const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
+    const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
+    M away{};
+    if (bitsOf(leaving) != 0)
+        away = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
+    // The line is checked once an approach: whether it passes the sphere by.
+    const M line = near & ~leaving & ~lineChecked;
+    if ((bitsOf(line) & active) != 0) {
+        st.lineChecked = lineChecked | line;
+        const V w = sqrtOf(wx * wx + wy * wy);
+        away = away
+            | (line & (w >= splat(0x1p-500)) & (absolute(rx * wy - ry * wx) / w * (1.0 - 0x1p-40) - slack >= threshold));
+    }
+    return bitsOf(away);
 }
 
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
@@ -235,21 +289,19 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const V zero{};
         LaneState& st = group.st;
         const unsigned active = group.active;
-        const V pv = st.pv, y0 = st.y0, sfera = st.sfera, raggio = st.raggio;
-        V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2;
-        M lineChecked = st.lineChecked;
-        const V sx0 = sx, sy0 = sy; // where this tick measures from
-        const M wasIn = st.wasIn;
-        px = px + pv;
-        const V dx = px - sx;
-        const V dy = y0 - sy;
+        const V sx0 = st.sx, sy0 = st.sy; // where this tick measures from
+        V vx = st.vx, vy = st.vy, speed2 = st.speed2;
+        const V px = st.px + st.pv;
+        const V dx = px - sx0;
+        const V dy = st.y0 - sy0;
         const V d = sqrtOf(dx * dx + dy * dy);
-        const M in = d < sfera;
-        const M crash = d < raggio;
+        const M in = d < st.sfera;
+        const M crash = d < st.raggio;
+        const unsigned inside = bitsOf(in);
         // The speed's square where the velocity changed; its root only for the first tick's speed
         // and, with the gain's division, where the lane ends.
         const M measured = in & ~crash;
-        if (bitsOf(in) != 0) {
+        if (inside != 0) {
             // The kick without its test of d³ = 0 and vel. Y's clamp to single's range: a lane that
             // needs either drifts out of range, and its tick is done again exactly below.
             const V massa = st.massa;
@@ -269,19 +321,22 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const M met = st.met | in | crash;
         if (bitsOf(met) != 0) {
             const M off = met & ~(onPlotLanes(sx0, sy0) & xOnPlotLanes(px) & st.y0OnPlot);
-            const M inEncounter = in | crash | wasIn; // each implies met
+            const M inEncounter = in | crash | st.wasIn; // each implies met
             const M offSinceExit = st.offSinceExit | off;
             st.offPlot = st.offPlot | (inEncounter & offSinceExit);
             st.offSinceExit = ~inEncounter & offSinceExit;
             st.met = met;
         }
-        sx = sx + vx;
-        sy = sy + vy;
+        const unsigned wasInside = bitsOf(st.wasIn);
+        st.wasIn = in;
+        V sx = sx0 + vx;
+        V sy = sy0 + vy;
         // Finite where every term is; not where one is not, or rarely where finite terms overflow.
         const V sum = (((px + sx) + sy) + speed2) + d;
         M ended{};
         if (bitsOf((sum - sum) != zero) != 0) [[unlikely]] {
             // The tick's velocity and drift again, exactly, from the state before it.
+            rereadState();
             const V massa = st.massa;
             const V d3 = d * d * d;
             const M kick = in & (d3 != zero);
@@ -290,66 +345,33 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             speed2 = select(measured, vx * vx + vy * vy, st.speed2);
             sx = st.sx + vx;
             sy = st.sy + vy;
-            // x − x is 0 for a finite x, NaN otherwise; the square is finite just where vx, vy and
-            // the speed are.
-            ended = (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d) != zero;
-        }
-        st.vx = vx;
-        st.vy = vy;
-        st.speed2 = speed2;
-        const M stop = crash | ended | (tick == total);
-        // The first tick's speed is taken lane by lane, below.
-        unsigned attention = bitsOf(stop | (in ^ wasIn) | st.primo);
-        unsigned drift = 0;
-        lineChecked = lineChecked & ~in;
-        const M candidate = ~(in | stop);
-        if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
-            // FreeDrift::outsideForGood, lane by lane.
-            const V rx = (px + pv) - sx;
-            const V ry = y0 - sy;
-            const V wx = pv - vx;
-            const V wy = -vy;
-            const V dot = rx * wx + ry * wy;
-            // A lane coming nearer (dot < 0) is not leaving, and once its line is checked nothing
-            // else can end it: most ticks of an approach stop here.
-            const M open = candidate & ~(lineChecked & (dot < zero));
-            if ((bitsOf(open) & active) != 0) {
-                const V remaining = total - tick;
-                const V m = absolute(px) + absolute(sx) + absolute(sy)
-                    + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
-                const M near = open & (m <= splat(0x1p500));
-                const V rSize = absolute(rx) + absolute(ry);
-                const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
-                const V threshold = select(sfera < raggio, raggio, sfera);
-                const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
-                const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
-                M away{};
-                if (bitsOf(leaving) != 0)
-                    away = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
-                // The line is checked once an approach: whether it passes the sphere by.
-                const M line = near & ~leaving & ~lineChecked;
-                if ((bitsOf(line) & active) != 0) {
-                    lineChecked = lineChecked | line;
-                    const V w = sqrtOf(wx * wx + wy * wy);
-                    away = away
-                        | (line & (w >= splat(0x1p-500))
-                           & (absolute(rx * wy - ry * wx) / w * (1.0 - 0x1p-40) - slack >= threshold));
-                }
-                drift = bitsOf(away);
-            }
-            attention |= drift;
+            ended = outOfRangeLanes(px, sx, sy, speed2, d);
         }
         st.px = px;
         st.sx = sx;
         st.sy = sy;
+        st.vx = vx;
+        st.vy = vy;
+        st.speed2 = speed2;
         st.tick = tick;
-        st.lineChecked = lineChecked;
-        st.wasIn = in;
+        st.d = d;
+        const M stop = crash | ended | (tick == total);
+        // The first tick's speed is taken lane by lane, below.
+        unsigned attention = bitsOf(stop | st.primo) | (inside ^ wasInside);
+        st.lineChecked = st.lineChecked & ~in;
+        const M candidate = ~(in | stop);
+        unsigned drift = 0;
+        if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
+            drift = outsideForGoodLanes(st, candidate, active, total);
+            attention |= drift;
+        }
         attention &= active;
         if (attention == 0) [[likely]]
             return true;
-        const unsigned inside = bitsOf(in), wasInside = bitsOf(wasIn), crashed = bitsOf(crash), stopped = bitsOf(stop),
-                       outOfRange = bitsOf(ended), primo = bitsOf(st.primo);
+        // The rest of what the lanes' tick found, from the state it stored.
+        rereadState();
+        const unsigned crashed = bitsOf(st.d < st.raggio), outOfRange = bitsOf(outOfRangeLanes(st.px, st.sx, st.sy, st.speed2, st.d)),
+                       stopped = crashed | outOfRange | bitsOf(st.tick == total), primo = bitsOf(st.primo);
         for (; attention != 0; attention &= attention - 1) {
             // BasicEncounterTracker::take for a lane whose tick changed what it reports.
             const int l = __builtin_ctz(attention);

@@ -51,6 +51,8 @@ std::vector<RunState> oddCells()
         preset("Orbita"),
         with(z1, Parameter::SferaInfluenza, 0.0),
         with(z1, Parameter::SferaInfluenza, -150.0),
+        // No sphere, a straight line onto the planet: only its radius stops the drift, a crash.
+        with(with(with(preset("Crash"), Parameter::SferaInfluenza, 0.0), Parameter::SondaVelX, 0.4), Parameter::SondaVelY, -1.0),
         with(z1, Parameter::PlanetMassa, -100.0),
         with(z1, Parameter::PlanetMassa, 0.0),
         with(with(z1, Parameter::SondaX, 1e153), Parameter::SondaVelX, 1e153),
