@@ -358,7 +358,6 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const M stop = crash | ended | (tick == total);
         // The first tick's speed is taken lane by lane, below.
         unsigned attention = bitsOf(stop | st.primo) | (inside ^ wasInside);
-        st.lineChecked = st.lineChecked & ~in;
         const M candidate = ~(in | stop);
         unsigned drift = 0;
         if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
@@ -384,6 +383,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 st.primo[l] = 0;
             }
             if ((inside & lane) != 0) {
+                st.lineChecked[l] = 0; // a new approach once outside again
                 if (c.enterTick == 0) {
                     c.enterTick = t;
                     c.relSpeedEnter = cell.relSpeedBefore;
