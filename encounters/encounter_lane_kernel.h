@@ -298,9 +298,6 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const M in = d < st.sfera;
         const M crash = d < st.raggio;
         const unsigned inside = bitsOf(in);
-        // The speed's square where the velocity changed; its root only for the first tick's speed
-        // and, with the gain's division, where the lane ends.
-        const M measured = in & ~crash;
         if (inside != 0) {
             // The kick without its test of d³ = 0 and vel. Y's clamp to single's range: a lane that
             // needs either drifts out of range, and its tick is done again exactly below.
@@ -308,7 +305,9 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             const V d3 = d * d * d;
             vx = select(in, vx + (massa * dx) / d3, vx);
             vy = select(in, (V)nativeToSingle((Native)(vy + (massa * dy) / d3)), vy);
-            speed2 = select(measured, vx * vx + vy * vy, speed2);
+            // The speed's square where the velocity changed, but not in a crash; its root only for
+            // the first tick's speed and, with the gain's division, where the lane ends.
+            speed2 = select(crash, speed2, select(in, vx * vx + vy * vy, speed2));
         }
         const V tick = st.tick + 1.0;
         // The closest approach and its first tick.
@@ -320,15 +319,15 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         // drift and the planet after its move.
         const M met = st.met | in | crash;
         if (bitsOf(met) != 0) {
-            const M off = met & ~(onPlotLanes(sx0, sy0) & xOnPlotLanes(px) & st.y0OnPlot);
-            const M inEncounter = in | crash | st.wasIn; // each implies met
-            const M offSinceExit = st.offSinceExit | off;
-            st.offPlot = st.offPlot | (inEncounter & offSinceExit);
-            st.offSinceExit = ~inEncounter & offSinceExit;
             st.met = met;
+            const M off = met & ~(onPlotLanes(sx0, sy0) & xOnPlotLanes(px) & st.y0OnPlot);
+            const M offSinceExit = st.offSinceExit | off;
+            if (bitsOf(offSinceExit) != 0) { // else every lane stays on the plot, nothing to note
+                const M inEncounter = in | crash | st.wasIn; // each implies met
+                st.offPlot = st.offPlot | (inEncounter & offSinceExit);
+                st.offSinceExit = ~inEncounter & offSinceExit;
+            }
         }
-        const unsigned wasInside = bitsOf(st.wasIn);
-        st.wasIn = in;
         V sx = sx0 + vx;
         V sy = sy0 + vy;
         // Finite where every term is; not where one is not, or rarely where finite terms overflow.
@@ -340,9 +339,9 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             const V massa = st.massa;
             const V d3 = d * d * d;
             const M kick = in & (d3 != zero);
-            vx = select(kick, st.vx + (massa * dx) / d3, st.vx);
-            vy = select(kick, singleOf(st.vy + (massa * dy) / d3), st.vy);
-            speed2 = select(measured, vx * vx + vy * vy, st.speed2);
+            vx = select(kick, st.vx + (massa * (px - st.sx)) / d3, st.vx);
+            vy = select(kick, singleOf(st.vy + (massa * (st.y0 - st.sy)) / d3), st.vy);
+            speed2 = select(crash, st.speed2, select(in, vx * vx + vy * vy, st.speed2));
             sx = st.sx + vx;
             sy = st.sy + vy;
             ended = outOfRangeLanes(px, sx, sy, speed2, d);
@@ -357,6 +356,8 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.d = d;
         const M stop = crash | ended | (tick == total);
         // The first tick's speed is taken lane by lane, below.
+        const unsigned wasInside = bitsOf(st.wasIn);
+        st.wasIn = in;
         unsigned attention = bitsOf(stop | st.primo) | (inside ^ wasInside);
         const M candidate = ~(in | stop);
         unsigned drift = 0;
