@@ -232,44 +232,52 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         V px = ap.px, sx = ap.sx, sy = ap.sy, tick = ap.tick, least = ap.least, leastTick = ap.leastTick, check = ap.check;
         unsigned busy = apBusy;
         bool running = true;
-        for (unsigned loop = 1; all ? busy != 0 : busy == allLanes; ++loop) {
-            px = px + pv;
-            const V dx = px - sx;
-            const V dy = y0 - sy;
-            const V square = dx * dx + dy * dy;
-            tick = tick + 1.0;
-            // A clear drop in the square is a lower root (clear implies lower).
-            const M lower = square < least;
-            M first = (square < least * (1.0 - 0x1p-40)) & (least >= splat(0x1p-900));
-            if (bitsOf(lower & ~first) != 0) [[unlikely]]
-                first = lower & (first | (sqrtOf(square) < sqrtOf(least)));
-            leastTick = select(first, tick, leastTick);
-            least = minOf(least, square);
-            sx = sx + vx;
-            sy = sy + vy;
-            if (loop % stopCheckTicks == 0 && options.stop.stop_requested()) {
-                running = false;
-                break;
-            }
-            const M due = tick == check;
-            if ((bitsOf(due) & busy) == 0) [[likely]]
-                continue;
-            const V root = sqrtOf(least);
-            const M nearer = (leastTick != zero) & (root < ap.closest);
-            // Read lane by lane: computed here, so that the loop's own vectors stay in registers.
-            const V nearest = select(nearer, root, ap.closest), nearestTick = select(nearer, leastTick, ap.closestTick);
-            const M proved = nothingNearerLanes(px, pv, y0, sx, sy, vx, vy, total - tick, minOf(ap.closest, root));
-            // The next check of a lane due now, a quarter of its drift's ticks on, a whole tick.
-            const V spread = (tick - start) * 0.25;
-            const V step = minOf(select(spread < splat(8.0), splat(8.0), spread), splat(maxApproachCheckTicks));
-            check = select(due, minOf(((tick + step) + 0x1p52) - 0x1p52, total), check);
-            for (unsigned finished = bitsOf((tick == total) | proved) & busy; finished != 0; finished &= finished - 1) {
-                const int l = __builtin_ctz(finished);
-                Encounter& c = apCell[l];
-                c.closest = valueOrNone(nearest[l]);
-                c.closestTick = hasValue(c.closest) ? static_cast<int>(nearestTick[l]) : 0;
-                out[apIndex[l]] = c;
-                busy &= ~(1u << l);
+        // Whether to go on, tested before the first tick and then only where a lane finishes.
+        const auto goOn = [&] { return all ? busy != 0 : busy == allLanes; };
+        if (goOn()) {
+            for (unsigned loop = 1;; ++loop) {
+                px = px + pv;
+                const V dx = px - sx;
+                const V dy = y0 - sy;
+                const V square = dx * dx + dy * dy;
+                tick = tick + 1.0;
+                // A clear drop in the square is a lower root (clear implies lower). Taking off 2^-899
+                // changes no product above 2^-840 and makes it negative below 2^-900, where the
+                // product might not be normal: a lower bound only leaves more drops to the roots.
+                const M lower = square < least;
+                M first = square < least * (1.0 - 0x1p-40) - 0x1p-899;
+                if (bitsOf(lower & ~first) != 0) [[unlikely]]
+                    first = lower & (first | (sqrtOf(square) < sqrtOf(least)));
+                leastTick = select(first, tick, leastTick);
+                least = minOf(least, square);
+                sx = sx + vx;
+                sy = sy + vy;
+                if (loop % stopCheckTicks == 0 && options.stop.stop_requested()) {
+                    running = false;
+                    break;
+                }
+                const M due = tick == check;
+                if ((bitsOf(due) & busy) == 0) [[likely]]
+                    continue;
+                const V root = sqrtOf(least);
+                const M nearer = (leastTick != zero) & (root < ap.closest);
+                // Read lane by lane: computed here, so that the loop's own vectors stay in registers.
+                const V nearest = select(nearer, root, ap.closest), nearestTick = select(nearer, leastTick, ap.closestTick);
+                const M proved = nothingNearerLanes(px, pv, y0, sx, sy, vx, vy, total - tick, minOf(ap.closest, root));
+                // The next check of a lane due now, a quarter of its drift's ticks on, a whole tick.
+                const V spread = (tick - start) * 0.25;
+                const V step = minOf(select(spread < splat(8.0), splat(8.0), spread), splat(maxApproachCheckTicks));
+                check = select(due, minOf(((tick + step) + 0x1p52) - 0x1p52, total), check);
+                for (unsigned finished = bitsOf((tick == total) | proved) & busy; finished != 0; finished &= finished - 1) {
+                    const int l = __builtin_ctz(finished);
+                    Encounter& c = apCell[l];
+                    c.closest = valueOrNone(nearest[l]);
+                    c.closestTick = hasValue(c.closest) ? static_cast<int>(nearestTick[l]) : 0;
+                    out[apIndex[l]] = c;
+                    busy &= ~(1u << l);
+                }
+                if (!goOn())
+                    break;
             }
         }
         ap.px = px;
