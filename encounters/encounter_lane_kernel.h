@@ -339,7 +339,8 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         V sx = sx0 + vx;
         V sy = sy0 + vy;
         // Finite where every term is; not where one is not, or rarely where finite terms overflow.
-        const V sum = (((px + sx) + sy) + speed2) + d;
+        // A finite d has a finite px: px − sx0 is finite only where both are.
+        const V sum = ((sx + sy) + speed2) + d;
         M ended{};
         if (bitsOf((sum - sum) != zero) != 0) [[unlikely]] {
             // The tick's velocity and drift again, exactly, from the state before it.
