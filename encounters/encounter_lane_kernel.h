@@ -125,13 +125,15 @@ constexpr double maxApproachCheckTicks = 1024.0;
 // stack) all through the tick for a part that seldom runs.
 [[gnu::always_inline]] inline void rereadState() { asm volatile("" ::: "memory"); }
 
-// FreeDrift::outsideForGood, lane by lane, for the lanes in `candidate` after a tick, from the
-// state it stored: the lanes that only drift from here on. Each approach's line is checked once.
-[[gnu::always_inline]] inline unsigned outsideForGoodLanes(LaneState& st, M candidate, unsigned active, V total)
+// FreeDrift::outsideForGood, lane by lane, for the lanes in `candidate` at the place and velocity
+// a tick left: the lanes that only drift from here on. The rest of the state is read again from
+// memory. Each approach's line is checked once.
+[[gnu::always_inline]] inline unsigned outsideForGoodLanes(LaneState& st, M candidate, unsigned active, V total, V px,
+                                                           V sx, V sy, V vx, V vy)
 {
     rereadState();
     const V zero{};
-    const V px = st.px, pv = st.pv, y0 = st.y0, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy;
+    const V pv = st.pv, y0 = st.y0;
     M lineChecked = st.lineChecked;
     const V rx = (px + pv) - sx;
     const V ry = y0 - sy;
@@ -371,7 +373,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         const M candidate = ~(in | stop);
         unsigned drift = 0;
         if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
-            drift = outsideForGoodLanes(st, candidate, active, total);
+            drift = outsideForGoodLanes(st, candidate, active, total, px, sx, sy, vx, vy);
             attention |= drift;
         }
         attention &= active;
