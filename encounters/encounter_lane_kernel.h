@@ -48,7 +48,9 @@ inline double valueOrNone(double value) { return std::isfinite(value) ? value : 
 // works on copies in registers.
 struct LaneState {
     V px, pv, y0, massa, sfera, raggio, sx, sy, vx, vy, speed2, iniz, tick, closest, closestTick;
-    M primo, fresh, wasIn, lineChecked, met, offPlot, offSinceExit;
+    V d; // the latest tick's distance
+    M primo, wasIn, lineChecked, met, offPlot, offSinceExit;
+    M y0OnPlot; // the planet's height is on the plot: it never changes
 };
 
 // What a lane keeps of its cell apart from the registers.
@@ -103,11 +105,67 @@ constexpr double maxApproachCheckTicks = 1024.0;
 
 [[gnu::always_inline]] inline V minOf(V a, V b) { return select(b < a, b, a); }
 
-// onPlot, lane by lane.
+// onPlot, lane by lane, for x alone and for a place.
+[[gnu::always_inline]] inline M xOnPlotLanes(V x) { return (x >= splat(worldScale.left)) & (x <= splat(worldScale.right)); }
+
 [[gnu::always_inline]] inline M onPlotLanes(V x, V y)
 {
-    return (x >= splat(worldScale.left)) & (x <= splat(worldScale.right)) & (y >= splat(worldScale.bottom))
-        & (y <= splat(worldScale.top));
+    return xOnPlotLanes(x) & (y >= splat(worldScale.bottom)) & (y <= splat(worldScale.top));
+}
+
+// The lanes whose numbers have left the range: x − x is 0 for a finite x, NaN otherwise; the
+// square is finite just where vx, vy and the speed are.
+[[gnu::always_inline]] inline M outOfRangeLanes(V px, V sx, V sy, V speed2, V d)
+{
+    return (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d) != V{};
+}
+
+// As far as the compiler knows, the lanes' state in memory may have changed here: it reads again
+// what follows reads of it, instead of keeping the tick's first reads (in registers or on the
+// stack) all through the tick for a part that seldom runs.
+[[gnu::always_inline]] inline void rereadState() { asm volatile("" ::: "memory"); }
+
+// FreeDrift::outsideForGood, lane by lane, for the lanes in `candidate` at the place and velocity
+// a tick left: the lanes that only drift from here on. The rest of the state is read again from
+// memory. Each approach's line is checked once.
+[[gnu::always_inline]] inline unsigned outsideForGoodLanes(LaneState& st, M candidate, unsigned active, V total, V px,
+                                                           V sx, V sy, V vx, V vy)
+{
+    rereadState();
+    const V zero{};
+    const V pv = st.pv, y0 = st.y0;
+    M lineChecked = st.lineChecked;
+    const V rx = (px + pv) - sx;
+    const V ry = y0 - sy;
+    const V wx = pv - vx;
+    const V wy = -vy;
+    const V dot = rx * wx + ry * wy;
+    // A lane coming nearer (dot < 0) is not leaving, and once its line is checked nothing else can
+    // end it: most ticks of an approach stop here.
+    const M open = candidate & ~(lineChecked & (dot < zero));
+    if ((bitsOf(open) & active) == 0)
+        return 0;
+    const V remaining = total - st.tick;
+    const V m = absolute(px) + absolute(sx) + absolute(sy)
+        + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
+    const M near = open & (m <= splat(0x1p500));
+    const V rSize = absolute(rx) + absolute(ry);
+    const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
+    const V threshold = select(st.sfera < st.raggio, st.raggio, st.sfera);
+    const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
+    const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
+    M away{};
+    if (bitsOf(leaving) != 0)
+        away = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
+    // The line is checked once an approach: whether it passes the sphere by.
+    const M line = near & ~leaving & ~lineChecked;
+    if ((bitsOf(line) & active) != 0) {
+        st.lineChecked = lineChecked | line;
+        const V w = sqrtOf(wx * wx + wy * wy);
+        away = away
+            | (line & (w >= splat(0x1p-500)) & (absolute(rx * wy - ry * wx) / w * (1.0 - 0x1p-40) - slack >= threshold));
+    }
+    return bitsOf(away);
 }
 
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
@@ -133,6 +191,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.px[l] = s.planet_x;
         st.pv[l] = s.planet_vel;
         st.y0[l] = s.y0;
+        st.y0OnPlot[l] = onPlot(worldScale.left, s.y0) ? -1 : 0;
         st.massa[l] = s.planet_massa;
         st.sfera[l] = s.sfera_influenza;
         st.raggio[l] = s.raggio_planet;
@@ -140,10 +199,10 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.sy[l] = s.sonda_y;
         st.vx[l] = s.sonda_vel_x;
         st.vy[l] = s.sonda_vel_y;
+        st.speed2[l] = speedSquared(s);
         st.iniz[l] = s.mod_vel_iniz;
         st.tick[l] = 0.0;
         st.primo[l] = s.flagPrimoStep ? -1 : 0;
-        st.fresh[l] = -1;
         st.wasIn[l] = 0;
         st.lineChecked[l] = 0;
         st.closest[l] = std::numeric_limits<double>::infinity();
@@ -157,7 +216,6 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             load(group, l);
 
     const V total = splat(double(options.ticks));
-    const V zero{};
 
     // driftApproach for the cells stopped early, several at a time: every tick left only drifts, so
     // these lanes run those ticks with the same sums in the same order. As in driftApproach, the
@@ -170,47 +228,58 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
     unsigned apBusy = 0;
     // Runs the drifts' ticks until a lane is free or, with `all`, every lane: false when stopped.
     const auto approach = [&](bool all) {
+        const V zero{};
         // The loop's state in registers, not behind the lambda's references.
         const V pv = ap.pv, y0 = ap.y0, vx = ap.vx, vy = ap.vy, start = ap.start;
         V px = ap.px, sx = ap.sx, sy = ap.sy, tick = ap.tick, least = ap.least, leastTick = ap.leastTick, check = ap.check;
         unsigned busy = apBusy;
         bool running = true;
-        for (unsigned loop = 1; all ? busy != 0 : busy == allLanes; ++loop) {
-            px = px + pv;
-            const V dx = px - sx;
-            const V dy = y0 - sy;
-            const V square = dx * dx + dy * dy;
-            tick = tick + 1.0;
-            // A clear drop in the square is a lower root (clear implies lower).
-            const M lower = square < least;
-            M first = (square < least * (1.0 - 0x1p-40)) & (least >= splat(0x1p-900));
-            if (bitsOf(lower & ~first) != 0) [[unlikely]]
-                first = lower & (first | (sqrtOf(square) < sqrtOf(least)));
-            leastTick = select(first, tick, leastTick);
-            least = minOf(least, square);
-            sx = sx + vx;
-            sy = sy + vy;
-            if (loop % stopCheckTicks == 0 && options.stop.stop_requested()) {
-                running = false;
-                break;
-            }
-            const M due = tick == check;
-            if ((bitsOf(due) & busy) == 0) [[likely]]
-                continue;
-            const V root = sqrtOf(least);
-            const M nearer = (leastTick != zero) & (root < ap.closest);
-            const M proved = nothingNearerLanes(px, pv, y0, sx, sy, vx, vy, total - tick, minOf(ap.closest, root));
-            // The next check of a lane due now, a quarter of its drift's ticks on, a whole tick.
-            const V spread = (tick - start) * 0.25;
-            const V step = minOf(select(spread < splat(8.0), splat(8.0), spread), splat(maxApproachCheckTicks));
-            check = select(due, minOf(((tick + step) + 0x1p52) - 0x1p52, total), check);
-            for (unsigned finished = bitsOf((tick == total) | proved) & busy; finished != 0; finished &= finished - 1) {
-                const int l = __builtin_ctz(finished);
-                Encounter& c = apCell[l];
-                c.closest = valueOrNone(nearer[l] != 0 ? root[l] : ap.closest[l]);
-                c.closestTick = hasValue(c.closest) ? static_cast<int>(nearer[l] != 0 ? leastTick[l] : ap.closestTick[l]) : 0;
-                out[apIndex[l]] = c;
-                busy &= ~(1u << l);
+        // Whether to go on, tested before the first tick and then only where a lane finishes.
+        const auto goOn = [&] { return all ? busy != 0 : busy == allLanes; };
+        if (goOn()) {
+            for (unsigned loop = 1;; ++loop) {
+                px = px + pv;
+                const V dx = px - sx;
+                const V dy = y0 - sy;
+                const V square = dx * dx + dy * dy;
+                tick = tick + 1.0;
+                // A clear drop in the square is a lower root (clear implies lower). Taking off 2^-899
+                // changes no product above 2^-840 and makes it negative below 2^-900, where the
+                // product might not be normal: a lower bound only leaves more drops to the roots.
+                const M lower = square < least;
+                M first = square < least * (1.0 - 0x1p-40) - 0x1p-899;
+                if (bitsOf(lower & ~first) != 0) [[unlikely]]
+                    first = lower & (first | (sqrtOf(square) < sqrtOf(least)));
+                leastTick = select(first, tick, leastTick);
+                least = minOf(least, square);
+                sx = sx + vx;
+                sy = sy + vy;
+                if (loop % stopCheckTicks == 0 && options.stop.stop_requested()) {
+                    running = false;
+                    break;
+                }
+                const M due = tick == check;
+                if ((bitsOf(due) & busy) == 0) [[likely]]
+                    continue;
+                const V root = sqrtOf(least);
+                const M nearer = (leastTick != zero) & (root < ap.closest);
+                // Read lane by lane: computed here, so that the loop's own vectors stay in registers.
+                const V nearest = select(nearer, root, ap.closest), nearestTick = select(nearer, leastTick, ap.closestTick);
+                const M proved = nothingNearerLanes(px, pv, y0, sx, sy, vx, vy, total - tick, minOf(ap.closest, root));
+                // The next check of a lane due now, a quarter of its drift's ticks on, a whole tick.
+                const V spread = (tick - start) * 0.25;
+                const V step = minOf(select(spread < splat(8.0), splat(8.0), spread), splat(maxApproachCheckTicks));
+                check = select(due, minOf(((tick + step) + 0x1p52) - 0x1p52, total), check);
+                for (unsigned finished = bitsOf((tick == total) | proved) & busy; finished != 0; finished &= finished - 1) {
+                    const int l = __builtin_ctz(finished);
+                    Encounter& c = apCell[l];
+                    c.closest = valueOrNone(nearest[l]);
+                    c.closestTick = hasValue(c.closest) ? static_cast<int>(nearestTick[l]) : 0;
+                    out[apIndex[l]] = c;
+                    busy &= ~(1u << l);
+                }
+                if (!goOn())
+                    break;
             }
         }
         ap.px = px;
@@ -223,95 +292,70 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         apBusy = busy;
         return running;
     };
-    // One tick of a group's lanes: false when stopped.
+    // One tick of a group's lanes: false when stopped. The rare lane-by-lane part reads the lanes
+    // from the group's state or from bit masks, never from the tick's own vectors: a vector read
+    // lane by lane lives in memory, and every tick would store it.
     const auto tickGroup = [&](LaneGroup& group) {
+        const V zero{};
         LaneState& st = group.st;
         const unsigned active = group.active;
-        const V pv = st.pv, y0 = st.y0, massa = st.massa, sfera = st.sfera, raggio = st.raggio;
-        V px = st.px, sx = st.sx, sy = st.sy, vx = st.vx, vy = st.vy, speed2 = st.speed2, iniz = st.iniz;
-        M primo = st.primo, lineChecked = st.lineChecked;
-        const V sx0 = sx, sy0 = sy; // where this tick measures from
-        const M fresh = st.fresh, wasIn = st.wasIn;
-        px = px + pv;
-        const V dx = px - sx;
-        const V dy = y0 - sy;
+        const V sx0 = st.sx, sy0 = st.sy; // where this tick measures from
+        V vx = st.vx, vy = st.vy, speed2 = st.speed2;
+        const V px = st.px + st.pv;
+        const V dx = px - sx0;
+        const V dy = st.y0 - sy0;
         const V d = sqrtOf(dx * dx + dy * dy);
-        const M in = d < sfera;
-        if (bitsOf(in) != 0) {
+        const M in = d < st.sfera;
+        const M crash = d < st.raggio;
+        const unsigned inside = bitsOf(in);
+        if (inside != 0) {
+            // The kick without its test of d³ = 0 and vel. Y's clamp to single's range: a lane that
+            // needs either drifts out of range, and its tick is done again exactly below.
+            const V massa = st.massa;
             const V d3 = d * d * d;
-            const M kick = in & (d3 != zero);
-            vx = select(kick, vx + (massa * dx) / d3, vx);
-            vy = select(kick, singleOf(vy + (massa * dy) / d3), vy);
+            vx = select(in, vx + (massa * dx) / d3, vx);
+            vy = select(in, (V)nativeToSingle((Native)(vy + (massa * dy) / d3)), vy);
+            // The speed's square where the velocity changed, but not in a crash; its root only for
+            // the first tick's speed and, with the gain's division, where the lane ends.
+            speed2 = select(crash, speed2, select(in, vx * vx + vy * vy, speed2));
         }
-        const M crash = d < raggio;
         const V tick = st.tick + 1.0;
         // The closest approach and its first tick.
-        const M closer = d < st.closest;
-        st.closest = select(closer, d, st.closest);
+        const V closest = st.closest;
+        const M closer = d < closest;
+        st.closest = select(closer, d, closest);
         st.closestTick = select(closer, tick, st.closestTick);
         // On the plot, from the first tick inside the sphere or crashing on: the probe before its
         // drift and the planet after its move.
         const M met = st.met | in | crash;
         if (bitsOf(met) != 0) {
-            const M off = met & ~(onPlotLanes(sx0, sy0) & onPlotLanes(px, y0));
-            const M inEncounter = met & (in | crash | wasIn);
-            st.offPlot = st.offPlot | (inEncounter & (st.offSinceExit | off));
-            st.offSinceExit = ~inEncounter & (st.offSinceExit | off);
-        }
-        st.met = met;
-        // The speed's square where the velocity changed; its root only for the first tick's speed
-        // and, with the gain's division, where the lane ends.
-        const M speed = (in | fresh) & ~crash;
-        if (bitsOf(speed) != 0)
-            speed2 = select(speed, vx * vx + vy * vy, speed2);
-        const M first = primo & ~crash;
-        if (bitsOf(first) != 0) {
-            iniz = select(first, sqrtOf(speed2), iniz);
-            primo = primo & crash;
-        }
-        sx = sx + vx;
-        sy = sy + vy;
-        // x − x is 0 for a finite x, NaN otherwise; the square is finite just where vx, vy and the speed are.
-        const V spread = (px - px) + (sx - sx) + (sy - sy) + (speed2 - speed2) + (d - d);
-        const M ended = ~(spread == zero);
-        const M stop = crash | ended | (tick == total);
-        const M change = in ^ wasIn;
-        unsigned attention = bitsOf(stop | change);
-        M drift{};
-        lineChecked = lineChecked & ~in;
-        const M candidate = ~(in | stop);
-        if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
-            // FreeDrift::outsideForGood, lane by lane.
-            const V rx = (px + pv) - sx;
-            const V ry = y0 - sy;
-            const V wx = pv - vx;
-            const V wy = -vy;
-            const V dot = rx * wx + ry * wy;
-            // A lane coming nearer (dot < 0) is not leaving, and once its line is checked nothing
-            // else can end it: most ticks of an approach stop here.
-            const M open = candidate & ~(lineChecked & (dot < zero));
-            if ((bitsOf(open) & active) != 0) {
-                const V remaining = total - tick;
-                const V m = absolute(px) + absolute(sx) + absolute(sy)
-                    + (remaining + 1.0) * (absolute(pv) + absolute(vx) + absolute(vy));
-                const M near = open & (m <= splat(0x1p500));
-                const V rSize = absolute(rx) + absolute(ry);
-                const V slack = 0x1p-48 * (remaining + 2.0) * (m + rSize) + 0x1p-500;
-                const V threshold = select(sfera < raggio, raggio, sfera);
-                const V underflow = select((wx == zero) & (wy == zero), zero, splat(0x1p-1000));
-                const M leaving = near & (dot >= 0x1p-46 * (m + rSize) * (absolute(wx) + absolute(wy)) + underflow);
-                if (bitsOf(leaving) != 0)
-                    drift = leaving & (sqrtOf(rx * rx + ry * ry) * (1.0 - 0x1p-40) - slack >= threshold);
-                for (unsigned line = bitsOf(near & ~leaving & ~lineChecked) & active; line != 0; line &= line - 1) {
-                    const int l = __builtin_ctz(line);
-                    lineChecked[l] = -1;
-                    const double w = std::sqrt(wx[l] * wx[l] + wy[l] * wy[l]);
-                    if (w >= 0x1p-500
-                        && std::fabs(rx[l] * wy[l] - ry[l] * wx[l]) / w * (1.0 - 0x1p-40) - slack[l] >= threshold[l])
-                        drift[l] = -1;
-                }
+            st.met = met;
+            const M off = met & ~(onPlotLanes(sx0, sy0) & xOnPlotLanes(px) & st.y0OnPlot);
+            const M offSinceExit = st.offSinceExit | off;
+            if (bitsOf(offSinceExit) != 0) { // else every lane stays on the plot, nothing to note
+                const M inEncounter = in | crash | st.wasIn; // each implies met
+                st.offPlot = st.offPlot | (inEncounter & offSinceExit);
+                st.offSinceExit = ~inEncounter & offSinceExit;
             }
-            attention |= bitsOf(drift);
+        }
+        V sx = sx0 + vx;
+        V sy = sy0 + vy;
+        // Finite where every term is; not where one is not, or rarely where finite terms overflow.
+        // A finite d has a finite px: px − sx0 is finite only where both are.
+        const V sum = ((sx + sy) + speed2) + d;
+        M ended{};
+        if (bitsOf((sum - sum) != zero) != 0) [[unlikely]] {
+            // The tick's velocity and drift again, exactly, from the state before it.
+            rereadState();
+            const V massa = st.massa;
+            const V d3 = d * d * d;
+            const M kick = in & (d3 != zero);
+            vx = select(kick, st.vx + (massa * (px - st.sx)) / d3, st.vx);
+            vy = select(kick, singleOf(st.vy + (massa * (st.y0 - st.sy)) / d3), st.vy);
+            speed2 = select(crash, st.speed2, select(in, vx * vx + vy * vy, st.speed2));
+            sx = st.sx + vx;
+            sy = st.sy + vy;
+            ended = outOfRangeLanes(px, sx, sy, speed2, d);
         }
         st.px = px;
         st.sx = sx;
@@ -319,20 +363,39 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.vx = vx;
         st.vy = vy;
         st.speed2 = speed2;
-        st.iniz = iniz;
         st.tick = tick;
-        st.primo = primo;
-        st.lineChecked = lineChecked;
-        st.fresh = M{};
+        st.d = d;
+        const M stop = crash | ended | (tick == total);
+        // The first tick's speed is taken lane by lane, below.
+        const unsigned wasInside = bitsOf(st.wasIn);
         st.wasIn = in;
-        for (attention &= active; attention != 0; attention &= attention - 1) {
+        unsigned attention = bitsOf(stop | st.primo) | (inside ^ wasInside);
+        const M candidate = ~(in | stop);
+        unsigned drift = 0;
+        if (options.stopEarly && (bitsOf(candidate) & active) != 0) {
+            drift = outsideForGoodLanes(st, candidate, active, total, px, sx, sy, vx, vy);
+            attention |= drift;
+        }
+        attention &= active;
+        if (attention == 0) [[likely]]
+            return true;
+        // The rest of what the lanes' tick found, from the state it stored.
+        rereadState();
+        const unsigned crashed = bitsOf(st.d < st.raggio), outOfRange = bitsOf(outOfRangeLanes(st.px, st.sx, st.sy, st.speed2, st.d)),
+                       stopped = crashed | outOfRange | bitsOf(st.tick == total), primo = bitsOf(st.primo);
+        for (; attention != 0; attention &= attention - 1) {
             // BasicEncounterTracker::take for a lane whose tick changed what it reports.
             const int l = __builtin_ctz(attention);
+            const unsigned lane = 1u << l;
             LaneCell& cell = group.cells[l];
             Encounter& c = cell.e;
-            const int t = static_cast<int>(tick[l]);
-            const bool inside = in[l] != 0;
-            if (inside) {
+            const int t = static_cast<int>(st.tick[l]);
+            if ((primo & ~crashed & lane) != 0) {
+                st.iniz[l] = std::sqrt(st.speed2[l]);
+                st.primo[l] = 0;
+            }
+            if ((inside & lane) != 0) {
+                st.lineChecked[l] = 0; // a new approach once outside again
                 if (c.enterTick == 0) {
                     c.enterTick = t;
                     c.relSpeedEnter = cell.relSpeedBefore;
@@ -340,56 +403,58 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 c.exitTick = 0;
                 c.relSpeedExit = noValue;
             }
-            if (crash[l] != 0) {
+            if ((crashed & lane) != 0) {
                 c.crashTick = t;
-            } else if (!inside && wasIn[l] != 0) {
+            } else if ((~inside & wasInside & lane) != 0) {
                 c.exitTick = t;
-                c.relSpeedExit = valueOrNone(relativeSpeedOf(vx[l], pv[l], vy[l]));
-                cell.relVxAfter = vx[l] - pv[l];
-                cell.vyAfter = vy[l];
+                c.relSpeedExit = valueOrNone(relativeSpeedOf(st.vx[l], st.pv[l], st.vy[l]));
+                cell.relVxAfter = st.vx[l] - st.pv[l];
+                cell.vyAfter = st.vy[l];
             }
-            if (stop[l] != 0 || drift[l] != 0) {
+            if (((stopped | drift) & lane) != 0) {
                 c.ticksRun = t;
                 // The gain of the last tick past the crash test: none when the first tick crashed.
-                if (crash[l] == 0 || t > 1) {
-                    const double modVel = std::sqrt(speed2[l]);
-                    c.gain = valueOrNone(iniz[l] == 0.0 ? 0.0 : modVel / iniz[l] - 1.0);
+                if ((crashed & lane) == 0 || t > 1) {
+                    const double modVel = std::sqrt(st.speed2[l]);
+                    c.gain = valueOrNone(st.iniz[l] == 0.0 ? 0.0 : modVel / st.iniz[l] - 1.0);
                 }
                 c.closest = valueOrNone(st.closest[l]);
                 c.closestTick = hasValue(c.closest) ? static_cast<int>(st.closestTick[l]) : 0;
-                c.outcome = c.crashTick != 0 ? Outcome::Crash
-                    : ended[l] != 0          ? Outcome::Ended
-                    : inside                 ? Outcome::Captured
-                    : c.enterTick != 0       ? Outcome::Flyby
-                                             : Outcome::Miss;
+                c.outcome = c.crashTick != 0       ? Outcome::Crash
+                    : (outOfRange & lane) != 0 ? Outcome::Ended
+                    : (inside & lane) != 0     ? Outcome::Captured
+                    : c.enterTick != 0         ? Outcome::Flyby
+                                               : Outcome::Miss;
                 if (st.met[l] != 0)
                     c.onPlot = st.offPlot[l] == 0;
                 if (c.outcome == Outcome::Flyby)
                     c.turn = valueOrNone(degreesBetween(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter));
-                if (drift[l] != 0) {
+                if ((drift & lane) != 0) {
                     // The ticks left out may still come nearer.
                     if (apBusy == allLanes && !approach(false))
                         return false;
                     const int a = __builtin_ctz(~apBusy);
-                    ap.px[a] = px[l];
-                    ap.pv[a] = pv[l];
-                    ap.y0[a] = y0[l];
-                    ap.sx[a] = sx[l];
-                    ap.sy[a] = sy[l];
-                    ap.vx[a] = vx[l];
-                    ap.vy[a] = vy[l];
+                    const double px = st.px[l], pv = st.pv[l], y0 = st.y0[l], sx = st.sx[l], sy = st.sy[l],
+                                 vx = st.vx[l], vy = st.vy[l], tick = st.tick[l];
+                    ap.px[a] = px;
+                    ap.pv[a] = pv;
+                    ap.y0[a] = y0;
+                    ap.sx[a] = sx;
+                    ap.sy[a] = sy;
+                    ap.vx[a] = vx;
+                    ap.vy[a] = vy;
                     ap.closest[a] = st.closest[l];
                     ap.closestTick[a] = st.closestTick[l];
                     ap.least[a] = std::numeric_limits<double>::infinity();
                     ap.leastTick[a] = 0.0;
-                    ap.tick[a] = tick[l];
-                    ap.start[a] = tick[l];
+                    ap.tick[a] = tick;
+                    ap.start[a] = tick;
                     // The first check just past the line's nearest point, where the distance has
                     // started to grow.
-                    const double rx = (px[l] + pv[l]) - sx[l], ry = y0[l] - sy[l], wx = pv[l] - vx[l], wy = -vy[l];
+                    const double rx = (px + pv) - sx, ry = y0 - sy, wx = pv - vx, wy = -vy;
                     const double toNearest = 1.0 - (rx * wx + ry * wy) / (wx * wx + wy * wy);
                     const double first = std::clamp(std::ceil(toNearest) + 2.0, 1.0, maxApproachCheckTicks);
-                    ap.check[a] = std::min(tick[l] + (std::isnan(first) ? maxApproachCheckTicks : first), total[l]);
+                    ap.check[a] = std::min(tick + (std::isnan(first) ? maxApproachCheckTicks : first), double(options.ticks));
                     apCell[a] = c;
                     apIndex[a] = cell.index;
                     apBusy |= 1u << a;

@@ -31,6 +31,16 @@ RunState with(RunState s, Parameter p, double value)
     return s;
 }
 
+// A planet of no radius and the probe on its centre after its first move: the distance 0 is inside
+// the sphere but no crash, and the kick's d³ = 0 leaves the velocity as it was.
+RunState onTheCentre(RunState s)
+{
+    s.raggio_planet = 0.0f;
+    s.sonda_x = s.planet_x + s.planet_vel;
+    s.sonda_y = s.y0;
+    return s;
+}
+
 // Numbers at the edges of what a cell can hold, where a lane that took another path would show.
 std::vector<RunState> oddCells()
 {
@@ -41,6 +51,8 @@ std::vector<RunState> oddCells()
         preset("Orbita"),
         with(z1, Parameter::SferaInfluenza, 0.0),
         with(z1, Parameter::SferaInfluenza, -150.0),
+        // No sphere, a straight line onto the planet: only its radius stops the drift, a crash.
+        with(with(with(preset("Crash"), Parameter::SferaInfluenza, 0.0), Parameter::SondaVelX, 0.4), Parameter::SondaVelY, -1.0),
         with(z1, Parameter::PlanetMassa, -100.0),
         with(z1, Parameter::PlanetMassa, 0.0),
         with(with(z1, Parameter::SondaX, 1e153), Parameter::SondaVelX, 1e153),
@@ -50,7 +62,13 @@ std::vector<RunState> oddCells()
         with(with(z1, Parameter::SondaX, 599.0), Parameter::SondaY, 400.0),
         with(with(z1, Parameter::PlanetX, 1e17), Parameter::SondaX, 1e17),
         with(with(z1, Parameter::PlanetX, 1e15), Parameter::SondaX, 999999999999800.0),
-        with(z1, Parameter::SondaVelY, 3.5e38),  // the kick takes vel. Y beyond single's range
+        // Finite places whose sum is not: the numbers are still in range.
+        with(with(z1, Parameter::PlanetX, 1e308), Parameter::SondaX, 1e308),
+        onTheCentre(z1),
+        with(z1, Parameter::SondaVelY, 3.5e38),
+        // The kick takes vel. Y beyond single's range, up or down.
+        with(with(preset("Orbita"), Parameter::PlanetMassa, 1e40), Parameter::SondaVelY, 3.4e38),
+        with(with(preset("Orbita"), Parameter::PlanetMassa, 1e40), Parameter::SondaVelY, -3.4e38),
         with(z1, Parameter::SondaVelY, 1e-45),   // subnormal single
         with(z1, Parameter::SondaVelX, 1e200),   // a finite velocity whose speed is not
         with(z1, Parameter::PlanetVel, 0.0),
