@@ -381,8 +381,9 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             return true;
         // The rest of what the lanes' tick found, from the state it stored.
         rereadState();
-        const unsigned crashed = bitsOf(st.d < st.raggio), outOfRange = bitsOf(outOfRangeLanes(st.px, st.sx, st.sy, st.speed2, st.d)),
-                       stopped = crashed | outOfRange | bitsOf(st.tick == total), primo = bitsOf(st.primo);
+        const unsigned crashed = bitsOf(st.d < st.raggio);
+        const unsigned outOfRange = bitsOf(outOfRangeLanes(st.px, st.sx, st.sy, st.speed2, st.d));
+        const unsigned stopped = crashed | outOfRange | bitsOf(st.tick == total), primo = bitsOf(st.primo);
         for (; attention != 0; attention &= attention - 1) {
             // BasicEncounterTracker::take for a lane whose tick changed what it reports.
             const int l = __builtin_ctz(attention);
