@@ -56,7 +56,7 @@ bool BasicEncounterTracker<tracking>::take(int tick, const PhysicsTick& physics,
 {
     if (!physics.crashed)
         takeGain(physics.speedGain);
-    return take(tick, EncounterTick{physics.d, physics.inSphere, physics.crashed, physics.stateFinite}, after);
+    return take(tick, EncounterTick{{physics.d, physics.inSphere, physics.crashed}, physics.stateFinite}, after);
 }
 
 template <Tracking tracking>

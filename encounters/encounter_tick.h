@@ -3,17 +3,16 @@
 
 #pragma once
 
+#include "physics.h"
 #include "run_state.h"
 
 #include <cmath>
 
 namespace zavrelo {
 
-// What a tick measured that an encounter reports.
-struct EncounterTick {
-    double d = 0.0;          // probe to planet distance, before the drift
-    bool inSphere = false;   // the probe was inside the sphere of influence
-    bool crashed = false;    // the probe hit the planet: nothing below applies
+// What a tick measured that an encounter reports: the kick's distance, sphere and crash, and whether
+// the numbers stay in range.
+struct EncounterTick : Kick {
     bool stateFinite = true; // false: the numbers have run out of range and the run must end
 };
 
@@ -33,24 +32,9 @@ inline double speedSquared(const RunState& s)
 // Inlined: a run spends its time here.
 [[gnu::always_inline]] inline EncounterTick advanceEncounter(RunState& s, double& speed2)
 {
-    EncounterTick out;
-    s.planet_x = s.planet_x + s.planet_vel;
-    const double dx = s.planet_x - s.sonda_x;
-    const double dy = s.y0 - s.sonda_y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    const double d3 = d * d * d;
-    out.d = d;
-    if (d < s.sfera_influenza) {
-        if (d3 != 0.0) {
-            s.sonda_vel_x = s.sonda_vel_x + (s.planet_massa * dx) / d3;
-            s.sonda_vel_y = toSingle(s.sonda_vel_y + (s.planet_massa * dy) / d3);
-        }
-        out.inSphere = true;
-    }
-    if (d < s.raggio_planet) {
-        out.crashed = true;
+    EncounterTick out{moveAndKick(s)};
+    if (out.crashed)
         return out;
-    }
     if (out.inSphere)
         speed2 = speedSquared(s);
     if (s.flagPrimoStep) {
@@ -61,7 +45,7 @@ inline double speedSquared(const RunState& s)
     s.sonda_y = s.sonda_y + s.sonda_vel_y;
     // The square is finite just where both velocities and the speed are.
     out.stateFinite = std::isfinite(s.planet_x) && std::isfinite(s.sonda_x) && std::isfinite(s.sonda_y)
-        && std::isfinite(speed2) && std::isfinite(d);
+        && std::isfinite(speed2) && std::isfinite(out.d);
     return out;
 }
 

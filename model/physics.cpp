@@ -22,25 +22,14 @@ PhysicsTick advancePhysics(RunState& s)
 {
     PhysicsTick out;
     out.planet = planetMarkerPlace(s);
-    s.planet_x = s.planet_x + s.planet_vel;
-
-    // Squares and cube by multiplication, root by sqrt: correctly rounded on every platform.
-    const double dx = s.planet_x - s.sonda_x;
-    const double dy = s.y0 - s.sonda_y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    const double d3 = d * d * d;
+    const Kick kick = moveAndKick(s);
+    const double d = kick.d;
     out.d = d;
-
-    if (d < s.sfera_influenza) {
-        if (d3 != 0.0) {
-            s.sonda_vel_x = s.sonda_vel_x + (s.planet_massa * dx) / d3;
-            s.sonda_vel_y = toSingle(s.sonda_vel_y + (s.planet_massa * dy) / d3);
-        }
+    if (kick.inSphere) {
         out.dotColour = PaletteColour::LightRed;
         out.inSphere = true;
     }
-
-    if (d < s.raggio_planet) {
+    if (kick.crashed) {
         out.crashed = true;
         return out;
     }

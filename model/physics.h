@@ -7,7 +7,40 @@
 #include "palette.h"
 #include "run_state.h"
 
+#include <cmath>
+
 namespace zavrelo {
+
+// What the first half of a tick measured.
+struct Kick {
+    double d = 0.0;        // probe to planet distance, before the drift
+    bool inSphere = false; // the probe was inside the sphere of influence (and kicked, unless d is 0)
+    bool crashed = false;  // the probe is closer than the planet's radius
+};
+
+// The first half of a tick, the same for the window and for the map engine's own tick: the planet
+// advances by planet_vel; inside the sphere of influence the probe's velocity gets a kick of
+// planet_massa / d² toward the planet. Squares and cube by multiplication, root by sqrt:
+// correctly rounded on every platform. Inlined: every tick runs through it.
+[[gnu::always_inline]] inline Kick moveAndKick(RunState& s)
+{
+    Kick out;
+    s.planet_x = s.planet_x + s.planet_vel;
+    const double dx = s.planet_x - s.sonda_x;
+    const double dy = s.y0 - s.sonda_y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const double d3 = d * d * d;
+    out.d = d;
+    if (d < s.sfera_influenza) {
+        if (d3 != 0.0) {
+            s.sonda_vel_x = s.sonda_vel_x + (s.planet_massa * dx) / d3;
+            s.sonda_vel_y = toSingle(s.sonda_vel_y + (s.planet_massa * dy) / d3);
+        }
+        out.inSphere = true;
+    }
+    out.crashed = d < s.raggio_planet;
+    return out;
+}
 
 // What one tick of the physics did, before any readout text is built from it.
 struct PhysicsTick {
@@ -28,7 +61,8 @@ struct PhysicsTick {
 // (white before, red inside, yellow once outside and more than 0.9 % faster than at its first tick).
 PhysicsTick advancePhysics(RunState& state);
 
-// The probe's speed relative to the planet, which a slingshot leaves unchanged.
+// The probe's speed relative to the planet, which an ideal slingshot leaves unchanged (the ticks
+// change it a little).
 double relativeSpeed(const RunState& state);
 
 } // namespace zavrelo
