@@ -36,12 +36,6 @@ typedef long long M __attribute__((vector_size(8 * laneCount)));
                   select((x < -largest) & (x > splat(-std::numeric_limits<double>::infinity())), -largest, r));
 }
 
-inline double relativeSpeedOf(double vx, double planetVel, double vy)
-{
-    const double x = vx - planetVel;
-    return std::sqrt(x * x + vy * vy);
-}
-
 inline double valueOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
 // The lanes' state between ticks, in memory: a lane is read and refilled here, while each tick
@@ -77,10 +71,6 @@ struct LaneGroup {
 struct ApproachState {
     V px, pv, y0, sx, sy, vx, vy, tick, closest, closestTick, least, leastTick, start, check;
 };
-
-// The most ticks between two checks of a drift's closest approach; they spread out as the drift
-// goes on, as driftApproach spreads them.
-constexpr double maxApproachCheckTicks = 1024.0;
 
 // nothingNearer, lane by lane: the state after a drifting tick, with `remaining` ticks left, comes no
 // nearer than `nearest`.
@@ -266,10 +256,11 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 // Read lane by lane: computed here, so that the loop's own vectors stay in registers.
                 const V nearest = select(nearer, root, ap.closest), nearestTick = select(nearer, leastTick, ap.closestTick);
                 const M proved = nothingNearerLanes(px, pv, y0, sx, sy, vx, vy, total - tick, minOf(ap.closest, root));
-                // The next check of a lane due now, a quarter of its drift's ticks on, a whole tick.
-                const V spread = (tick - start) * 0.25;
-                const V step = minOf(select(spread < splat(8.0), splat(8.0), spread), splat(maxApproachCheckTicks));
-                check = select(due, minOf(((tick + step) + 0x1p52) - 0x1p52, total), check);
+                // The next check of a lane due now, approachCheckStep on: the drifted ticks, a whole
+                // number, over 4 rounded down (n + {0, 1, 2, 3}/4 − 3/8 rounds to n).
+                const V quarter = (((tick - start) * 0.25 - 0.375) + 0x1p52) - 0x1p52;
+                const V step = minOf(select(quarter < splat(8.0), splat(8.0), quarter), splat(double(maxApproachCheckTicks)));
+                check = select(due, minOf(tick + step, total), check);
                 for (unsigned finished = bitsOf((tick == total) | proved) & busy; finished != 0; finished &= finished - 1) {
                     const int l = __builtin_ctz(finished);
                     Encounter& c = apCell[l];
@@ -408,17 +399,15 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 c.crashTick = t;
             } else if ((~inside & wasInside & lane) != 0) {
                 c.exitTick = t;
-                c.relSpeedExit = valueOrNone(relativeSpeedOf(st.vx[l], st.pv[l], st.vy[l]));
+                c.relSpeedExit = valueOrNone(relativeSpeed(st.vx[l], st.pv[l], st.vy[l]));
                 cell.relVxAfter = st.vx[l] - st.pv[l];
                 cell.vyAfter = st.vy[l];
             }
             if (((stopped | drift) & lane) != 0) {
                 c.ticksRun = t;
                 // The gain of the last tick past the crash test: none when the first tick crashed.
-                if ((crashed & lane) == 0 || t > 1) {
-                    const double modVel = std::sqrt(st.speed2[l]);
-                    c.gain = valueOrNone(st.iniz[l] == 0.0 ? 0.0 : modVel / st.iniz[l] - 1.0);
-                }
+                if ((crashed & lane) == 0 || t > 1)
+                    c.gain = valueOrNone(speedGain(std::sqrt(st.speed2[l]), st.iniz[l]));
                 c.closest = valueOrNone(st.closest[l]);
                 c.closestTick = hasValue(c.closest) ? static_cast<int>(st.closestTick[l]) : 0;
                 c.outcome = c.crashTick != 0       ? Outcome::Crash
@@ -450,12 +439,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                     ap.leastTick[a] = 0.0;
                     ap.tick[a] = tick;
                     ap.start[a] = tick;
-                    // The first check just past the line's nearest point, where the distance has
-                    // started to grow.
-                    const double rx = (px + pv) - sx, ry = y0 - sy, wx = pv - vx, wy = -vy;
-                    const double toNearest = 1.0 - (rx * wx + ry * wy) / (wx * wx + wy * wy);
-                    const double first = std::clamp(std::ceil(toNearest) + 2.0, 1.0, maxApproachCheckTicks);
-                    ap.check[a] = std::min(tick + (std::isnan(first) ? maxApproachCheckTicks : first), double(options.ticks));
+                    ap.check[a] = std::min(tick + firstApproachCheck(px, pv, y0, sx, sy, vx, vy), double(options.ticks));
                     apCell[a] = c;
                     apIndex[a] = cell.index;
                     apBusy |= 1u << a;

@@ -2,6 +2,8 @@
 
 #include "encounter_lanes.h"
 
+#include "free_drift.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

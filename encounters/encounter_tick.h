@@ -16,14 +16,6 @@ struct EncounterTick : Kick {
     bool stateFinite = true; // false: the numbers have run out of range and the run must end
 };
 
-// The speed's square of a state's velocity, as advancePhysics sums it before its root: vel. Y
-// widened to double first.
-inline double speedSquared(const RunState& s)
-{
-    const double vy = s.sonda_vel_y;
-    return s.sonda_vel_x * s.sonda_vel_x + vy * vy;
-}
-
 // One tick of advancePhysics, every operation the same on the same operands, leaving out the
 // markers' and the dot's single-precision places, the dot's colour, and the speed's root and gain
 // of every tick: `speed2` holds speedSquared of the latest tick past the crash test instead, kept
@@ -52,7 +44,7 @@ inline double speedSquared(const RunState& s)
 // The gain advancePhysics reports for a state whose speed's square is `speed2`.
 inline double speedGainOf(const RunState& s, double speed2)
 {
-    return s.mod_vel_iniz == 0.0 ? 0.0 : std::sqrt(speed2) / s.mod_vel_iniz - 1.0;
+    return speedGain(std::sqrt(speed2), s.mod_vel_iniz);
 }
 
 } // namespace zavrelo

@@ -91,8 +91,6 @@ public:
             return -std::numeric_limits<double>::infinity();
         return std::fabs(m_rx * m_wy - m_ry * m_wx) / w * (1.0 - 0x1p-40) - m_slack;
     }
-    // The ticks from this state to the nearest point of the exact line (NaN for w = 0).
-    double ticksToNearest() const { return 1.0 - (m_rx * m_wx + m_ry * m_wy) / (m_wx * m_wx + m_wy * m_wy); }
 
 private:
     double m_rx, m_ry, m_wx, m_wy;
@@ -107,10 +105,8 @@ bool nothingNearer(const RunState& s, int remainingTicks, double closest)
     return line.bounded() && line.lowerBound() >= closest;
 }
 
-// Checks of the bound are spread out: the next after `tick` at most this many ticks on.
-constexpr int maxCheckTicks = 1024;
-
 } // namespace
+
 
 bool FreeDrift::outsideForGood(const RunState& s, bool inside, int remainingTicks)
 {
@@ -138,10 +134,8 @@ DriftApproach driftApproach(const RunState& after, int remainingTicks, double cl
         return {closest, 0};
     RunState s = after;
     const double pv = s.planet_vel, vx = s.sonda_vel_x, vy = s.sonda_vel_y, y0 = s.y0;
-    // The first check just past the line's nearest point, where the distance has started to grow.
-    const double toNearest = DriftLine(after, remainingTicks).ticksToNearest();
-    const double first = std::clamp(std::ceil(toNearest) + 2.0, 1.0, double(maxCheckTicks));
-    int check = std::isnan(first) ? maxCheckTicks : int(first);
+    int check = firstApproachCheck(after.planet_x, after.planet_vel, after.y0, after.sonda_x, after.sonda_y,
+                                   after.sonda_vel_x, after.sonda_vel_y);
     double leastSquare = std::numeric_limits<double>::infinity();
     int leastTick = 0; // the first tick whose root equals the least root so far
     for (int j = 1; j <= remainingTicks; ++j) {
@@ -160,7 +154,7 @@ DriftApproach driftApproach(const RunState& after, int remainingTicks, double cl
         if (j == check) {
             if (nothingNearer(s, remainingTicks - j, std::min(closest, std::sqrt(leastSquare))) || stop.stop_requested())
                 break;
-            check = j + std::clamp(j / 4, 8, maxCheckTicks);
+            check = j + approachCheckStep(j);
         }
     }
     const double least = std::sqrt(leastSquare);

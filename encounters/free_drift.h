@@ -7,6 +7,8 @@
 
 #include "run_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stop_token>
 
 namespace zavrelo {
@@ -30,6 +32,22 @@ struct DriftApproach {
     double d = 0.0;
     int tick = 0; // counted from the state given; 0: none of the ticks is nearer
 };
+
+// When driftApproach looks whether the ticks left can still come nearer: first, firstApproachCheck
+// ticks after the state outsideForGood has said true of (the planet's place, velocity and height,
+// the probe's place and velocity), just past its line's nearest point, where the distance has
+// started to grow; then, `drifted` ticks into the drift, approachCheckStep ticks on. Any other
+// ticks would give the same result; these keep the checks few.
+inline constexpr int maxApproachCheckTicks = 1024;
+inline int firstApproachCheck(double px, double pv, double y0, double sx, double sy, double vx, double vy)
+{
+    // The ticks to the nearest point of the exact line r + t w (NaN for w = 0).
+    const double rx = (px + pv) - sx, ry = y0 - sy, wx = pv - vx, wy = -vy;
+    const double toNearest = 1.0 - (rx * wx + ry * wy) / (wx * wx + wy * wy);
+    const double first = std::clamp(std::ceil(toNearest) + 2.0, 1.0, double(maxApproachCheckTicks));
+    return std::isnan(first) ? maxApproachCheckTicks : int(first);
+}
+inline int approachCheckStep(int drifted) { return std::clamp(drifted / 4, 8, maxApproachCheckTicks); }
 
 // For a state of which outsideForGood has said true: the distance the remaining ticks would measure
 // that lies below `closest`, the smallest, at the first tick that measures it, bit for bit as

@@ -34,13 +34,12 @@ PhysicsTick advancePhysics(RunState& s)
         return out;
     }
 
-    const double vy = s.sonda_vel_y;
-    s.mod_vel = std::sqrt(s.sonda_vel_x * s.sonda_vel_x + vy * vy);
+    s.mod_vel = std::sqrt(speedSquared(s));
     if (s.flagPrimoStep) {
         s.mod_vel_iniz = s.mod_vel;
         s.flagPrimoStep = false;
     }
-    out.speedGain = s.mod_vel_iniz == 0.0 ? 0.0 : s.mod_vel / s.mod_vel_iniz - 1.0;
+    out.speedGain = speedGain(s.mod_vel, s.mod_vel_iniz);
 
     s.sonda_x = s.sonda_x + s.sonda_vel_x;
     s.sonda_y = s.sonda_y + s.sonda_vel_y;
@@ -52,13 +51,6 @@ PhysicsTick advancePhysics(RunState& s)
     out.dotY = toSingle(s.sonda_y);
     out.stateFinite = allFinite(s, d);
     return out;
-}
-
-double relativeSpeed(const RunState& s)
-{
-    const double vx = s.sonda_vel_x - s.planet_vel;
-    const double vy = s.sonda_vel_y;
-    return std::sqrt(vx * vx + vy * vy);
 }
 
 } // namespace zavrelo

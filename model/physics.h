@@ -42,6 +42,16 @@ struct Kick {
     return out;
 }
 
+// The speed's square of a state's velocity, before its root: vel. Y widened to double first.
+inline double speedSquared(const RunState& s)
+{
+    const double vy = s.sonda_vel_y;
+    return s.sonda_vel_x * s.sonda_vel_x + vy * vy;
+}
+
+// The gain a tick reports for the speed `modVel`: 0 while the first tick's speed is 0.
+inline double speedGain(double modVel, double modVelIniz) { return modVelIniz == 0.0 ? 0.0 : modVel / modVelIniz - 1.0; }
+
 // What one tick of the physics did, before any readout text is built from it.
 struct PhysicsTick {
     MarkerPlace planet;      // the planet marker, one tick behind the planet
@@ -62,7 +72,12 @@ struct PhysicsTick {
 PhysicsTick advancePhysics(RunState& state);
 
 // The probe's speed relative to the planet, which an ideal slingshot leaves unchanged (the ticks
-// change it a little).
-double relativeSpeed(const RunState& state);
+// change it a little), from the probe's velocity and the planet's.
+inline double relativeSpeed(double vx, double planetVel, double vy)
+{
+    const double x = vx - planetVel;
+    return std::sqrt(x * x + vy * vy);
+}
+inline double relativeSpeed(const RunState& s) { return relativeSpeed(s.sonda_vel_x, s.planet_vel, s.sonda_vel_y); }
 
 } // namespace zavrelo
