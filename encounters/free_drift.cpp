@@ -107,7 +107,6 @@ bool nothingNearer(const RunState& s, int remainingTicks, double closest)
 
 } // namespace
 
-
 bool FreeDrift::outsideForGood(const RunState& s, bool inside, int remainingTicks)
 {
     if (inside) {
@@ -134,8 +133,7 @@ DriftApproach driftApproach(const RunState& after, int remainingTicks, double cl
         return {closest, 0};
     RunState s = after;
     const double pv = s.planet_vel, vx = s.sonda_vel_x, vy = s.sonda_vel_y, y0 = s.y0;
-    int check = firstApproachCheck(after.planet_x, after.planet_vel, after.y0, after.sonda_x, after.sonda_y,
-                                   after.sonda_vel_x, after.sonda_vel_y);
+    int check = firstApproachCheck(s.planet_x, pv, y0, s.sonda_x, s.sonda_y, vx, vy);
     double leastSquare = std::numeric_limits<double>::infinity();
     int leastTick = 0; // the first tick whose root equals the least root so far
     for (int j = 1; j <= remainingTicks; ++j) {
