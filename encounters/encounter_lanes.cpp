@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -21,8 +22,27 @@ namespace zavrelo {
 // an interface whose calling convention could differ.
 #pragma GCC diagnostic ignored "-Wpsabi"
 // Each instruction set gets the lanes' loop compiled for it alone; the program starts on any
-// x86-64 and takes AVX2 only where the processor has it. No FMA: a fused multiply-add rounds once
-// where runEncounter rounds twice.
+// x86-64 and takes AVX2 or AVX-512 only where the processor has it. No FMA: a fused multiply-add
+// rounds once where runEncounter rounds twice.
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512dq")
+namespace avx512 {
+namespace {
+using Native = __m512d;
+constexpr int nativeWidth = 8;
+constexpr int groupCount = 2;
+// Zero-masked with every lane kept: the same instructions, without g++ 12's warning about the
+// plain forms' undefined source.
+constexpr __mmask8 everyLane = 0xff;
+inline Native nativeSqrt(Native x) { return _mm512_maskz_sqrt_pd(everyLane, x); }
+inline Native nativeToSingle(Native x) { return _mm512_maskz_cvtps_pd(everyLane, _mm512_maskz_cvtpd_ps(everyLane, x)); }
+// A lane's sign bit, as movemask gives it on the narrower sets.
+inline int nativeBits(Native x) { return _mm512_movepi64_mask(_mm512_castpd_si512(x)); }
+#include "encounter_lane_kernel.h"
+} // namespace
+} // namespace avx512
+#pragma GCC pop_options
+
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace avx2 {
@@ -60,6 +80,8 @@ std::string_view lanesName(EncounterLanes lanes)
         return "sse2";
     case EncounterLanes::Avx2:
         return "avx2";
+    case EncounterLanes::Avx512:
+        return "avx512";
     }
     return "?";
 }
@@ -74,6 +96,9 @@ bool lanesAvailable(EncounterLanes lanes)
     case EncounterLanes::Avx2:
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2");
+    case EncounterLanes::Avx512:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
     }
     return false;
 #else
@@ -81,16 +106,29 @@ bool lanesAvailable(EncounterLanes lanes)
 #endif
 }
 
+std::string_view lanesSetting(EncounterLanes lanes)
+{
+    return lanes == EncounterLanes::Scalar ? "off" : lanesName(lanes);
+}
+
+EncounterLanes lanesFor(std::string_view asked)
+{
+    // From the widest down: the first this processor has at or below the one asked for. Scalar,
+    // the last, is always there.
+    constexpr EncounterLanes widestFirst[] = {EncounterLanes::Avx512, EncounterLanes::Avx2, EncounterLanes::Sse2,
+                                              EncounterLanes::Scalar};
+    const auto* from = std::find_if(std::begin(widestFirst), std::end(widestFirst),
+                                    [&](EncounterLanes lanes) { return asked == lanesSetting(lanes); });
+    if (from == std::end(widestFirst))
+        from = std::begin(widestFirst);
+    return *std::find_if(from, std::end(widestFirst), lanesAvailable);
+}
+
 EncounterLanes chosenLanes()
 {
     static const EncounterLanes chosen = [] {
         const char* simd = std::getenv("ZAVRELO_SIMD");
-        if (simd != nullptr && std::string_view(simd) == "off")
-            return EncounterLanes::Scalar;
-        for (EncounterLanes lanes : {EncounterLanes::Avx2, EncounterLanes::Sse2})
-            if (lanesAvailable(lanes))
-                return lanes;
-        return EncounterLanes::Scalar;
+        return lanesFor(simd == nullptr ? "" : simd);
     }();
     return chosen;
 }
@@ -100,6 +138,8 @@ bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, c
 {
     if (options.ticks >= 1) {
 #if defined(__x86_64__)
+        if (lanes == EncounterLanes::Avx512)
+            return avx512::runLanes(states, out, options);
         if (lanes == EncounterLanes::Avx2)
             return avx2::runLanes(states, out, options);
         if (lanes == EncounterLanes::Sse2)

@@ -11,17 +11,24 @@
 namespace zavrelo {
 
 // How runEncounters advances its states: one at a time through runEncounter itself, or several at
-// once in the vector registers of SSE2 (2 doubles a register) or AVX2 (4).
-enum class EncounterLanes { Scalar, Sse2, Avx2 };
+// once in the vector registers of SSE2 (2 doubles a register), AVX2 (4) or AVX-512 (8).
+enum class EncounterLanes { Scalar, Sse2, Avx2, Avx512 };
 
-// "scalar", "sse2", "avx2".
+// "scalar", "sse2", "avx2", "avx512".
 std::string_view lanesName(EncounterLanes lanes);
+
+// The value of ZAVRELO_SIMD that asks for those lanes: "off" for Scalar, else lanesName.
+std::string_view lanesSetting(EncounterLanes lanes);
 
 // Whether this processor has those lanes.
 bool lanesAvailable(EncounterLanes lanes);
 
-// The widest lanes this processor has, chosen once; ZAVRELO_SIMD=off in the environment chooses
-// Scalar, to compare with.
+// The lanes a ZAVRELO_SIMD of `asked` chooses: the widest this processor has at or below the
+// lanes asked for ("off", "sse2", "avx2", "avx512"); any other text, empty included, asks for the
+// widest.
+EncounterLanes lanesFor(std::string_view asked);
+
+// lanesFor(ZAVRELO_SIMD from the environment), chosen once.
 EncounterLanes chosenLanes();
 
 // Runs each armed state as runEncounter(states[i], options) would and stores its result in out[i]

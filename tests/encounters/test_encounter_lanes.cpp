@@ -96,6 +96,21 @@ std::vector<RunState> oddCells()
     return cells;
 }
 
+constexpr EncounterLanes vectorLanes[] = {EncounterLanes::Sse2, EncounterLanes::Avx2, EncounterLanes::Avx512};
+constexpr EncounterLanes allLanes[] = {EncounterLanes::Scalar, EncounterLanes::Sse2, EncounterLanes::Avx2,
+                                       EncounterLanes::Avx512};
+
+template <std::size_t n>
+void lanesRows(const EncounterLanes (&levels)[n])
+{
+    QTest::addColumn<EncounterLanes>("lanes");
+    for (EncounterLanes lanes : levels)
+        QTest::newRow(lanesName(lanes).data()) << lanes;
+}
+
+// Every level has its rows; those this processor lacks are skipped with this reason.
+QByteArray missing(EncounterLanes lanes) { return "this processor has no " + QByteArray(lanesName(lanes).data()) + " lanes"; }
+
 } // namespace
 
 class EncounterLanesTest : public QObject {
@@ -108,9 +123,7 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<bool>("stopEarly");
         QTest::addColumn<bool>("odd");
-        for (EncounterLanes lanes : {EncounterLanes::Sse2, EncounterLanes::Avx2}) {
-            if (!lanesAvailable(lanes))
-                continue;
+        for (EncounterLanes lanes : vectorLanes) {
             const char* name = lanesName(lanes).data();
             for (bool stopEarly : {true, false}) {
                 const char* stop = stopEarly ? "early stop" : "every tick";
@@ -130,6 +143,8 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(bool, stopEarly);
         QFETCH(bool, odd);
+        if (!lanesAvailable(lanes))
+            QSKIP(missing(lanes).constData());
         const std::vector<RunState> cells = odd ? oddCells() : randomCells(ticks > 10000 ? 300 : 3000, 20240611);
         const EncounterOptions options{ticks, stopEarly, {}};
         std::vector<Encounter> got(cells.size());
@@ -150,31 +165,63 @@ private slots:
             QVERIFY(outcomes[int(Outcome::Ended)] >= 2);
     }
 
+    void fewCells_data() { lanesRows(vectorLanes); }
+
     // Fewer cells than lanes, and none.
     void fewCells()
     {
-        for (EncounterLanes lanes : {EncounterLanes::Sse2, EncounterLanes::Avx2}) {
-            if (!lanesAvailable(lanes))
-                continue;
-            for (std::size_t n : {0, 1, 3, 5}) {
-                const std::vector<RunState> cells = randomCells(int(n), n);
-                std::vector<Encounter> got(n);
-                QVERIFY(runEncounters(cells, got, {2000, true, {}}, lanes));
-                for (std::size_t i = 0; i < n; ++i)
-                    QCOMPARE(describeAll(got[i]), describeAll(runEncounter(cells[i], {2000, true, {}})));
-            }
+        QFETCH(EncounterLanes, lanes);
+        if (!lanesAvailable(lanes))
+            QSKIP(missing(lanes).constData());
+        for (std::size_t n : {0, 1, 3, 5, 7, 9}) {
+            const std::vector<RunState> cells = randomCells(int(n), n);
+            std::vector<Encounter> got(n);
+            QVERIFY(runEncounters(cells, got, {2000, true, {}}, lanes));
+            for (std::size_t i = 0; i < n; ++i)
+                QCOMPARE(describeAll(got[i]), describeAll(runEncounter(cells[i], {2000, true, {}})));
         }
     }
 
+    void stopToken_data() { lanesRows(allLanes); }
+
     void stopToken()
     {
+        QFETCH(EncounterLanes, lanes);
+        if (!lanesAvailable(lanes))
+            QSKIP(missing(lanes).constData());
         std::stop_source source;
         source.request_stop();
         const std::vector<RunState> cells(16, preset("Orbita"));
         std::vector<Encounter> got(cells.size());
-        for (EncounterLanes lanes : {EncounterLanes::Scalar, EncounterLanes::Sse2, EncounterLanes::Avx2})
-            if (lanesAvailable(lanes))
-                QVERIFY(!runEncounters(cells, got, {100'000'000, true, source.get_token()}, lanes));
+        QVERIFY(!runEncounters(cells, got, {100'000'000, true, source.get_token()}, lanes));
+    }
+
+    // ZAVRELO_SIMD's texts: the lanes asked for where the processor has them, else the widest
+    // below them that it has; anything else asks for the widest.
+    void lanesForSetting_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<EncounterLanes>("ceiling");
+        QTest::newRow("off") << "off" << EncounterLanes::Scalar;
+        QTest::newRow("sse2") << "sse2" << EncounterLanes::Sse2;
+        QTest::newRow("avx2") << "avx2" << EncounterLanes::Avx2;
+        QTest::newRow("avx512") << "avx512" << EncounterLanes::Avx512;
+        QTest::newRow("empty") << "" << EncounterLanes::Avx512;
+        QTest::newRow("unknown") << "avx1024" << EncounterLanes::Avx512;
+        QTest::newRow("scalar is not a setting") << "scalar" << EncounterLanes::Avx512;
+        QTest::newRow("case matters") << "AVX2" << EncounterLanes::Avx512;
+    }
+
+    void lanesForSetting()
+    {
+        QFETCH(QString, asked);
+        QFETCH(EncounterLanes, ceiling);
+        EncounterLanes expected = EncounterLanes::Scalar;
+        for (EncounterLanes lanes : allLanes)
+            if (lanes <= ceiling && lanesAvailable(lanes))
+                expected = lanes;
+        QCOMPARE(lanesFor(asked.toStdString()), expected);
+        QVERIFY(lanesAvailable(lanesFor(asked.toStdString())));
     }
 
     // A whole map on the lanes this processor has and on scalar ones: the same table, on any threads.

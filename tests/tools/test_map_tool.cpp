@@ -480,15 +480,24 @@ private slots:
         QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
     }
 
-    // ZAVRELO_SIMD=off computes one cell at a time: the same table to the byte as the lanes give.
-    void scalarOnRequest()
+    void forcedLanes_data()
     {
+        QTest::addColumn<QString>("simd");
+        for (const char* simd : {"off", "sse2", "avx2", "avx512", "no such level"})
+            QTest::newRow(simd) << QString::fromLatin1(simd);
+    }
+
+    // ZAVRELO_SIMD forces one cell at a time or a level of lanes (the widest below it the processor
+    // has): the same table to the byte as the default lanes give.
+    void forcedLanes()
+    {
+        QFETCH(QString, simd);
         const QStringList args = presetArgs("Zavrelo 1", "sonda_x=0:1000:37", "sonda_vel_y=0.2:3:23")
             + QStringList{"--ticks", "3000", "--csv", "-"};
-        QProcessEnvironment scalar = env;
-        scalar.insert(QStringLiteral("ZAVRELO_SIMD"), QStringLiteral("off"));
+        QProcessEnvironment forced = env;
+        forced.insert(QStringLiteral("ZAVRELO_SIMD"), simd);
         const ProgramRun lanes = map(args);
-        const ProgramRun one = map(args, scalar);
+        const ProgramRun one = map(args, forced);
         QCOMPARE(lanes.exitCode, 0);
         QCOMPARE(one.exitCode, 0);
         QCOMPARE(one.err, QByteArray());
