@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -137,7 +138,6 @@ int main()
     const MapRequest startUp{title, presetTexts(presetFor(title)), *parseAxis("sonda_x=0:1000:512").axis,
                              *parseAxis("sonda_vel_y=0.2:3:512").axis, defaultEncounterTicks};
     const std::vector<RunState> cells = mapCells(startUp);
-    bench::report("lanes_is_avx2", chosenLanes() == EncounterLanes::Avx2 ? 1 : 0);
     bench::report("startup_scalar_ns", nsPerCellTick(cells, startUp.ticks, EncounterLanes::Scalar));
     bench::report("startup_lanes_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes()));
 
@@ -152,5 +152,13 @@ int main()
     if (lanesAvailable(EncounterLanes::Avx2))
         bench::report("avx2_floor_ns", avx2FloorNs(orbita, orbitaTicks / 8));
 #endif
+    // The widest lanes against the next narrower, where the processor has both.
+    for (EncounterLanes lanes : {EncounterLanes::Avx2, EncounterLanes::Avx512}) {
+        if (!lanesAvailable(lanes))
+            continue;
+        const std::string name(lanesName(lanes));
+        bench::report(("startup_" + name + "_ns").c_str(), nsPerCellTick(cells, startUp.ticks, lanes));
+        bench::report(("orbita_" + name + "_ns").c_str(), nsPerCellTick(orbitas, orbitaTicks / 8, lanes));
+    }
     return 0;
 }

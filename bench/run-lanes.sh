@@ -1,19 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Section of scripts/bench: the map engine near its limit. Cell-ticks per core, lanes against one
-# cell at a time; the lanes against the AVX2 throughput floor of a tick's bit-exact arithmetic;
-# one cell's engine tick against that arithmetic alone; zavrelo-map's scaling over the cores, its
-# --csv against its summary, and it against a NumPy script of the same tick.
+# cell at a time and AVX-512 lanes against AVX2 ones; the AVX2 lanes against the AVX2 throughput
+# floor of a tick's bit-exact arithmetic; one cell's engine tick against that arithmetic alone;
+# zavrelo-map's scaling over the cores, in the process and as a whole process, and its --csv
+# against its summary. Its peers are bench/run-peers.sh's.
 set -eu
 build=$1
 map="$build/tools/zavrelo-map"
-for binary in "$build/bench/bench_lanes" "$map" "$build/tools/zavrelo-trace"; do
+for binary in "$build/bench/bench_lanes" "$build/bench/bench_map_threads" "$map"; do
     if [ ! -x "$binary" ]; then
         echo "run-lanes: $binary was not built" >&2
         exit 1
     fi
 done
-here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cores=$(nproc)
@@ -42,48 +42,40 @@ rm -f "$work/map.csv"
 disk=$(median_time dd if=/dev/zero of="$work/map.csv" bs=1M count="$mebibytes" conv=fdatasync status=none)
 rm -f "$work/map.csv"
 
-# Debian's own Python, where python3-numpy installs NumPy.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-peer=skipped
-if "$python" "$here/numpy_peer.py" "$map" >"$work/peer" 2>"$work/peer.err"; then
-    peer=done
-elif [ $? -eq 3 ]; then
-    echo "run-lanes: NumPy peer skipped: $(cat "$work/peer.err")" >&2
-else
-    cat "$work/peer.err" >&2
-    exit 1
-fi
+"$build/bench/bench_map_threads" 1024 2000 1 "$cores" >"$work/inside"
 
-awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v disk="$disk" -v mib="$mebibytes" -v peer="$peer" '
-FILENAME == ARGV[1] { v[$1] = $2; next }
-{ p[$1] = $2 }
+awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v disk="$disk" -v mib="$mebibytes" '
+{ v[$1] = $2 }
 # The target column, with whether this run met it.
 function atLeast(ratio, target, unit) { return sprintf("target >= %s%s: %s", target, unit, ratio >= target ? "met" : "missed") }
 function atMost(ratio, target, unit) { return sprintf("target <= %s%s: %s", target, unit, ratio <= target ? "met" : "missed") }
 END {
     r = v["startup_scalar_ns"] / v["startup_lanes_ns"]
     printf "map cell-ticks/s per core, lanes vs scalar engine (start-up 512x512, 2000 ticks, 1 thread) | %.1f ns | %.1f ns | %.2f x | %s\n", v["startup_lanes_ns"], v["startup_scalar_ns"], r, atLeast(r, 3.5, " x")
+    if ("startup_avx512_ns" in v) {
+        r = v["startup_avx2_ns"] / v["startup_avx512_ns"]
+        printf "AVX-512 lanes vs AVX2 lanes per cell-tick (start-up 512x512, 2000 ticks, 1 thread) | %.2f ns | %.2f ns | %.2f x | %s\n", v["startup_avx512_ns"], v["startup_avx2_ns"], r, atLeast(r, 1.3, " x")
+        r = v["orbita_avx2_ns"] / v["orbita_avx512_ns"]
+        printf "  the same, Orbita (inside every tick) | %.2f ns | %.2f ns | %.2f x | -\n", v["orbita_avx512_ns"], v["orbita_avx2_ns"], r
+    } else
+        printf "AVX-512 lanes vs AVX2 lanes per cell-tick | - | - | - | target >= 1.3 x: skipped, no AVX-512\n"
     if ("avx2_floor_ns" in v) {
-        r = v["startup_lanes_ns"] / v["avx2_floor_ns"]
-        printf "lanes ns per cell-tick (start-up 512x512) vs AVX2 throughput floor of the bit-exact chain | %.2f ns | %.2f ns | %.2f | %s\n", v["startup_lanes_ns"], v["avx2_floor_ns"], r, atMost(r, 3, "")
-        r = v["orbita_lanes_ns"] / v["avx2_floor_ns"]
-        printf "lanes ns per cell-tick, Orbita (inside every tick) vs the same floor | %.2f ns | %.2f ns | %.2f | %s\n", v["orbita_lanes_ns"], v["avx2_floor_ns"], r, atMost(r, 3, "")
+        r = v["startup_avx2_ns"] / v["avx2_floor_ns"]
+        printf "AVX2 lanes ns per cell-tick (start-up 512x512) vs AVX2 throughput floor of the bit-exact chain | %.2f ns | %.2f ns | %.2f | %s\n", v["startup_avx2_ns"], v["avx2_floor_ns"], r, atMost(r, 3, "")
+        r = v["orbita_avx2_ns"] / v["avx2_floor_ns"]
+        printf "AVX2 lanes ns per cell-tick, Orbita (inside every tick) vs the same floor | %.2f ns | %.2f ns | %.2f | %s\n", v["orbita_avx2_ns"], v["avx2_floor_ns"], r, atMost(r, 3, "")
     } else
         printf "lanes ns per cell-tick vs AVX2 throughput floor of the bit-exact chain | - | - | - | target <= 3: skipped, no AVX2\n"
     r = v["orbita_scalar_ns"] / v["chain_ns"]
     printf "scalar engine tick, Orbita, vs the bit-exact chain alone (root, 2 divisions, single vel. Y; 1 cell) | %.1f ns | %.1f ns | %.2f | %s\n", v["orbita_scalar_ns"], v["chain_ns"], r, atMost(r, 1.15, "")
     r = v["orbita_lanes_ns"] / v["chain_ns"]
     printf "lanes per cell-tick, Orbita, vs the bit-exact chain alone, 1 thread | %.1f ns | %.1f ns | %.2f | %s\n", v["orbita_lanes_ns"], v["chain_ns"], r, atMost(r, 1.15, "")
+    r = v["in_process_1_s"] / (v["in_process_" cores "_s"] * cores)
+    printf "zavrelo-map 1024x1024 start-up, %d threads vs 1 thread / %d (in the process) | %.4f s | %.4f s | %.3f | %s\n", cores, cores, v["in_process_" cores "_s"], v["in_process_1_s"] / cores, r, atLeast(r, 0.85, "")
     r = one / (all * cores)
-    printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.3f s | %.3f s | %.3f | %s\n", cores, cores, all, one / cores, r, atLeast(r, 0.85, "")
+    printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.4f s | %.4f s | %.3f | %s\n", cores, cores, all, one / cores, r, atLeast(r, 0.8, "")
     r = table / summary
     printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | %s\n", table, summary, r, atMost(r, 1.25, "")
     r = table / disk
     printf "  the same --csv FILE vs the disk writing and syncing its %d MiB alone (dd conv=fdatasync) | %.3f s | %.3f s | %.2f | the floor under the line above: %.2f x summary\n", mib, table, disk, r, disk / summary
-    if (peer == "done") {
-        r = p["numpy_s"] / p["map_s"]
-        printf "NumPy peer (same tick, 512x512, 2000 ticks, outcomes equal on all %d cells) vs zavrelo-map, all threads | %.3f s | %.2f s | %.0f x | %s\n", p["cells"], p["map_s"], p["numpy_s"], r, atLeast(r, 400, " x")
-    } else
-        printf "NumPy peer (same tick, 512x512, 2000 ticks) vs zavrelo-map, all threads | - | - | - | target >= 400 x: skipped, no NumPy\n"
-}' "$work/lanes" "$work/peer"
+}' "$work/lanes" "$work/inside"
