@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace zavrelo {
 
@@ -41,5 +43,28 @@ struct MapCounts {
 };
 
 MapCounts countMap(const EncounterMap& map);
+
+// A map's counts taken row by row as its rows are computed, without the rows' cells: a map
+// computed for its counts alone need not hold them. Rows may be added from several threads at
+// once, each row once.
+class MapTally {
+public:
+    explicit MapTally(const MapRequest& request);
+
+    void add(int row, std::span<const Encounter> cells);
+    // The counts of the rows added, as countMap gives them for a map of those rows.
+    MapCounts counts() const;
+
+private:
+    // What the counts take from a row: its counts, and the gains of its best cells.
+    struct Row {
+        bool computed = false;
+        RowCounts counts;
+        double bestGain = 0.0;
+        double bestOnPlotGain = 0.0;
+    };
+    int m_columns;
+    std::vector<Row> m_rows;
+};
 
 } // namespace zavrelo

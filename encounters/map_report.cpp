@@ -175,9 +175,10 @@ std::string mapCsv(const EncounterMap& map)
     return text;
 }
 
-std::string mapSummary(const EncounterMap& map)
+std::string mapSummary(const EncounterMap& map) { return mapSummary(map, countMap(map)); }
+
+std::string mapSummary(const EncounterMap& map, const MapCounts& counts)
 {
-    const MapCounts counts = countMap(map);
     std::string out = "cells: " + std::to_string(counts.computed);
     if (counts.computed != map.cellCount())
         out += " of " + std::to_string(map.cellCount());

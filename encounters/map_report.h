@@ -5,6 +5,7 @@
 // A map as text: its CSV table and its summary for a terminal.
 
 #include "encounter_map.h"
+#include "map_counts.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -68,5 +69,7 @@ std::string mapCsv(const EncounterMap& map);
 // A few lines for a terminal: the cells of each outcome and the best fly-by on the plot, and the
 // best of all when that one is off the plot.
 std::string mapSummary(const EncounterMap& map);
+// The same from the map's counts, for a map whose rows were counted (MapTally) and not kept.
+std::string mapSummary(const EncounterMap& map, const MapCounts& counts);
 
 } // namespace zavrelo

@@ -3,6 +3,7 @@
 #include "map_run.h"
 
 #include "map_computation.h"
+#include "map_counts.h"
 #include "map_progress.h"
 #include "map_report.h"
 #include "output_file.h"
@@ -41,29 +42,38 @@ int writeResults(const MapOptions& options, const MapPictureWriter& drawPicture)
 {
     const auto started = std::chrono::steady_clock::now();
     const bool table = !options.csvFile.empty();
+    const bool picture = !options.pngFile.empty();
     MapCsvStream stream(options.request);
+    // Only the picture needs the map's cells once they are computed: the table is written and the
+    // summary counted as the rows come.
+    MapTally tally(options.request);
     MapComputation::Callbacks callbacks;
-    if (table) {
-        callbacks.rowDone = [&stream](int row, std::span<const Encounter> cells) { stream.add(row, cells); };
+    callbacks.keepRows = picture;
+    callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
+        if (table)
+            stream.add(row, cells);
+        else if (!picture)
+            tally.add(row, cells);
+    };
+    if (table)
         callbacks.finished = [&stream] { stream.finish(); };
-    }
     MapComputation computation(options.request, options.threads, callbacks);
     int status = 0;
     {
         // The table is written by a thread of its own while the map is computed and its progress shown.
         std::jthread writer;
         if (table)
-            writer = std::jthread([&] { status |= writeCsv(stream, options.csvFile, computation, !options.pngFile.empty()); });
+            writer = std::jthread([&] { status |= writeCsv(stream, options.csvFile, computation, picture); });
         waitShowingProgress(computation, started);
     }
     const EncounterMap& map = computation.result();
 
-    if (!table && options.pngFile.empty()) {
+    if (!table && !picture) {
         StandardOutput out(mapProgram);
-        out.write(mapSummary(map));
+        out.write(mapSummary(map, tally.counts()));
         return out.finish();
     }
-    if (!options.pngFile.empty())
+    if (picture)
         status |= drawPicture(map, options);
     return status;
 }

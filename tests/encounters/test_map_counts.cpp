@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace zavrelo;
@@ -38,12 +39,68 @@ Encounter onPlot(Encounter e, bool on)
     return e;
 }
 
+QByteArray describe(const MapCounts& c)
+{
+    QByteArray out = "computed " + QByteArray::number(qulonglong(c.computed)) + ", outcomes";
+    for (std::uint64_t n : c.outcomes)
+        out += " " + QByteArray::number(qulonglong(n));
+    for (const std::optional<BestCell>& best : {c.best, c.bestOnPlot})
+        out += best ? ", best " + QByteArray::number(best->column) + " " + QByteArray::number(best->row) + " "
+                + QByteArray::number(best->gain, 'g', 17)
+                    : QByteArray(", no best");
+    return out + ", gains " + QByteArray::number(c.gains.lowest, 'g', 17) + " " + QByteArray::number(c.gains.highest, 'g', 17)
+        + " " + QByteArray::number(c.gains.typicalHighest, 'g', 17) + ", off the plot " + QByteArray::number(qulonglong(c.offPlot));
+}
+
+using Rows = std::vector<std::pair<int, std::vector<Encounter>>>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Rows)
 
 class MapCountsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Rows counted as they come, in any order, without keeping them: the same counts as the map of
+    // those rows gives.
+    void tallyAsTheMap_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<Rows>("added");
+        QTest::addRow("no row") << 3 << 2 << Rows{};
+        QTest::addRow("some rows, backwards")
+            << 4 << 3
+            << Rows{{2, {onPlot(flyby(0.5), true), cell(Outcome::Ended), onPlot(flyby(noValue), false), cell(Outcome::Captured)}},
+                    {0, {flyby(0.5), onPlot(cell(Outcome::Crash), false), cell(Outcome::Miss), flyby(-0.2)}}};
+        // The first best in the table's order among equal gains, on the plot and off it.
+        QTest::addRow("ties across rows")
+            << 2 << 3
+            << Rows{{1, {onPlot(flyby(2.0), false), onPlot(flyby(1.0), true)}},
+                    {2, {onPlot(flyby(1.0), true), onPlot(flyby(2.0), false)}},
+                    {0, {onPlot(flyby(0.5), true), onPlot(flyby(2.0), false)}}};
+        QTest::addRow("no fly-by") << 2 << 2 << Rows{{0, {cell(Outcome::Miss), cell(Outcome::Crash)}}, {1, {cell(Outcome::Captured), cell(Outcome::Miss)}}};
+        std::vector<Encounter> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back(onPlot(flyby(double((i * 37) % 300) - 40.0), i % 3 == 0));
+        QTest::addRow("typical highest of many") << 300 << 2 << Rows{{1, many}, {0, many}};
+    }
+
+    void tallyAsTheMap()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(Rows, added);
+        EncounterMap map = emptyMap(columns, rows);
+        MapTally tally(map.request());
+        for (const auto& [row, cells] : added) {
+            map.setRow(row, cells);
+            tally.add(row, cells);
+        }
+        QCOMPARE(describe(tally.counts()), describe(countMap(map)));
+    }
+
     // Only computed rows count; a fly-by without a gain counts as a fly-by but has no gain; a cell
     // without an encounter is not off the plot.
     void countsTheComputedRows()
