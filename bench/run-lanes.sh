@@ -8,7 +8,7 @@
 set -eu
 build=$1
 map="$build/tools/zavrelo-map"
-for binary in "$build/bench/bench_lanes" "$build/bench/bench_map_threads" "$map"; do
+for binary in "$build/bench/bench_lanes" "$build/bench/bench_map_threads" "$build/bench/bench_peak_memory" "$map"; do
     if [ ! -x "$binary" ]; then
         echo "run-lanes: $binary was not built" >&2
         exit 1
@@ -43,6 +43,7 @@ disk=$(median_time dd if=/dev/zero of="$work/map.csv" bs=1M count="$mebibytes" c
 rm -f "$work/map.csv"
 
 "$build/bench/bench_map_threads" 1024 2000 1 "$cores" >"$work/inside"
+"$build/bench/bench_peak_memory" "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:4096 --y sonda_vel_y=0.2:3:4096 >>"$work/inside"
 
 awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v disk="$disk" -v mib="$mebibytes" '
 { v[$1] = $2 }
@@ -74,6 +75,8 @@ END {
     printf "zavrelo-map 1024x1024 start-up, %d threads vs 1 thread / %d (in the process) | %.4f s | %.4f s | %.3f | %s\n", cores, cores, v["in_process_" cores "_s"], v["in_process_1_s"] / cores, r, atLeast(r, 0.85, "")
     r = one / (all * cores)
     printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.4f s | %.4f s | %.3f | %s\n", cores, cores, all, one / cores, r, atLeast(r, 0.8, "")
+    cellsMb = 4096 * 4096 * v["cell_bytes"] / 1048576
+    printf "zavrelo-map 4096x4096 summary, peak resident memory vs the map'\''s cells held (%d B each) | %.0f MB | %.0f MB | %.3f | %s\n", v["cell_bytes"], v["maxrss_kb"] / 1024, cellsMb, v["maxrss_kb"] / 1024 / cellsMb, atMost(v["maxrss_kb"] / 1024, 100, " MB")
     r = table / summary
     printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | %s\n", table, summary, r, atMost(r, 1.25, "")
     r = table / disk
