@@ -85,6 +85,7 @@ for peer in c numba numpy; do
         }' "$work/map.csv" "$work/cells"; then
         exit 1
     fi
+    echo "$peer checked $(wc -l <"$work/cells")" >>"$work/times"
     # NumPy runs on one thread whatever it is told.
     threads="1 $cores"
     [ "$peer" = numpy ] && threads=1
@@ -104,6 +105,9 @@ function peerTime(p, kind, t) { return (p, kind "_" t) in time ? time[p, kind "_
 END {
     split("c numba numpy", order, " ")
     printf "peers: processor | %s, %d cores, zavrelo-map on %s lanes | - | - | -\n", cpu, cores, time["zavrelo-map", "lanes"]
+    for (i = 1; i <= 3; i++)
+        if ((order[i], "checked") in time)
+            printf "peers: %s, outcome and gain equal to zavrelo-map'\''s on every cell before timing | %d cells | - | - | -\n", label(order[i]), time[order[i], "checked"]
     split("inside whole", kinds, " ")
     for (k = 1; k <= 2; k++) {
         kind = kinds[k]
