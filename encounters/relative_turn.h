@@ -8,11 +8,14 @@
 // worked out without an angle a tick: the velocity's direction is ±x or in the upper or lower
 // half-plane, and each time a tick takes it across the half-line along −x (from the upper half to
 // the lower one counter-clockwise, or back clockwise) a whole loop is counted. At the end
-// turn = angle(after) − angle(before) + 360° × loops, angles in (−180°, 180°].
+// turn = angle(after) − angle(before) + 360° × loops, angles in (−180°, 180°], which one arc tangent
+// of the first and last velocities gives.
 // The half-planes are sign tests, exact. Which way a tick crossed is the sign of the cross product
 // of its velocities before and after, exact as well except where the tick turns the velocity by
-// 180° within rounding: a tick that turns it by 180° exactly counts +180°, as the interval says. A
-// relative velocity of zero has no direction: its angle counts as 0°, along +x.
+// 180° within rounding: a tick that turns it by 180° exactly counts +180°, as the interval says.
+// A relative velocity of zero has no direction and lies in no half-plane (it counts as lower): a
+// turn from it or to it is 0°, and one through it goes from the direction before to the one after
+// without crossing −x.
 
 namespace zavrelo {
 

@@ -83,16 +83,20 @@ private slots:
         QVERIFY2(std::fabs(counted - turn) < 1e-9, qPrintable(QString::number(counted, 'g', 17)));
     }
 
-    // A relative velocity of zero has no direction: it counts as along +x, and the turn into it and
-    // out of it goes the short way to and from +x.
+    // A relative velocity of zero has no direction: a turn from it or to it is 0, one through it
+    // goes from the direction before to the one after without crossing −x.
     void zeroVelocity_data()
     {
         QTest::addColumn<Velocities>("velocities");
         QTest::addColumn<double>("turn");
-        QTest::addRow("from zero") << Velocities{{0, 0}, {0, 1}} << 90.0;
-        QTest::addRow("from a negative zero") << Velocities{{-0.0, -0.0}, {-1, 1}} << 135.0;
-        QTest::addRow("to zero") << Velocities{{-1, -1}, {0, 0}} << 135.0;
+        QTest::addRow("from zero") << Velocities{{0, 0}, {0, 1}} << 0.0;
+        QTest::addRow("from a negative zero") << Velocities{{-0.0, -0.0}, {-1, 1}} << 0.0;
+        QTest::addRow("to zero") << Velocities{{-1, -1}, {0, 0}} << 0.0;
+        QTest::addRow("loops, then to zero") << Velocities{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}, {0, 0}} << 360.0;
         QTest::addRow("through zero, -x to -x") << Velocities{{-1, 0}, {0, 0}, {-1, 0}} << 0.0;
+        QTest::addRow("through zero, +x to -x") << Velocities{{1, 0}, {0, 0}, {-1, 0}} << 180.0;
+        QTest::addRow("through zero, above -x to below it")
+            << Velocities{{-1, 1}, {0, 0}, {-1, -1}} << -270.0;
     }
 
     void zeroVelocity()
