@@ -198,9 +198,9 @@ private slots:
         const QImage image = mapImage(map, size, 1.0, options);
         const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map, options);
         QVERIFY(layout.values.low < layout.values.high);
-        int withValue = 0, without = 0;
-        double lightest = -1.0, darkest = HUGE_VAL;
-        QColor atLightest, atDarkest;
+        int withValue = 0, without = 0, counterClockwise = 0, clockwise = 0;
+        double lightest = -1.0, darkest = HUGE_VAL, straightest = HUGE_VAL;
+        QColor atLightest, atDarkest, atStraightest;
         for (int row = 0; row < map.rows(); ++row) {
             for (int column = 0; column < map.columns(); ++column) {
                 const Encounter& e = map.cell(column, row);
@@ -224,11 +224,28 @@ private slots:
                     darkest = v;
                     atDarkest = shown;
                 }
+                if (std::fabs(v) < straightest) {
+                    straightest = std::fabs(v);
+                    atStraightest = shown;
+                }
+                // The turn's scale diverges: green counter-clockwise, purple clockwise.
+                if (colouring == MapColouring::Turn && std::fabs(v) > 0.2 * layout.values.high) {
+                    QVERIFY2(v > 0 ? shown.green() > shown.red() : shown.red() > shown.green(), qPrintable(name(shown)));
+                    ++(v > 0 ? counterClockwise : clockwise);
+                }
             }
         }
         QVERIFY(withValue > 20);
         QCOMPARE(without > 0, colouring != MapColouring::Closest);
-        QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+        if (colouring == MapColouring::Turn) {
+            QCOMPARE(layout.values.low, -layout.values.high);
+            QVERIFY(counterClockwise > 5 && clockwise > 5);
+            // White at no turn, deeper both ways.
+            QVERIFY(qGray(atStraightest.rgb()) > qGray(atLightest.rgb()) + 40);
+            QVERIFY(qGray(atStraightest.rgb()) > qGray(atDarkest.rgb()) + 40);
+        } else {
+            QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+        }
     }
 
     // Cells off the animation's plot are crossed by dark lines on white edges and outlined, whatever
