@@ -47,6 +47,9 @@ struct LaneState {
     M y0OnPlot; // the planet's height is on the plot: it never changes
     M upper;    // the relative velocity is in the upper half-plane (inUpperHalf)
     V loops;    // the turn's whole loops so far (TurnCounter)
+    // Bits of vel. Y's sign and of vel. Y = 0, lane by lane: only where one of them changes, or vel.
+    // Y is 0 before or after a tick, can the relative velocity change half-plane.
+    unsigned vySigns, vyZeros;
 };
 
 // What a lane keeps of its cell apart from the registers.
@@ -117,12 +120,15 @@ struct ApproachState {
 // stack) all through the tick for a part that seldom runs.
 [[gnu::always_inline]] inline void rereadState() { asm volatile("" ::: "memory"); }
 
-// TurnCounter::take for the lanes in `changed`, whose relative velocity (ux, vy) after a tick lies
-// in the half-plane `upper`, not in the one before it; the velocity before the tick is still in memory.
-[[gnu::always_inline]] inline void crossHalves(LaneState& st, M changed, M upper, V ux, V vy)
+// TurnCounter::take for the lanes after a tick that may have taken their relative velocity (vx −
+// pv, vy) to the other half-plane; the velocity before the tick is still in memory.
+[[gnu::always_inline]] inline void crossHalves(LaneState& st, V vx, V vy)
 {
     rereadState();
     const V zero{};
+    const V ux = vx - st.pv;
+    const M upper = (vy > zero) | ((vy == zero) & (ux < zero));
+    const M changed = upper ^ st.upper;
     const V ax = st.vx - st.pv, ay = st.vy;
     const V cross = ax * vy - ay * ux;
     const V dot = ax * ux + ay * vy;
@@ -215,6 +221,8 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.primo[l] = s.flagPrimoStep ? -1 : 0;
         st.upper[l] = inUpperHalf(cell.relVxBefore, cell.vyBefore) ? -1 : 0;
         st.loops[l] = 0.0;
+        st.vySigns = (st.vySigns & ~(1u << l)) | (std::signbit(s.sonda_vel_y) ? 1u << l : 0u);
+        st.vyZeros = (st.vyZeros & ~(1u << l)) | (s.sonda_vel_y == 0 ? 1u << l : 0u);
         st.wasIn[l] = 0;
         st.lineChecked[l] = 0;
         st.closest[l] = std::numeric_limits<double>::infinity();
@@ -372,11 +380,11 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         }
         if (countTurns && inside != 0) {
             // Only a tick inside kicks: its relative velocity may have changed half-plane.
-            const V ux = vx - st.pv;
-            const M upper = (vy > zero) | ((vy == zero) & (ux < zero));
-            const M changed = upper ^ st.upper;
-            if (bitsOf(changed) != 0) [[unlikely]]
-                crossHalves(st, changed, upper, ux, vy);
+            const unsigned signs = bitsOf((M)vy), zeros = bitsOf(vy == zero);
+            if ((((signs ^ st.vySigns) | zeros | st.vyZeros) & active) != 0) [[unlikely]]
+                crossHalves(st, vx, vy);
+            st.vySigns = signs;
+            st.vyZeros = zeros;
         }
         st.px = px;
         st.sx = sx;

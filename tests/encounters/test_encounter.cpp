@@ -458,6 +458,12 @@ private slots:
         QTest::addRow("round a planet at rest, counter-clockwise past 180")
             << armedRun({"400", "500", "0", "250", "200", "200", "1", "0"}) << 233.3;
         QTest::addRow("kicked at distance 0") << onTheCentre(preset("Zavrelo 1")) << 180.0;
+        RunState alongMinusX = armedRun(preset("Zavrelo 1"));
+        alongMinusX.sonda_x = 480.0;
+        alongMinusX.sonda_y = alongMinusX.y0 + 50.0;
+        alongMinusX.sonda_vel_x = -2.0;
+        alongMinusX.sonda_vel_y = -0.0f;
+        QTest::addRow("inside at once along -x, vel. Y -0: across -x at the first kick") << alongMinusX << 3.0;
         QTest::addRow("head on through the centre") << headOn(preset("Zavrelo 1")) << 0.0;
         QTest::addRow("massless planet") << armedRun(with(preset("Zavrelo 1"), Parameter::PlanetMassa, "0")) << 0.0;
     }
