@@ -127,6 +127,9 @@ public:
                 }
             }
         }
+        // No free place: the first, moved onto the plot.
+        first.moveLeft(std::clamp(first.left(), m_plot.left(), std::max(m_plot.left(), m_plot.right() - first.width())));
+        first.moveTop(std::clamp(first.top(), m_plot.top(), std::max(m_plot.top(), m_plot.bottom() - first.height())));
         return take(first);
     }
     QRectF take(const QRectF& box)
@@ -159,11 +162,18 @@ QSizeF labelSize(const QString& text, const PictureStyle& style)
 
 } // namespace
 
-QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale)
+QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, bool brief)
 {
     const Encounter& e = run.encounter;
     const int last = run.samples.empty() ? 0 : run.samples.back().tick;
     const Velocities v = velocitiesOf(run);
+    if (brief) {
+        if (v.hasAfter && e.outcome == Outcome::Flyby)
+            return QStringLiteral("|v′| − |v| = %1 − %2 = %3")
+                .arg(speedText(length(v.after), locale), speedText(length(v.before), locale),
+                    signedSpeed(length(v.after) - length(v.before), locale));
+        return outcomeWord(e.outcome) + QStringLiteral(": nessun «dopo»");
+    }
     switch (e.outcome) {
     case Outcome::Flyby: {
         if (!v.hasAfter)
@@ -214,15 +224,21 @@ VelocityDiagramLayout layoutVelocityDiagram(const QRectF& area, const RunRecord&
     const double pad = 0.8 * f;
     const PictureStyle style(f);
     const QFontMetricsF metrics(style.text);
+    l.brief = area.height() < 24 * f;
     l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
-    const double sentenceHeight = metrics
-                                      .boundingRect(QRectF(0, 0, l.title.width(), 1e6), Qt::TextWordWrap,
-                                          velocityDiagramSentence(run, options.locale))
-                                      .height();
-    l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), std::max(2 * line, sentenceHeight));
-    const double keyHeight
-        = metrics.boundingRect(QRectF(0, 0, l.title.width(), 1e6), Qt::TextWordWrap, keyText(true)).height();
-    l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), std::max(line, keyHeight));
+    if (l.brief) {
+        l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), line);
+        l.key = QRectF(l.title.left(), l.sentence.bottom(), l.title.width(), 0);
+    } else {
+        const double sentenceHeight = metrics
+                                          .boundingRect(QRectF(0, 0, l.title.width(), 1e6), Qt::TextWordWrap,
+                                              velocityDiagramSentence(run, options.locale))
+                                          .height();
+        l.sentence = QRectF(l.title.left(), l.title.bottom(), l.title.width(), std::max(2 * line, sentenceHeight));
+        const double keyHeight
+            = metrics.boundingRect(QRectF(0, 0, l.title.width(), 1e6), Qt::TextWordWrap, keyText(true)).height();
+        l.key = QRectF(l.title.left(), l.sentence.bottom() + 0.3 * f, l.title.width(), std::max(line, keyHeight));
+    }
     l.plot = QRectF(QPointF(area.left() + pad, l.key.bottom() + 0.8 * f), QPointF(area.right() - pad, area.bottom() - pad));
     if (l.plot.height() < 1)
         l.plot.setBottom(l.plot.top() + 1);
@@ -242,7 +258,7 @@ VelocityDiagramLayout layoutVelocityDiagram(const QRectF& area, const RunRecord&
         top = std::max({top, v.after.y, length(v.relAfter)});
     }
     const double spanX = std::max(right - left, 1e-9), spanY = std::max(top - bottom, 1e-9);
-    const QRectF room = l.plot.adjusted(4 * f, 2 * f, -4 * f, -2 * f);
+    const QRectF room = l.plot.adjusted(4 * f, 1.5 * f, -4 * f, -1.5 * f);
     l.scale = std::isfinite(spanX + spanY) ? std::max(1e-9, std::min(room.width() / spanX, room.height() / spanY)) : 1.0;
     const QPointF middle = room.center();
     l.origin = QPointF(middle.x() - (left + right) / 2 * l.scale, middle.y() + (bottom + top) / 2 * l.scale);
@@ -261,8 +277,13 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
     drawTitle(p, l.title, scenarioTitle(QStringLiteral("Diagramma delle velocità"), options.presetTitle), style);
     p.setFont(style.text);
     p.setPen(style.ink);
-    p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, velocityDiagramSentence(run, options.locale));
-    p.drawText(l.key, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, keyText(v.hasAfter));
+    if (l.brief) {
+        drawFittedText(p, l.sentence, Qt::AlignLeft | Qt::AlignVCenter, velocityDiagramSentence(run, options.locale, true));
+    } else {
+        p.drawText(
+            l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, velocityDiagramSentence(run, options.locale));
+        p.drawText(l.key, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, keyText(v.hasAfter));
+    }
     p.setClipRect(l.plot);
 
     const QPointF origin = l.origin;

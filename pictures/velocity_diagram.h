@@ -29,6 +29,8 @@ struct VelocityDiagramLayout {
     QPointF origin;  // where V, v and v′ start
     double scale = 1.0; // logical units per unit of speed, the same across and up
     bool hasAfter = false; // a fly-by: v′ and u′ are drawn
+    // An area short for its text size: the sentence in brief, on one line, and no key.
+    bool brief = false;
 
     // The tip of a velocity drawn from the origin; y up.
     QPointF at(double vx, double vy) const { return {origin.x() + vx * scale, origin.y() - vy * scale}; }
@@ -42,7 +44,8 @@ void drawVelocityDiagram(QPainter& painter, const QRectF& area, const RunRecord&
 QImage velocityDiagramImage(
     const RunRecord& run, QSize size, qreal devicePixelRatio = 1.0, const ChartOptions& options = {});
 
-// The sentence under the title: the gain as the difference of the speeds, or why there is no "after".
-QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale);
+// The sentence under the title: the gain as the difference of the speeds, or why there is no
+// "after"; in brief, the difference alone or the outcome.
+QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, bool brief = false);
 
 } // namespace zavrelo
