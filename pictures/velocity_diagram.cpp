@@ -132,6 +132,15 @@ public:
         first.moveTop(std::clamp(first.top(), m_plot.top(), std::max(m_plot.top(), m_plot.bottom() - first.height())));
         return take(first);
     }
+    // The box of `size` at the first free centre of `centres`, else at the first.
+    QRectF at(const std::vector<QPointF>& centres, QSizeF size)
+    {
+        const auto box = [&](QPointF c) { return QRectF(c - QPointF(size.width() / 2, size.height() / 2), size); };
+        for (QPointF c : centres)
+            if (free(box(c)))
+                return take(box(c));
+        return take(box(centres.front()));
+    }
     QRectF take(const QRectF& box)
     {
         m_taken.push_back(box);
@@ -321,14 +330,22 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
         along.setLength(run.encounter.turn >= 0 ? 0.7 * f : -0.7 * f);
         const QPointF tip = end.p2() + (along.p2() - along.p1());
         drawArrow(p, end.p2() - (along.p2() - along.p1()), tip, relativeSpeedColour(), false, 0.8 * f);
-        // Beside the arc's middle, out from V's tip.
-        QLineF out(planetTip, planetTip + QPointF(1, 0));
-        out.setAngle(start + run.encounter.turn / 2);
-        out.setLength(r);
+        // Out from V's tip near the arc's middle, further round it or further out where arrows are.
         const QString angle = turnText(run.encounter.turn, options.locale);
-        drawLabel(p, places.beside(QLineF(out.p2(), out.p2() + (out.p2() - planetTip)).normalVector(),
-                                   labelSize(angle, style), 0.2 * f),
-                  angle, relativeSpeedColour(), style);
+        const QSizeF size = labelSize(angle, style);
+        std::vector<QPointF> centres;
+        for (double out = 0.0; out <= 10.0; out += 1.0) {
+            for (double step : {0.0, 0.15, -0.15, 0.3, -0.3, 0.45, -0.45}) {
+                QLineF ray(planetTip, planetTip + QPointF(1, 0));
+                ray.setAngle(start + run.encounter.turn * (0.5 + step));
+                const QPointF unit = (ray.p2() - ray.p1());
+                // Far enough for the box's nearest corner to clear the arc.
+                const double reach = r + 0.4 * f + out * f + std::fabs(unit.x()) * size.width() / 2
+                    + std::fabs(unit.y()) * size.height() / 2;
+                centres.push_back(planetTip + unit * reach);
+            }
+        }
+        drawLabel(p, places.at(centres, size), angle, relativeSpeedColour(), style);
     }
 
     drawArrow(p, origin, planetTip, planetColour, false, f);
