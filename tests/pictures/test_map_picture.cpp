@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drawn_texts.h"
 #include "map_computation.h"
 #include "map_picture.h"
 #include "picture_style.h"
@@ -239,6 +240,14 @@ private slots:
         QCOMPARE(without > 0, colouring != MapColouring::Closest);
         if (colouring == MapColouring::Turn) {
             QCOMPARE(layout.values.low, -layout.values.high);
+            // The bar's ends say which sense a sign is.
+            QStringList texts;
+            for (const DrawnText& t : drawnTexts(size, 1.0, [&](QPainter& p) {
+                     drawMap(p, QRectF(QPointF(0, 0), QSizeF(size)), map, options);
+                 }))
+                texts << t.text;
+            QCOMPARE(texts.filter(QRegularExpression("^\\+[0-9.]+ antioraria$")).size(), 1);
+            QCOMPARE(texts.filter(QRegularExpression("^-[0-9.]+ oraria$")).size(), 1);
             QVERIFY(counterClockwise > 5 && clockwise > 5);
             // White at no turn, deeper both ways.
             QVERIFY(qGray(atStraightest.rgb()) > qGray(atLightest.rgb()) + 40);
