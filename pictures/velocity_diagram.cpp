@@ -293,6 +293,11 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
             l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, velocityDiagramSentence(run, options.locale));
         p.drawText(l.key, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, keyText(v.hasAfter));
     }
+    // Numbers out of range have no picture to scale.
+    if (run.encounter.outcome == Outcome::Ended) {
+        p.restore();
+        return;
+    }
     p.setClipRect(l.plot);
 
     const QPointF origin = l.origin;

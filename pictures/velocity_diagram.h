@@ -17,7 +17,7 @@ class QPainter;
 namespace zavrelo {
 
 // Where the parts of a velocity diagram lie in the area it is drawn into, in the painter's
-// logical units. The velocities start from one origin: V, v (before the first kick) and v′ (after
+// logical units; a run whose numbers left the range has its sentence and no vectors. The velocities start from one origin: V, v (before the first kick) and v′ (after
 // the exit); u = v − V and u′ = v′ − V start from V's tip, on the circle of radius |u| about it.
 struct VelocityDiagramLayout {
     QRectF area;

@@ -106,6 +106,16 @@ private slots:
         }
     }
 
+    // Numbers out of range: the sentence says so, and nothing is drawn to a scale.
+    void numbersOutOfRange()
+    {
+        const RunRecord run = recordRun(with(preset("Zavrelo 1"), Parameter::SondaVelX, 1e200), 100);
+        QCOMPARE(outcomeName(run.encounter.outcome), outcomeName(Outcome::Ended));
+        const QStringList texts = textsOf(run, QLocale::c());
+        QVERIFY(texts.filter(QRegularExpression("^Fuori scala al tick 1: .*«dopo»")).size() == 1);
+        QCOMPARE(texts.filter(QRegularExpression("^\\|")), QStringList());
+    }
+
     // The arrows where the layout puts the velocities, all on the plot at one scale: V dark, v′
     // in the speed's colour, u′ in the relative speed's.
     void arrowsToScale_data() { numbersOfTheRun_data(); }
