@@ -47,8 +47,8 @@ struct LaneState {
     M y0OnPlot; // the planet's height is on the plot: it never changes
     M upper;    // the relative velocity is in the upper half-plane (inUpperHalf)
     V loops;    // the turn's whole loops so far (TurnCounter)
-    // Bits of vel. Y's sign and of vel. Y = 0, lane by lane: only where one of them changes, or vel.
-    // Y is 0 before or after a tick, can the relative velocity change half-plane.
+    // Bits of vel. Y < 0 and of vel. Y = 0, lane by lane: only where the first changes, or vel. Y is
+    // 0 before or after a tick, can the relative velocity change half-plane.
     unsigned vySigns, vyZeros;
 };
 
@@ -221,7 +221,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.primo[l] = s.flagPrimoStep ? -1 : 0;
         st.upper[l] = inUpperHalf(cell.relVxBefore, cell.vyBefore) ? -1 : 0;
         st.loops[l] = 0.0;
-        st.vySigns = (st.vySigns & ~(1u << l)) | (std::signbit(s.sonda_vel_y) ? 1u << l : 0u);
+        st.vySigns = (st.vySigns & ~(1u << l)) | (s.sonda_vel_y < 0 ? 1u << l : 0u);
         st.vyZeros = (st.vyZeros & ~(1u << l)) | (s.sonda_vel_y == 0 ? 1u << l : 0u);
         st.wasIn[l] = 0;
         st.lineChecked[l] = 0;
@@ -380,7 +380,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         }
         if (countTurns && inside != 0) {
             // Only a tick inside kicks: its relative velocity may have changed half-plane.
-            const unsigned signs = bitsOf((M)vy), zeros = bitsOf(vy == zero);
+            const unsigned signs = bitsOf(vy < zero), zeros = bitsOf(vy == zero);
             if ((((signs ^ st.vySigns) | zeros | st.vyZeros) & active) != 0) [[unlikely]]
                 crossHalves(st, vx, vy);
             st.vySigns = signs;
