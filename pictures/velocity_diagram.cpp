@@ -48,10 +48,15 @@ Velocities velocitiesOf(const RunRecord& run)
     return v;
 }
 
+// A difference of speeds rounds to none in the monitor's two decimals.
+bool roundsToNone(double value) { return std::round(value * 100.0) == 0.0; }
+
+// A difference of speeds with its sign: "+1,20", "-1,60", "0,00".
 QString signedSpeed(double value, const QLocale& locale)
 {
-    const QString text = speedText(value, locale);
-    return value > 0 && text != speedText(0.0, locale) ? QStringLiteral("+") + text : text;
+    if (roundsToNone(value))
+        return speedText(0.0, locale);
+    return value > 0 ? QStringLiteral("+") + speedText(value, locale) : speedText(value, locale);
 }
 
 QString keyText(bool hasAfter)
@@ -189,7 +194,7 @@ QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, boo
             break;
         const double before = length(v.before), after = length(v.after);
         const QString gain = signedSpeed(after - before, locale);
-        const QString longer = gain == speedText(0.0, locale) ? QStringLiteral("lunga come v")
+        const QString longer = roundsToNone(after - before) ? QStringLiteral("lunga come v")
             : after > before                                 ? QStringLiteral("più lunga di v")
                                                               : QStringLiteral("più corta di v");
         const QString relBefore = speedText(length(v.relBefore), locale), relAfter = speedText(length(v.relAfter), locale);
@@ -205,8 +210,8 @@ QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, boo
             .arg(speedText(after, locale), speedText(before, locale), gain, relative, longer);
     }
     case Outcome::Crash:
-        return QStringLiteral("Schianto al tick %1: la sonda non esce dalla sfera, quindi non c'è un «dopo» "
-                              "da disegnare, solo v, V e u = v − V.")
+        return QStringLiteral("Schianto al tick %1: la sonda precipita sul pianeta e non riparte, quindi non c'è "
+                              "un «dopo» da disegnare, solo v, V e u = v − V.")
             .arg(wholeNumberText(e.crashTick, locale));
     case Outcome::Miss:
         return QStringLiteral("Mancato: la sonda non entra mai nella sfera e il pianeta non la devia; "
