@@ -50,10 +50,11 @@ std::vector<RunState> mapCells(const MapRequest& request)
 }
 
 // Nanoseconds per cell-tick of runEncounters on `lanes`, one thread.
-double nsPerCellTick(const std::vector<RunState>& cells, int ticks, EncounterLanes lanes)
+double nsPerCellTick(const std::vector<RunState>& cells, int ticks, EncounterLanes lanes,
+                     LaneTurn turn = LaneTurn::Counted)
 {
     std::vector<Encounter> out(cells.size());
-    const double seconds = medianSeconds([&] { runEncounters(cells, out, {ticks, true, {}}, lanes); });
+    const double seconds = medianSeconds([&] { runEncounters(cells, out, {ticks, true, {}}, lanes, turn); });
     double cellTicks = 0;
     for (const Encounter& e : out)
         cellTicks += e.ticksRun;
@@ -140,6 +141,14 @@ int main()
     const std::vector<RunState> cells = mapCells(startUp);
     bench::report("startup_scalar_ns", nsPerCellTick(cells, startUp.ticks, EncounterLanes::Scalar));
     bench::report("startup_lanes_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes()));
+    bench::report("startup_lanes_noturn_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes(), LaneTurn::Left));
+    // Zavrelo 3's default map, where a fifth of the fly-bys turn more than 180 degrees.
+    const char* loops = "Zavrelo 3";
+    const std::vector<RunState> loopCells = mapCells({loops, presetTexts(presetFor(loops)),
+                                                      *parseAxis("sonda_x=0:1000:201").axis,
+                                                      *parseAxis("sonda_vel_y=0.2:3:201").axis, defaultEncounterTicks});
+    bench::report("loops_lanes_ns", nsPerCellTick(loopCells, defaultEncounterTicks, chosenLanes()));
+    bench::report("loops_lanes_noturn_ns", nsPerCellTick(loopCells, defaultEncounterTicks, chosenLanes(), LaneTurn::Left));
 
     // "Orbita" stays inside the sphere: every tick kicks.
     const RunState orbita = armedRun(presetTexts(presetFor("Orbita")));
@@ -147,6 +156,7 @@ int main()
     const std::vector<RunState> orbitas(64, orbita);
     bench::report("orbita_scalar_ns", nsPerCellTick({orbita}, orbitaTicks, EncounterLanes::Scalar));
     bench::report("orbita_lanes_ns", nsPerCellTick(orbitas, orbitaTicks / 8, chosenLanes()));
+    bench::report("orbita_lanes_noturn_ns", nsPerCellTick(orbitas, orbitaTicks / 8, chosenLanes(), LaneTurn::Left));
     bench::report("chain_ns", chainNs(orbita, orbitaTicks));
 #if defined(__x86_64__)
     if (lanesAvailable(EncounterLanes::Avx2))

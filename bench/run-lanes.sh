@@ -51,6 +51,12 @@ awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table
 function atLeast(ratio, target, unit) { return sprintf("target >= %s%s: %s", target, unit, ratio >= target ? "met" : "missed") }
 function atMost(ratio, target, unit) { return sprintf("target <= %s%s: %s", target, unit, ratio <= target ? "met" : "missed") }
 END {
+    r = v["startup_lanes_ns"] / v["startup_lanes_noturn_ns"]
+    printf "map time, lanes, 1 thread, with the turn counted vs without: start-up 512x512 | %.2f ns | %.2f ns | %.3f | %s\n", v["startup_lanes_ns"], v["startup_lanes_noturn_ns"], r, atMost(r, 1.05, "")
+    r = v["loops_lanes_ns"] / v["loops_lanes_noturn_ns"]
+    printf "  the same, Zavrelo 3 201x201 (loops round the planet) | %.2f ns | %.2f ns | %.3f | %s\n", v["loops_lanes_ns"], v["loops_lanes_noturn_ns"], r, atMost(r, 1.05, "")
+    r = v["orbita_lanes_ns"] / v["orbita_lanes_noturn_ns"]
+    printf "  the same, Orbita (inside every tick) | %.2f ns | %.2f ns | %.3f | %s\n", v["orbita_lanes_ns"], v["orbita_lanes_noturn_ns"], r, atMost(r, 1.05, "")
     r = v["startup_scalar_ns"] / v["startup_lanes_ns"]
     printf "map cell-ticks/s per core, lanes vs scalar engine (start-up 512x512, 2000 ticks, 1 thread) | %.1f ns | %.1f ns | %.2f x | %s\n", v["startup_lanes_ns"], v["startup_scalar_ns"], r, atLeast(r, 3.5, " x")
     if ("startup_avx512_ns" in v) {

@@ -5,8 +5,6 @@
 #include "design_size.h"
 #include "free_drift.h"
 
-#include <numbers>
-
 namespace zavrelo {
 namespace {
 
@@ -17,11 +15,6 @@ double finiteOrNone(double value) { return std::isfinite(value) ? value : noValu
 bool onPlot(double x, double y)
 {
     return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
-}
-
-double degreesBetween(double ax, double ay, double bx, double by)
-{
-    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * (180.0 / std::numbers::pi);
 }
 
 std::string_view outcomeName(Outcome outcome)
@@ -46,6 +39,7 @@ BasicEncounterTracker<tracking>::BasicEncounterTracker(const RunState& armed)
     : m_relSpeedBefore(finiteOrNone(relativeSpeed(armed)))
     , m_relVxBefore(armed.sonda_vel_x - armed.planet_vel)
     , m_vyBefore(armed.sonda_vel_y)
+    , m_turn(m_relVxBefore, m_vyBefore)
     , m_x(armed.sonda_x)
     , m_y(armed.sonda_y)
 {
@@ -91,6 +85,9 @@ template <Tracking tracking>
         m_y = after.sonda_y;
     }
     if (physics.inSphere) {
+        // Only a tick inside kicks.
+        if constexpr (full)
+            m_turn.take(after.sonda_vel_x - after.planet_vel, after.sonda_vel_y);
         if (m_e.enterTick == 0) {
             m_e.enterTick = tick;
             m_e.relSpeedEnter = m_relSpeedBefore;
@@ -140,7 +137,7 @@ Encounter BasicEncounterTracker<tracking>::result() const
         if (m_encounter)
             e.onPlot = !m_offPlot;
         if (e.outcome == Outcome::Flyby)
-            e.turn = finiteOrNone(degreesBetween(m_relVxBefore, m_vyBefore, m_relVxAfter, m_vyAfter));
+            e.turn = finiteOrNone(turnDegrees(m_relVxBefore, m_vyBefore, m_relVxAfter, m_vyAfter, m_turn.loops()));
     }
     return e;
 }

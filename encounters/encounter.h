@@ -7,6 +7,7 @@
 
 #include "encounter_tick.h"
 #include "physics.h"
+#include "relative_turn.h"
 
 #include <cmath>
 #include <cstdint>
@@ -54,13 +55,13 @@ struct Encounter {
     std::optional<bool> onPlot;
     double closest = noValue; // the smallest distance to the planet's centre any tick measured
     int closestTick = 0;      // the first tick that measured it
-    double turn = noValue;    // a fly-by's turn of the relative velocity from before the entry to after the exit, degrees
+    // A fly-by's turn of the relative velocity from before the first kick to after the last, in
+    // degrees, counter-clockwise positive, whole loops counted (relative_turn.h).
+    double turn = noValue;
 };
 
 // Whether a place is on the plot: within worldScale, edges included.
 bool onPlot(double x, double y);
-// The angle between two vectors, 0 to 180 degrees.
-double degreesBetween(double ax, double ay, double bx, double by);
 
 // How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
 inline constexpr int stopCheckTicks = 1024;
@@ -98,6 +99,7 @@ private:
     double m_vyBefore;
     double m_relVxAfter = 0.0; // the relative velocity after the latest exit tick
     double m_vyAfter = 0.0;
+    TurnCounter m_turn; // the relative velocity's loops, taken at every tick inside the sphere
     double m_x; // the probe's place before the tick being taken, where that tick measures from
     double m_y;
     double m_closest = std::numeric_limits<double>::infinity();

@@ -45,6 +45,11 @@ struct LaneState {
     V d; // the latest tick's distance
     M primo, wasIn, lineChecked, met, offPlot, offSinceExit;
     M y0OnPlot; // the planet's height is on the plot: it never changes
+    M upper;    // the relative velocity is in the upper half-plane (inUpperHalf)
+    V loops;    // the turn's whole loops so far (TurnCounter)
+    // Bits of vel. Y < 0 and of vel. Y = 0, lane by lane: only where the first changes, or vel. Y is
+    // 0 before or after a tick, can the relative velocity change half-plane.
+    unsigned vySigns, vyZeros;
 };
 
 // What a lane keeps of its cell apart from the registers.
@@ -115,6 +120,25 @@ struct ApproachState {
 // stack) all through the tick for a part that seldom runs.
 [[gnu::always_inline]] inline void rereadState() { asm volatile("" ::: "memory"); }
 
+// TurnCounter::take for the lanes after a tick that may have taken their relative velocity (vx −
+// pv, vy) to the other half-plane; the velocity before the tick is still in memory.
+[[gnu::always_inline]] inline void crossHalves(LaneState& st, V vx, V vy)
+{
+    rereadState();
+    const V zero{};
+    const V ux = vx - st.pv;
+    const M upper = (vy > zero) | ((vy == zero) & (ux < zero));
+    const M changed = upper ^ st.upper;
+    const V ax = st.vx - st.pv, ay = st.vy;
+    const V cross = ax * vy - ay * ux;
+    const V dot = ax * ux + ay * vy;
+    const M counterClockwise = (cross > zero) | ((cross == zero) & (dot < zero));
+    const M forward = changed & st.upper & counterClockwise;
+    const M back = changed & ~st.upper & (cross < zero);
+    st.loops = st.loops + select(forward, splat(1.0), select(back, splat(-1.0), zero));
+    st.upper = upper;
+}
+
 // FreeDrift::outsideForGood, lane by lane, for the lanes in `candidate` at the place and velocity
 // a tick left: the lanes that only drift from here on. The rest of the state is read again from
 // memory. Each approach's line is checked once.
@@ -158,8 +182,10 @@ struct ApproachState {
     return bitsOf(away);
 }
 
-bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options)
+bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
+              LaneTurn turn)
 {
+    const bool countTurns = turn == LaneTurn::Counted;
     // Several groups of lanes take turns tick by tick: each group's tick waits on its previous one
     // (a root, then a division), and the processor overlaps the groups' waits.
     LaneGroup groups[groupCount];
@@ -193,6 +219,10 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         st.iniz[l] = s.mod_vel_iniz;
         st.tick[l] = 0.0;
         st.primo[l] = s.flagPrimoStep ? -1 : 0;
+        st.upper[l] = inUpperHalf(cell.relVxBefore, cell.vyBefore) ? -1 : 0;
+        st.loops[l] = 0.0;
+        st.vySigns = (st.vySigns & ~(1u << l)) | (s.sonda_vel_y < 0 ? 1u << l : 0u);
+        st.vyZeros = (st.vyZeros & ~(1u << l)) | (s.sonda_vel_y == 0 ? 1u << l : 0u);
         st.wasIn[l] = 0;
         st.lineChecked[l] = 0;
         st.closest[l] = std::numeric_limits<double>::infinity();
@@ -348,6 +378,14 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
             sy = st.sy + vy;
             ended = outOfRangeLanes(px, sx, sy, speed2, d);
         }
+        if (countTurns && inside != 0) {
+            // Only a tick inside kicks: its relative velocity may have changed half-plane.
+            const unsigned signs = bitsOf(vy < zero), zeros = bitsOf(vy == zero);
+            if ((((signs ^ st.vySigns) | zeros | st.vyZeros) & active) != 0) [[unlikely]]
+                crossHalves(st, vx, vy);
+            st.vySigns = signs;
+            st.vyZeros = zeros;
+        }
         st.px = px;
         st.sx = sx;
         st.sy = sy;
@@ -417,8 +455,9 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                                                : Outcome::Miss;
                 if (st.met[l] != 0)
                     c.onPlot = st.offPlot[l] == 0;
-                if (c.outcome == Outcome::Flyby)
-                    c.turn = valueOrNone(degreesBetween(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter));
+                if (countTurns && c.outcome == Outcome::Flyby)
+                    c.turn = valueOrNone(
+                        turnDegrees(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter, st.loops[l]));
                 if ((drift & lane) != 0) {
                     // The ticks left out may still come nearer.
                     if (apBusy == allLanes && !approach(false))

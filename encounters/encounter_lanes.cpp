@@ -134,16 +134,16 @@ EncounterLanes chosenLanes()
 }
 
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-                   EncounterLanes lanes)
+                   EncounterLanes lanes, LaneTurn turn)
 {
     if (options.ticks >= 1) {
 #if defined(__x86_64__)
         if (lanes == EncounterLanes::Avx512)
             return avx512::runLanes(states, out, options);
         if (lanes == EncounterLanes::Avx2)
-            return avx2::runLanes(states, out, options);
+            return avx2::runLanes(states, out, options, turn);
         if (lanes == EncounterLanes::Sse2)
-            return sse2::runLanes(states, out, options);
+            return sse2::runLanes(states, out, options, turn);
 #endif
     }
     for (std::size_t i = 0; i < states.size(); ++i) {

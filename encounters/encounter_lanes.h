@@ -31,10 +31,14 @@ EncounterLanes lanesFor(std::string_view asked);
 // lanesFor(ZAVRELO_SIMD from the environment), chosen once.
 EncounterLanes chosenLanes();
 
+// Whether the vector lanes count the turn: always but for the benchmarks' baseline of what counting
+// it costs, where every turn is left NaN. One cell at a time always counts it.
+enum class LaneTurn : bool { Counted, Left };
+
 // Runs each armed state as runEncounter(states[i], options) would and stores its result in out[i]
 // (of the same size), the same to the bit, on `lanes` (which must be available). False when
 // options.stop ended it early: the results are then incomplete.
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-                   EncounterLanes lanes = chosenLanes());
+                   EncounterLanes lanes = chosenLanes(), LaneTurn turn = LaneTurn::Counted);
 
 } // namespace zavrelo

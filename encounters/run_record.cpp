@@ -11,6 +11,9 @@ RunRecord recordRun(RunState state, int ticks)
     RunRecord record;
     record.sfera_influenza = state.sfera_influenza;
     record.raggio_planet = state.raggio_planet;
+    record.velocities.planet = state.planet_vel;
+    record.velocities.beforeX = state.sonda_vel_x;
+    record.velocities.beforeY = state.sonda_vel_y;
     record.samples.reserve(static_cast<std::size_t>(std::clamp(ticks, 0, 1 << 20)));
     EncounterTracker tracker(state);
     for (int tick = 1; tick <= ticks; ++tick) {
@@ -21,6 +24,11 @@ RunRecord recordRun(RunState state, int ticks)
             break;
     }
     record.encounter = tracker.result();
+    // A fly-by's velocity stays as its exit left it: no tick outside kicks.
+    if (record.encounter.outcome == Outcome::Flyby) {
+        record.velocities.afterX = state.sonda_vel_x;
+        record.velocities.afterY = state.sonda_vel_y;
+    }
     return record;
 }
 

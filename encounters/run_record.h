@@ -20,10 +20,20 @@ struct RunSample {
     bool crash = false;    // the tick of the crash, the run's last
 };
 
+// The velocities of an encounter in the plot's frame, for its velocity diagram.
+struct EncounterVelocities {
+    double planet = 0.0;  // the planet's, along x
+    double beforeX = 0.0; // the probe's before the first kick: the armed velocity, which no tick
+    double beforeY = 0.0; // outside the sphere changes
+    double afterX = noValue; // the probe's after the exit: a fly-by's only, NaN otherwise
+    double afterY = noValue;
+};
+
 // A whole run, tick by tick, and what it adds up to.
 struct RunRecord {
     std::vector<RunSample> samples; // ticks 1.., up to the crash or the end of the numbers
     Encounter encounter;            // its outcome, as a map cell reports it (every tick run)
+    EncounterVelocities velocities;
     double sfera_influenza = 0.0;
     double raggio_planet = 0.0;
 };

@@ -4,8 +4,11 @@
 
 #include "focus_frame.h"
 #include "picture_style.h"
+#include "velocity_diagram.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace zavrelo {
 
@@ -44,7 +47,28 @@ void MapChartView::setTextSize(const TextSize& size)
 
 QImage MapChartView::image(QSize size) const
 {
-    return m_run ? encounterChartImage(*m_run, size, 1.0, m_options) : QImage();
+    if (!m_run)
+        return {};
+    return pictureImage(QSize(size.width() + size.height(), size.height()), 1.0, [&](QPainter& p, const QRectF& area) {
+        drawEncounterChart(p, QRectF(area.topLeft(), QSizeF(size)), *m_run, m_options);
+        drawVelocityDiagram(p, QRectF(area.left() + size.width(), area.top(), size.height(), size.height()), *m_run,
+                            m_options);
+    });
+}
+
+std::pair<QRectF, QRectF> MapChartView::chartAndDiagram(const QRectF& area, double f)
+{
+    // The chart keeps the larger share: its ticks need the width, the diagram a square. The chart
+    // needs some 28 lines of its text size, the diagram 20.
+    if (area.width() >= 1.3 * area.height() && area.width() >= 40 * f) {
+        const double split = std::round(area.left() + 0.6 * area.width());
+        return {QRectF(area.topLeft(), QPointF(split, area.bottom())), QRectF(QPointF(split, area.top()), area.bottomRight())};
+    }
+    if (area.height() >= 48 * f) {
+        const double split = std::round(area.top() + 0.6 * area.height());
+        return {QRectF(area.topLeft(), QPointF(area.right(), split)), QRectF(QPointF(area.left(), split), area.bottomRight())};
+    }
+    return {area.adjusted(0, 0, 0, -2 * f), QRectF()};
 }
 
 void MapChartView::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
@@ -56,7 +80,18 @@ void MapChartView::paintEvent(QPaintEvent*)
     if (m_run) {
         ChartOptions options = m_options;
         options.fontPixels = pictureFontPixels(size(), m_textSize);
-        drawEncounterChart(p, QRectF(rect()), *m_run, options);
+        const auto [chart, diagram] = chartAndDiagram(QRectF(rect()), options.fontPixels);
+        drawEncounterChart(p, chart, *m_run, options);
+        if (!diagram.isEmpty()) {
+            drawVelocityDiagram(p, diagram, *m_run, options);
+        } else {
+            const PictureStyle style(options.fontPixels);
+            p.setFont(style.text);
+            p.setPen(style.ink);
+            drawFittedText(p, QRectF(chart.left() + 0.8 * style.f, chart.bottom(), chart.width() - 1.6 * style.f, 2 * style.f),
+                           Qt::AlignLeft | Qt::AlignVCenter,
+                           QStringLiteral("Diagramma delle velocità: doppio clic qui."));
+        }
         drawFocusFrame(p, *this);
         return;
     }

@@ -2,7 +2,7 @@
 
 #pragma once
 
-// MapChartView: the encounter chart of the cell selected on the map.
+// MapChartView: the encounter chart and velocity diagram of the cell selected on the map.
 
 #include "encounter_chart.h"
 #include "run_recording.h"
@@ -11,10 +11,14 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace zavrelo {
 
-// The encounter chart of the selected cell, drawn at the widget's size; a hint when none is selected.
+// The encounter chart of the selected cell with its velocity diagram below it, or beside it where
+// the widget is wide, drawn at the widget's size; a hint when none is selected. Where the texts are
+// too large for both (a projector's), the chart alone and a line saying how to see both: the
+// chart made large, across the map's room.
 class MapChartView : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +31,11 @@ public:
     // How large the texts are drawn on the window; a file keeps the look of its own size.
     void setTextSize(const TextSize& size);
     const TextSize& textSize() const { return m_textSize; }
-    // The chart on its own, for a file.
+    // The chart at `size` with the diagram beside it in a square as high, for a file.
     QImage image(QSize size) const;
+    // Where the chart and the diagram lie in an area at a text size; an empty diagram where the
+    // chart alone has the room, the diagram's hint under it.
+    static std::pair<QRectF, QRectF> chartAndDiagram(const QRectF& area, double fontPixels);
 
     QSize sizeHint() const override { return {400, 480}; }
     QSize minimumSizeHint() const override { return {280, 240}; }

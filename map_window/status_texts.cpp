@@ -23,7 +23,7 @@ QString valueText(double value, int decimals, const QLocale& locale)
     return tickText(value, std::pow(10.0, -decimals), locale);
 }
 
-// ", distanza minima 23,4", ", 312 tick nella sfera", ", deviazione 47,5°".
+// ", distanza minima 23,4", ", 312 tick nella sfera", ", deviazione +47,5° antioraria".
 QString quantityText(MapColouring colouring, double value, const QLocale& locale)
 {
     switch (colouring) {
@@ -34,7 +34,7 @@ QString quantityText(MapColouring colouring, double value, const QLocale& locale
     case MapColouring::Time:
         return QStringLiteral(", %1 tick nella sfera").arg(std::llround(value));
     case MapColouring::Turn:
-        return QStringLiteral(", deviazione ") + locale.toString(value, 'f', 1) + QStringLiteral("°");
+        return QStringLiteral(", deviazione ") + turnText(value, locale);
     }
     return {};
 }

@@ -16,6 +16,9 @@ namespace {
 // every gain in grey and for every kind of colour blindness.
 constexpr std::array<QRgb, 4> blues{0xffffffff, 0xffd1e5f0, 0xff92c5de, 0xff4393c3};
 constexpr std::array<QRgb, 4> oranges{0xffffffff, 0xfffee0b6, 0xfffdb863, 0xffe08214};
+// ColorBrewer's PRGn for the turn, its darkest stops left out for the same reason: lightness 52 and 64.
+constexpr std::array<QRgb, 4> purples{0xffffffff, 0xffe7d4e8, 0xffc2a5cf, 0xff9970ab};
+constexpr std::array<QRgb, 4> greens{0xffffffff, 0xffd9f0d3, 0xffa6dba0, 0xff5aae61};
 
 QColor along(const std::array<QRgb, 4>& stops, double t)
 {
@@ -50,6 +53,12 @@ QColor gainColour(const GainScale& scale, double gain)
     if (gain >= 0)
         return scale.high > 0 ? along(oranges, gain / scale.high) : along(oranges, 0);
     return scale.low < 0 ? along(blues, gain / scale.low) : along(blues, 0);
+}
+
+QColor turnColour(double limit, double turn)
+{
+    const double t = limit > 0 ? turn / limit : 0.0;
+    return t >= 0 ? along(greens, t) : along(purples, -t);
 }
 
 QColor outcomeColour(Outcome outcome)

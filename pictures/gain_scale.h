@@ -27,6 +27,9 @@ GainScale gainScaleFor(const EncounterMap& map);
 GainScale gainScaleFor(const GainRange& gains);
 
 QColor gainColour(const GainScale& scale, double gain);
+// A fly-by's turn on a diverging scale of its own, -limit to +limit degrees: purple clockwise
+// (negative), white for none, green counter-clockwise (positive).
+QColor turnColour(double limit, double turn);
 // The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.
 QColor outcomeColour(Outcome outcome);
 // A cell's colour: its gain for a fly-by, its outcome's colour otherwise.

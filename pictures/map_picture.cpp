@@ -94,6 +94,14 @@ ValueScale valueScaleFor(const EncounterMap& map, MapColouring colouring)
     }
     if (!(low <= high))
         return {};
+    if (colouring == MapColouring::Turn) {
+        // Diverging: white at no turn, the same reach both ways.
+        const double reach = std::max(std::fabs(low), std::fabs(high));
+        if (reach == 0)
+            return {-1.0, 1.0};
+        const double step = axisTicks(0.0, reach, 3).step;
+        return {-std::ceil(reach / step) * step, std::ceil(reach / step) * step};
+    }
     const AxisTicks ticks = axisTicks(low, high > low ? high : low + 1.0, 5);
     return {std::floor(low / ticks.step) * ticks.step, std::ceil((high > low ? high : low + 1.0) / ticks.step) * ticks.step};
 }
@@ -113,12 +121,18 @@ QString legendTitle(MapColouring colouring)
     return QStringLiteral("guadagno di velocità");
 }
 
+// The colour of a value on the bar of a colouring other than the gain.
+QColor valueColour(const MapLayout& l, double value)
+{
+    return l.colouring == MapColouring::Turn ? turnColour(l.values.high, value) : rampColour(l.values, value);
+}
+
 QColor colourOf(const MapLayout& l, const Encounter& cell)
 {
     if (l.colouring == MapColouring::Gain)
         return cellColour(l.scale, cell);
     const double v = colouredValue(l.colouring, cell);
-    return std::isfinite(v) ? rampColour(l.values, v) : outcomeColour(cell.outcome);
+    return std::isfinite(v) ? valueColour(l, v) : outcomeColour(cell.outcome);
 }
 
 } // namespace
@@ -457,7 +471,7 @@ void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, cons
         const double a = l.colourBar.bottom() - l.colourBar.height() * i / count;
         const double b = l.colourBar.bottom() - l.colourBar.height() * (i + 1) / count;
         p.fillRect(QRectF(QPointF(l.colourBar.left(), b), QPointF(l.colourBar.right(), a + 0.5)),
-            rampColour(v, v.low + (v.high - v.low) * (i + 0.5) / count));
+            valueColour(l, v.low + (v.high - v.low) * (i + 0.5) / count));
     }
     p.setPen(QPen(style.frame, 0.08 * f));
     p.setBrush(Qt::NoBrush);
@@ -481,8 +495,19 @@ void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, cons
         const bool crowded = std::any_of(marks.begin(), marks.end(), [&](const auto& m) {
             return std::fabs(yOf(m.first) - yOf(value)) < line && m.first >= v.low && m.first <= v.high;
         });
-        if (!crowded)
-            label(value, tickText(value, ticks.step, locale));
+        if (crowded)
+            continue;
+        QString text = tickText(value, ticks.step, locale);
+        if (l.colouring == MapColouring::Turn) {
+            // Which sign is which way, at the bar's ends.
+            if (value > 0)
+                text = QStringLiteral("+") + text;
+            if (value > 0 && value == ticks.values.back())
+                text += QStringLiteral(" antioraria");
+            else if (value < 0 && value == ticks.values.front())
+                text += QStringLiteral(" oraria");
+        }
+        label(value, text);
     }
     for (const auto& [value, text] : marks) {
         if (!(value >= v.low && value <= v.high))

@@ -59,6 +59,17 @@ QString speedText(double speed, const QLocale& locale)
         formatReadout(speed, ReadoutPattern::TwoDecimals, QString(locale.decimalPoint()).toStdString()));
 }
 
+QString turnText(double degrees, const QLocale& locale)
+{
+    const double tenths = std::round(degrees * 10.0) / 10.0;
+    const QString number = locale.toString(tenths == 0.0 ? 0.0 : tenths, 'f', 1) + QStringLiteral("°");
+    if (tenths > 0)
+        return QStringLiteral("+") + number + QStringLiteral(" antioraria");
+    if (tenths < 0)
+        return number + QStringLiteral(" oraria");
+    return number;
+}
+
 QString scenarioTitle(const QString& what, const std::string& presetTitle)
 {
     const QString scenario = presetTitle.empty() ? QStringLiteral("scenario personalizzato")

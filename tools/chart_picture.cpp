@@ -7,15 +7,36 @@
 #include "offscreen_application.h"
 #include "picture_file.h"
 #include "run_record.h"
+#include "velocity_diagram.h"
 
 namespace zavrelo {
 
-std::string saveChartPicture(const TraceOptions& options)
+namespace {
+
+RunRecord tracedRun(const TraceOptions& options)
 {
-    const RunRecord run = recordRun(designedArmedRun(options.texts), static_cast<int>(options.ticks));
+    return recordRun(designedArmedRun(options.texts), static_cast<int>(options.ticks));
+}
+
+ChartOptions pictureOptions(const TraceOptions& options)
+{
     ChartOptions chart;
     chart.presetTitle = options.presetTitle;
-    return writePng(encounterChartImage(run, toolPictureSize, 1.0, chart), options.chartFile);
+    return chart;
+}
+
+} // namespace
+
+std::string saveChartPicture(const TraceOptions& options)
+{
+    return writePng(encounterChartImage(tracedRun(options), toolPictureSize, 1.0, pictureOptions(options)),
+                    options.chartFile);
+}
+
+std::string saveVectorsPicture(const TraceOptions& options)
+{
+    return writePng(velocityDiagramImage(tracedRun(options), toolPictureSize, 1.0, pictureOptions(options)),
+                    options.vectorsFile);
 }
 
 } // namespace zavrelo

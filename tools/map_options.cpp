@@ -59,7 +59,8 @@ public:
                                      QStringLiteral("FILE")));
         addOption(QCommandLineOption(colourName,
             QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
-                           "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees)."),
+                           "units), time (the ticks in the sphere) or turn (a fly-by's turn in degrees, "
+                           "counter-clockwise positive)."),
             QStringLiteral("WHAT")));
     }
 

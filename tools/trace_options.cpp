@@ -16,6 +16,7 @@ const QString armedName = QStringLiteral("armed");
 const QString pngName = QStringLiteral("png");
 const QString windowName = QStringLiteral("window");
 const QString chartName = QStringLiteral("chart");
+const QString vectorsName = QStringLiteral("vectors");
 
 class TraceCommandLine : public CommandLine {
 public:
@@ -41,6 +42,12 @@ public:
                            "(1 to %1 ticks).")
                 .arg(maxChartTicks),
             QStringLiteral("FILE")));
+        addOption(QCommandLineOption(
+            vectorsName,
+            QStringLiteral("Draws the encounter's velocity diagram as a PNG instead: the planet's velocity, the probe's "
+                           "before the entry and after the exit, and both relative to the planet (1 to %1 ticks).")
+                .arg(maxChartTicks),
+            QStringLiteral("FILE")));
     }
 };
 
@@ -63,7 +70,8 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     }
     options.armedOnly = commandLine.isSet(armedName);
     for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{windowName, &options.windowFile},
-                                     std::pair{chartName, &options.chartFile}}) {
+                                     std::pair{chartName, &options.chartFile},
+                                     std::pair{vectorsName, &options.vectorsFile}}) {
         std::optional<std::string> given = fileOption(commandLine, name, error);
         if (!given)
             return {commandLine.badUsage(error), {}};
@@ -72,11 +80,15 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
             return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
     if (std::string problem = sameFileProblem(
-            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile}});
+            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile},
+             {vectorsName, options.vectorsFile}});
         !problem.empty())
         return {commandLine.badUsage(problem), {}};
-    if (!options.chartFile.empty() && (options.ticks < 1 || options.ticks > maxChartTicks))
-        return {commandLine.badUsage("--chart draws from 1 to " + std::to_string(maxChartTicks) + " ticks"), {}};
+    for (const auto& [name, file] : {std::pair{chartName, &options.chartFile}, std::pair{vectorsName, &options.vectorsFile}})
+        if (!file->empty() && (options.ticks < 1 || options.ticks > maxChartTicks))
+            return {commandLine.badUsage("--" + name.toStdString() + " draws from 1 to " + std::to_string(maxChartTicks)
+                                         + " ticks"),
+                    {}};
 
     const ScenarioArguments scenario = scenarioArguments(commandLine, true);
     if (!scenario.texts)

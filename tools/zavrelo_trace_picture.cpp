@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The picture half of zavrelo-trace, which runs it with its own arguments for --png and --chart:
+// The picture half of zavrelo-trace, which runs it with its own arguments for --png, --window,
+// --chart and --vectors:
 // drawing needs Qt's GUI, and leaving it out of zavrelo-trace itself keeps the CSV path's start-up
 // to Qt Core.
 
@@ -34,5 +35,7 @@ int main(int argc, char** argv)
         check(options.windowFile, saveWindowPicture(options));
     if (!options.chartFile.empty())
         check(options.chartFile, saveChartPicture(options));
+    if (!options.vectorsFile.empty())
+        check(options.vectorsFile, saveVectorsPicture(options));
     return status;
 }

@@ -26,6 +26,7 @@ using zavrelo::test::exact;
 
 Q_DECLARE_METATYPE(zavrelo::ParameterTexts)
 Q_DECLARE_METATYPE(zavrelo::Outcome)
+Q_DECLARE_METATYPE(zavrelo::RunState)
 
 namespace {
 
@@ -96,15 +97,40 @@ Reference reference(RunState s, int ticks)
         }
         r.onPlot = on;
         if (!endsInside && !crashed && physics.back().stateFinite) {
-            const RunState& a = states[0];
-            const RunState& b = states[std::size_t(last + 1)];
-            const double ax = a.sonda_vel_x - a.planet_vel, ay = a.sonda_vel_y;
-            const double bx = b.sonda_vel_x - b.planet_vel, by = b.sonda_vel_y;
-            r.turn = std::acos(std::clamp((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by), -1.0, 1.0))
-                * 180.0 / std::numbers::pi;
+            // The sum of each tick's turn, in (-180, 180] degrees, up to the exit.
+            r.turn = 0.0;
+            for (int tick = 1; tick <= last + 1; ++tick) {
+                const RunState& a = states[std::size_t(tick - 1)];
+                const RunState& b = states[std::size_t(tick)];
+                const double ax = a.sonda_vel_x - a.planet_vel, ay = a.sonda_vel_y;
+                const double bx = b.sonda_vel_x - b.planet_vel, by = b.sonda_vel_y;
+                r.turn += std::atan2((ax * by - ay * bx) + 0.0, ax * bx + ay * by) * 180.0 / std::numbers::pi;
+            }
         }
     }
     return r;
+}
+
+// A planet of no radius that the probe meets head on along its path, at its height: every kick is
+// along x, and the velocity relative to the planet keeps its direction.
+RunState headOn(const ParameterTexts& texts)
+{
+    RunState s = armedRun(texts);
+    s.raggio_planet = 0.0f;
+    s.sonda_y = s.y0;
+    s.sonda_vel_y = 0.0f;
+    return s;
+}
+
+// The probe on the centre of a planet of no radius after the planet's first move: the first tick
+// measures the distance 0 inside the sphere, and its kick, d³ = 0, leaves the velocity as it was.
+RunState onTheCentre(const ParameterTexts& texts)
+{
+    RunState s = armedRun(texts);
+    s.raggio_planet = 0.0f;
+    s.sonda_x = s.planet_x + s.planet_vel;
+    s.sonda_y = s.y0;
+    return s;
 }
 
 QByteArray percent(double gain) { return QByteArray::fromStdString(formatReadout(gain, ReadoutPattern::Percent, ".")); }
@@ -415,6 +441,43 @@ private slots:
         QCOMPARE(exact(massless.turn), exact(0.0));
         const Encounter miss = earlyRun(armedRun(with(preset("Zavrelo 1"), Parameter::SondaVelY, "0")));
         QVERIFY(!miss.onPlot && !hasValue(miss.turn) && miss.closestTick > 0);
+    }
+
+    // The signed turn, whole loops counted, against the sum of every tick's turn; the loops and
+    // signs as the cells and the presets show them.
+    void signedTurn_data()
+    {
+        QTest::addColumn<RunState>("armed");
+        QTest::addColumn<double>("about"); // degrees, to a tenth
+        const ParameterTexts z3 = preset("Zavrelo 3");
+        QTest::addRow("Zavrelo 1: counter-clockwise") << armedRun(preset("Zavrelo 1")) << 85.5;
+        QTest::addRow("Zavrelo 2: counter-clockwise") << armedRun(preset("Zavrelo 2")) << 95.4;
+        QTest::addRow("Guadagno < 0: clockwise") << armedRun(preset("Guadagno < 0")) << -65.0;
+        QTest::addRow("Zavrelo 3 cell: a clockwise loop short of a whole one")
+            << armedRun(with(with(z3, Parameter::SondaX, "215"), Parameter::SondaVelY, "0.44")) << -338.3;
+        QTest::addRow("round a planet at rest, counter-clockwise past 180")
+            << armedRun({"400", "500", "0", "250", "200", "200", "1", "0"}) << 233.3;
+        QTest::addRow("kicked at distance 0") << onTheCentre(preset("Zavrelo 1")) << 180.0;
+        RunState alongMinusX = armedRun(preset("Zavrelo 1"));
+        alongMinusX.sonda_x = 480.0;
+        alongMinusX.sonda_y = alongMinusX.y0 + 50.0;
+        alongMinusX.sonda_vel_x = -2.0;
+        alongMinusX.sonda_vel_y = -0.0f;
+        QTest::addRow("inside at once along -x, vel. Y -0: across -x at the first kick") << alongMinusX << 3.0;
+        QTest::addRow("head on through the centre") << headOn(preset("Zavrelo 1")) << 0.0;
+        QTest::addRow("massless planet") << armedRun(with(preset("Zavrelo 1"), Parameter::PlanetMassa, "0")) << 0.0;
+    }
+
+    void signedTurn()
+    {
+        QFETCH(RunState, armed);
+        QFETCH(double, about);
+        const Encounter e = fullRun(armed);
+        QCOMPARE(outcomeName(e.outcome), outcomeName(Outcome::Flyby));
+        const Reference r = reference(armed, defaultEncounterTicks);
+        QVERIFY2(std::fabs(e.turn - r.turn) < 1e-9, describe(e).constData());
+        QVERIFY2(std::fabs(e.turn - about) < 0.05, describe(e).constData());
+        QCOMPARE(exact(earlyRun(armed).turn), exact(e.turn));
     }
 
     void stopToken()

@@ -65,6 +65,15 @@ std::vector<RunState> oddCells()
         // Finite places whose sum is not: the numbers are still in range.
         with(with(z1, Parameter::PlanetX, 1e308), Parameter::SondaX, 1e308),
         onTheCentre(z1),
+        // Inside from the first tick, moving along -x with vel. Y -0: the first kick takes the
+        // relative velocity across -x, from the upper half-plane to the lower one.
+        with(with(with(with(z1, Parameter::SondaX, 480.0), Parameter::SondaY, z1.y0 + 50.0), Parameter::SondaVelX, -2.0),
+             Parameter::SondaVelY, -0.0),
+        // Loops round the planet, clockwise and counter-clockwise: the turn crosses half-planes.
+        with(with(preset("Zavrelo 3"), Parameter::SondaX, 215.0), Parameter::SondaVelY, 0.44),
+        with(with(with(with(preset("Guadagno 0"), Parameter::PlanetMassa, 400.0), Parameter::PlanetX, 500.0),
+                  Parameter::SferaInfluenza, 250.0),
+             Parameter::SondaY, 200.0),
         with(z1, Parameter::SondaVelY, 3.5e38),
         // The kick takes vel. Y beyond single's range, up or down.
         with(with(preset("Orbita"), Parameter::PlanetMassa, 1e40), Parameter::SondaVelY, 3.4e38),

@@ -98,7 +98,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addRow("fly-by, closest") << 0 << int(MapColouring::Closest) << "sonda X 0, vel. Y 1: sorvolo, distanza minima 23,4";
         QTest::addRow("fly-by, time") << 0 << int(MapColouring::Time) << "sonda X 0, vel. Y 1: sorvolo, 312 tick nella sfera";
-        QTest::addRow("fly-by, turn") << 0 << int(MapColouring::Turn) << "sonda X 0, vel. Y 1: sorvolo, deviazione 47,5°";
+        QTest::addRow("fly-by, turn counter-clockwise") << 0 << int(MapColouring::Turn) << "sonda X 0, vel. Y 1: sorvolo, deviazione +47,5° antioraria";
+        QTest::addRow("fly-by, turn clockwise, a loop") << 3 << int(MapColouring::Turn) << "sonda X 1500, vel. Y 1: sorvolo, deviazione -338,3° oraria";
+        QTest::addRow("fly-by, no turn") << 4 << int(MapColouring::Turn) << "sonda X 2000, vel. Y 1: sorvolo, deviazione 0,0°";
         QTest::addRow("crash, closest") << 1 << int(MapColouring::Closest) << "sonda X 500, vel. Y 1: schianto al tick 221, distanza minima 9,0";
         QTest::addRow("crash, turn") << 1 << int(MapColouring::Turn) << "sonda X 500, vel. Y 1: schianto al tick 221";
         QTest::addRow("miss, time") << 2 << int(MapColouring::Time) << "sonda X 1000, vel. Y 1: mancato";
@@ -109,7 +111,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, colouring);
         QFETCH(QString, text);
-        EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+        EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 2000, 5},
                           Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
         Encounter flyby = encounter(Outcome::Flyby, 0.874);
         flyby.enterTick = 100;
@@ -120,7 +122,11 @@ private slots:
         crash.closest = 9.0;
         Encounter miss = encounter(Outcome::Miss);
         miss.closest = 300.0;
-        map.setRow(0, std::vector<Encounter>{flyby, crash, miss});
+        Encounter loop = flyby;
+        loop.turn = -338.26;
+        Encounter straight = flyby;
+        straight.turn = -0.04; // rounds to no turn: no sign, no sense
+        map.setRow(0, std::vector<Encounter>{flyby, crash, miss, loop, straight});
         QCOMPARE(cellDescription(map, {column, 0}, italian, MapColouring(colouring)), text);
     }
 

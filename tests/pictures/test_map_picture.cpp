@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drawn_texts.h"
 #include "map_computation.h"
 #include "map_picture.h"
 #include "picture_style.h"
@@ -198,9 +199,9 @@ private slots:
         const QImage image = mapImage(map, size, 1.0, options);
         const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map, options);
         QVERIFY(layout.values.low < layout.values.high);
-        int withValue = 0, without = 0;
-        double lightest = -1.0, darkest = HUGE_VAL;
-        QColor atLightest, atDarkest;
+        int withValue = 0, without = 0, counterClockwise = 0, clockwise = 0;
+        double lightest = -1.0, darkest = HUGE_VAL, straightest = HUGE_VAL;
+        QColor atLightest, atDarkest, atStraightest;
         for (int row = 0; row < map.rows(); ++row) {
             for (int column = 0; column < map.columns(); ++column) {
                 const Encounter& e = map.cell(column, row);
@@ -224,11 +225,36 @@ private slots:
                     darkest = v;
                     atDarkest = shown;
                 }
+                if (std::fabs(v) < straightest) {
+                    straightest = std::fabs(v);
+                    atStraightest = shown;
+                }
+                // The turn's scale diverges: green counter-clockwise, purple clockwise.
+                if (colouring == MapColouring::Turn && std::fabs(v) > 0.2 * layout.values.high) {
+                    QVERIFY2(v > 0 ? shown.green() > shown.red() : shown.red() > shown.green(), qPrintable(name(shown)));
+                    ++(v > 0 ? counterClockwise : clockwise);
+                }
             }
         }
         QVERIFY(withValue > 20);
         QCOMPARE(without > 0, colouring != MapColouring::Closest);
-        QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+        if (colouring == MapColouring::Turn) {
+            QCOMPARE(layout.values.low, -layout.values.high);
+            // The bar's ends say which sense a sign is.
+            QStringList texts;
+            for (const DrawnText& t : drawnTexts(size, 1.0, [&](QPainter& p) {
+                     drawMap(p, QRectF(QPointF(0, 0), QSizeF(size)), map, options);
+                 }))
+                texts << t.text;
+            QCOMPARE(texts.filter(QRegularExpression("^\\+[0-9.]+ antioraria$")).size(), 1);
+            QCOMPARE(texts.filter(QRegularExpression("^-[0-9.]+ oraria$")).size(), 1);
+            QVERIFY(counterClockwise > 5 && clockwise > 5);
+            // White at no turn, deeper both ways.
+            QVERIFY(qGray(atStraightest.rgb()) > qGray(atLightest.rgb()) + 40);
+            QVERIFY(qGray(atStraightest.rgb()) > qGray(atDarkest.rgb()) + 40);
+        } else {
+            QVERIFY(qGray(atLightest.rgb()) > qGray(atDarkest.rgb()) + 60);
+        }
     }
 
     // Cells off the animation's plot are crossed by dark lines on white edges and outlined, whatever

@@ -12,6 +12,7 @@
 #include "pixels.h"
 #include "presets.h"
 #include "program_run.h"
+#include "velocity_diagram.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -138,6 +139,33 @@ private slots:
                  insideColour());
     }
 
+    // The velocity diagram of a run, with the chart's conventions: the tools' size, and the
+    // arrows where the diagram's layout puts the run's velocities.
+    void vectorsOfTheRun_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addRow("a fly-by") << "Zavrelo 1";
+        QTest::addRow("a crash") << "Crash";
+    }
+
+    void vectorsOfTheRun()
+    {
+        QFETCH(QString, title);
+        const QImage image = picture(trace, {"--preset", title, "--vectors", "%png"});
+        QCOMPARE(image.size(), toolPictureSize);
+        const RunRecord run = recordRun(designedArmedRun(presetTexts(presetFor(title.toStdString()))), 1000);
+        ChartOptions options;
+        options.presetTitle = title.toStdString();
+        const VelocityDiagramLayout l = layoutVelocityDiagram(pictureArea, run, options);
+        const EncounterVelocities& v = run.velocities;
+        // V's arrow, dark, along x from the origin.
+        const QPointF planet = l.at(v.planet, 0);
+        const double y = l.origin.y();
+        const auto [found, message] = lineAt(image, (l.origin.x() + planet.x()) / 2, QColor(0x20, 0x20, 0x20), y - 10, y + 10, y, "V");
+        QVERIFY2(found, message);
+        QCOMPARE(l.hasAfter, run.encounter.outcome == Outcome::Flyby);
+    }
+
     // A picture that cannot be written changes nothing, and the chart says so as the plot view does.
     void chartThatCannotBeWritten()
     {
@@ -145,10 +173,12 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         const QStringList before = snapshot(dir.path());
         const QString target = dir.filePath(QStringLiteral("folder"));
-        const ProgramRun r = runProgram(trace, {"--preset", "Crash", "--chart", target}, env);
-        QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, "zavrelo-trace: cannot write '" + target.toUtf8() + "': Is a directory\n");
-        QCOMPARE(snapshot(dir.path()), before);
+        for (const char* option : {"--chart", "--vectors"}) {
+            const ProgramRun r = runProgram(trace, {"--preset", "Crash", option, target}, env);
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(r.err, "zavrelo-trace: cannot write '" + target.toUtf8() + "': Is a directory\n");
+            QCOMPARE(snapshot(dir.path()), before);
+        }
     }
 
     // Both pictures of one run from one command.

@@ -198,6 +198,14 @@ private slots:
         QTest::addRow("chart of too many ticks")
             << QStringList{"--preset", "Crash", "--ticks", "1000001", "--chart", "a.png"}
             << QByteArray("--chart draws from 1 to 1000000 ticks");
+        QTest::addRow("armed and vectors")
+            << QStringList{"--preset", "Crash", "--armed", "--vectors", "a.png"}
+            << QByteArray("give either --armed or --vectors, not both");
+        QTest::addRow("vectors of no tick") << QStringList{"--preset", "Crash", "--ticks", "0", "--vectors", "a.png"}
+                                            << QByteArray("--vectors draws from 1 to 1000000 ticks");
+        QTest::addRow("chart and vectors into one file")
+            << QStringList{"--preset", "Crash", "--chart", "a.png", "--vectors", "a.png"}
+            << QByteArray("--chart and --vectors name the same file");
         QTest::addRow("plot view and chart into one file")
             << QStringList{"--preset", "Crash", "--png", "a.png", "--chart", "a.png"}
             << QByteArray("--png and --chart name the same file");
@@ -245,7 +253,7 @@ private slots:
         QCOMPARE(r.err, QByteArray());
         if (help) {
             QVERIFY(r.out.startsWith(traceUsage().c_str() + QByteArray("\n")));
-            for (const char* option : {"--preset <TITLE>", "--ticks <N>", "--armed", "--png <FILE>", "--chart <FILE>", "VEL_Y"})
+            for (const char* option : {"--preset <TITLE>", "--ticks <N>", "--armed", "--png <FILE>", "--chart <FILE>", "--vectors <FILE>", "VEL_Y"})
                 QVERIFY2(r.out.contains(option), option);
         } else {
             QCOMPARE(r.out, QByteArray("zavrelo-trace ") + programVersion + "\n");
