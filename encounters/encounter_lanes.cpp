@@ -139,7 +139,7 @@ bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, c
     if (options.ticks >= 1) {
 #if defined(__x86_64__)
         if (lanes == EncounterLanes::Avx512)
-            return avx512::runLanes(states, out, options);
+            return avx512::runLanes(states, out, options, turn);
         if (lanes == EncounterLanes::Avx2)
             return avx2::runLanes(states, out, options, turn);
         if (lanes == EncounterLanes::Sse2)
