@@ -41,7 +41,7 @@ QString outcomeLegend(Outcome outcome)
     case Outcome::Captured:
         return QStringLiteral("nella sfera all'ultimo tick");
     case Outcome::Flyby:
-        return QStringLiteral("sorvolo: entra ed esce dalla sfera");
+        return QStringLiteral("sorvolo: entra nella sfera e ne esce");
     case Outcome::Ended:
         return QStringLiteral("numeri fuori scala");
     }
@@ -51,6 +51,16 @@ QString outcomeLegend(Outcome outcome)
 QString gainText(double gain, const QLocale& locale)
 {
     return QString::fromStdString(formatReadout(gain, ReadoutPattern::Percent, QString(locale.decimalPoint()).toStdString()));
+}
+
+QString gainPhrase(double gain, const QLocale& locale)
+{
+    if (gain >= 0)
+        return QStringLiteral("un guadagno del ") + gainText(gain, locale);
+    const QString loss = gainText(-gain, locale);
+    const QString none = gainText(0.0, locale);
+    // A loss too small to show is no loss: "0%", never "-0%".
+    return loss == none ? QStringLiteral("un guadagno del ") + none : QStringLiteral("una perdita del ") + loss;
 }
 
 QString speedText(double speed, const QLocale& locale)

@@ -24,6 +24,8 @@ QString outcomeLegend(Outcome outcome);
 // A gain and a speed in the monitor's own formats, "###0%" and "##0.00", with the locale's separator.
 QString gainText(double gain, const QLocale& locale);
 QString speedText(double speed, const QLocale& locale);
+// A gain in words, a loss named as such: "un guadagno del 120%", "una perdita del 77%".
+QString gainPhrase(double gain, const QLocale& locale);
 
 // A picture's title line: "Mappa degli incontri — «Zavrelo 1»", or with "scenario personalizzato".
 QString scenarioTitle(const QString& what, const std::string& presetTitle);
