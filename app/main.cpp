@@ -30,6 +30,8 @@ int main(int argc, char** argv)
     zavrelo::Zavrelo window;
     if (start.scenario)
         window.openWithTexts(*start.scenario);
+    if (start.speed)
+        window.openOnSpeed(*start.speed);
     window.show();
     return QApplication::exec();
 }

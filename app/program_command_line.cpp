@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "scale_argument.h"
 #include "scenario_arguments.h"
+#include "speed_argument.h"
 
 namespace zavrelo {
 
@@ -14,16 +15,20 @@ ProgramStart readProgramCommandLine(int argc, const char* const* argv)
                             QStringLiteral("Animates a probe's gravity-assist encounter with a planet.\n"
                                            "The window opens with the scenario's texts in its boxes, ready for Avvia."));
     addScaleOption(commandLine);
+    addSpeedOption(commandLine);
     addScenario(commandLine);
     if (const std::optional<int> answered = commandLine.read(argc, argv))
-        return {answered, std::nullopt, std::nullopt};
+        return {answered, std::nullopt, std::nullopt, std::nullopt};
     const ScaleArgument scale = scaleArgument(commandLine);
     if (!scale.error.empty())
-        return {commandLine.badUsage(scale.error), std::nullopt, std::nullopt};
+        return {commandLine.badUsage(scale.error), std::nullopt, std::nullopt, std::nullopt};
+    const SpeedArgument speed = speedArgument(commandLine);
+    if (!speed.error.empty())
+        return {commandLine.badUsage(speed.error), std::nullopt, std::nullopt, std::nullopt};
     ScenarioArguments scenario = scenarioArguments(commandLine, false);
     if (!scenario.error.empty())
-        return {commandLine.badUsage(scenario.error), std::nullopt, std::nullopt};
-    return {std::nullopt, std::move(scenario.texts), scale.scale};
+        return {commandLine.badUsage(scenario.error), std::nullopt, std::nullopt, std::nullopt};
+    return {std::nullopt, std::move(scenario.texts), scale.scale, speed.speed};
 }
 
 } // namespace zavrelo

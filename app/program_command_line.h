@@ -8,6 +8,7 @@
 #include "scale_argument.h"
 
 #include <optional>
+#include <string_view>
 
 namespace zavrelo {
 
@@ -18,9 +19,10 @@ struct ProgramStart {
     std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
     std::optional<ParameterTexts> scenario; // the texts to open the window with, if any
     std::optional<WindowScale> scale;       // how much larger to show the window, if asked
+    std::optional<std::string_view> speed;  // the speed list's item to open on, if asked
 };
 
-// Reads "zavrelo [--scale F] [--preset TITLE | TEXT×8]", --help and --version; needs no display.
+// Reads "zavrelo [--scale F] [--speed S] [--preset TITLE | TEXT×8]", --help and --version; needs no display.
 ProgramStart readProgramCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

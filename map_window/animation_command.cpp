@@ -22,7 +22,8 @@ AnimationCommand animationCommand(const QString& program, const ParameterTexts& 
     AnimationCommand command{program, {}};
     if (scale)
         command.arguments << QStringLiteral("--scale") << QString::number(*scale);
-    command.arguments << QStringLiteral("--");
+    command.arguments << QStringLiteral("--speed") << QString::fromUtf8(speedMedia.data(), qsizetype(speedMedia.size()))
+                      << QStringLiteral("--");
     for (const std::string& text : texts)
         command.arguments << QString::fromStdString(text);
     return command;

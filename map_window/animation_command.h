@@ -13,8 +13,9 @@
 
 namespace zavrelo {
 
-// How the map window starts the animation on one encounter: `zavrelo [--scale F] -- TEXT×8`, the
-// texts after "--" so that one such as "-1" is not read as an option.
+// How the map window starts the animation on one encounter: `zavrelo [--scale F] --speed media --
+// TEXT×8`, on the speed a class can follow, the texts after "--" so that one such as "-1" is not
+// read as an option.
 struct AnimationCommand {
     QString program;
     QStringList arguments;
