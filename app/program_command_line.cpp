@@ -9,11 +9,25 @@
 
 namespace zavrelo {
 
+namespace {
+
+const QString guideName = QStringLiteral("guide");
+
+} // namespace
+
+QString guideHelp()
+{
+    return QStringLiteral("The classroom guide, in Italian: F1 in the window, or " ZAVRELO_GUIDE_PATH
+                          " (guida.pdf beside it, for printing).");
+}
+
 ProgramStart readProgramCommandLine(int argc, const char* const* argv)
 {
     CommandLine commandLine(programName,
                             QStringLiteral("Animates a probe's gravity-assist encounter with a planet.\n"
-                                           "The window opens with the scenario's texts in its boxes, ready for Avvia."));
+                                           "The window opens with the scenario's texts in its boxes, ready for Avvia.\n")
+                                + guideHelp());
+    commandLine.addOption(QCommandLineOption(guideName, QStringLiteral("Opens the classroom guide instead of the window.")));
     addScaleOption(commandLine);
     addSpeedOption(commandLine);
     addScenario(commandLine);
@@ -28,6 +42,12 @@ ProgramStart readProgramCommandLine(int argc, const char* const* argv)
     ScenarioArguments scenario = scenarioArguments(commandLine, false);
     if (!scenario.error.empty())
         return {commandLine.badUsage(scenario.error), std::nullopt, std::nullopt, std::nullopt};
+    if (commandLine.isSet(guideName)) {
+        if (scale.scale || speed.speed || scenario.texts)
+            return {commandLine.badUsage("--guide opens the guide alone: give it no window option, preset or texts"),
+                    std::nullopt, std::nullopt, std::nullopt};
+        return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, true};
+    }
     return {std::nullopt, std::move(scenario.texts), scale.scale, speed.speed};
 }
 
