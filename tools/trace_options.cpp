@@ -16,6 +16,7 @@ const QString armedName = QStringLiteral("armed");
 const QString pngName = QStringLiteral("png");
 const QString windowName = QStringLiteral("window");
 const QString chartName = QStringLiteral("chart");
+const QString worksheetName = QStringLiteral("worksheet");
 
 class TraceCommandLine : public CommandLine {
 public:
@@ -41,6 +42,12 @@ public:
                            "(1 to %1 ticks).")
                 .arg(maxChartTicks),
             QStringLiteral("FILE")));
+        addOption(QCommandLineOption(
+            worksheetName,
+            QStringLiteral("Writes a worksheet for a class as a two-page A4 PDF instead: the run's picture and chart, "
+                           "its eight numbers and its questions, with the answers, worked out by the program, on the "
+                           "second page. The picture shows the encounter to its end, whatever --ticks says."),
+            QStringLiteral("FILE")));
     }
 };
 
@@ -63,7 +70,7 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     }
     options.armedOnly = commandLine.isSet(armedName);
     for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{windowName, &options.windowFile},
-                                     std::pair{chartName, &options.chartFile}}) {
+                                     std::pair{chartName, &options.chartFile}, std::pair{worksheetName, &options.worksheetFile}}) {
         std::optional<std::string> given = fileOption(commandLine, name, error);
         if (!given)
             return {commandLine.badUsage(error), {}};
@@ -72,7 +79,8 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
             return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
     if (std::string problem = sameFileProblem(
-            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile}});
+            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile},
+             {worksheetName, options.worksheetFile}});
         !problem.empty())
         return {commandLine.badUsage(problem), {}};
     if (!options.chartFile.empty() && (options.ticks < 1 || options.ticks > maxChartTicks))

@@ -23,12 +23,16 @@ struct TraceOptions {
     long ticks = 1000;
     bool armedOnly = false;
     // Pictures drawn instead of the CSV, when set: the window's plot view after the run, the whole
-    // window after the run, and the encounter's chart.
+    // window after the run, the encounter's chart, and a worksheet with its answers.
     std::string pngFile;
     std::string windowFile;
     std::string chartFile;
+    std::string worksheetFile;
 
-    bool drawsPictures() const { return !pngFile.empty() || !windowFile.empty() || !chartFile.empty(); }
+    bool drawsPictures() const
+    {
+        return !pngFile.empty() || !windowFile.empty() || !chartFile.empty() || !worksheetFile.empty();
+    }
 };
 
 struct TraceStart {
@@ -36,7 +40,7 @@ struct TraceStart {
     TraceOptions options;
 };
 
-// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE] [TEXT×8]".
+// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE] [--worksheet FILE] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 
 // The usage line that bad usage prints after its error.

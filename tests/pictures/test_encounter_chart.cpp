@@ -35,8 +35,14 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addRow("gain") << 1.19845 << "it_IT" << "un guadagno del 120%";
         QTest::addRow("loss") << -0.77048 << "it_IT" << "una perdita del 77%";
-        QTest::addRow("loss rounding to nothing") << -0.004 << "it_IT" << "un guadagno del 0%";
-        QTest::addRow("none") << 0.0 << "en_US" << "un guadagno del 0%";
+        QTest::addRow("loss rounding to nothing") << -0.004 << "it_IT" << "un guadagno dello 0%";
+        QTest::addRow("none") << 0.0 << "en_US" << "un guadagno dello 0%";
+        QTest::addRow("eighty-seven, read with a vowel") << 0.8749 << "it_IT" << "un guadagno dell'87%";
+        QTest::addRow("eight hundred") << 8.04 << "it_IT" << "un guadagno dell'804%";
+        QTest::addRow("one") << 0.012 << "it_IT" << "un guadagno dell'1%";
+        QTest::addRow("eleven") << -0.11 << "it_IT" << "una perdita dell'11%";
+        QTest::addRow("eighteen, read with a consonant") << 0.18 << "it_IT" << "un guadagno del 18%";
+        QTest::addRow("eighty, a loss") << -0.8 << "it_IT" << "una perdita dell'80%";
     }
 
     void gainInWords()
