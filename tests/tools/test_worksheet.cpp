@@ -177,6 +177,26 @@ private slots:
         QVERIFY(questions >= 1);
     }
 
+    // The same scenario gives the same bytes, run after run: no clock in the file. (Qt orders the
+    // fonts by a hash table, whose seed make docs fixes as this does.)
+    void sameBytesEachTime()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
+        QByteArray files[2];
+        for (QByteArray& bytes : files) {
+            const QString pdf = m_dir.filePath(QStringLiteral("stessa.pdf"));
+            QCOMPARE(runProgram(trace, {"--preset", "Orbita", "--worksheet", pdf}, env).exitCode, 0);
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+            QVERIFY(file.remove());
+            QTest::qWait(1100); // a second apart, as a clock would tell them
+        }
+        QVERIFY(files[0].startsWith("%PDF-"));
+        QVERIFY(files[0] == files[1]);
+    }
+
     // "Crash" is avoided by starting 14 units further left (a fly-by with +87%) or 212 further right:
     // the starts the answer names do not crash, one unit nearer still does.
     void crashAvoided()
