@@ -57,12 +57,11 @@ void MapWindow::makeNavigation()
     bar->addSeparator();
     bar->addWidget(m_presentButton);
     bar->addSeparator();
-    // The guide from the toolbar or F1, in presentation too, where the toolbar is hidden.
+    // The guide, from the toolbar or with F1.
     QAction* guide = bar->addAction(QStringLiteral("Guida"), this, [] { showGuide(); });
     guide->setObjectName(QStringLiteral("actGuida"));
     guide->setShortcut(QKeySequence::HelpContents);
     guide->setToolTip(QStringLiteral("Apre la guida per l'insegnante (F1)"));
-    addAction(guide);
     addToolBar(Qt::TopToolBarArea, bar);
 
     // The keyboard reaches the two pictures in one key each.
