@@ -39,7 +39,7 @@ docs: build
 
 test-sanitize:
 	@scripts/install-deps window test package
-	@scripts/test-sanitize $(SANITIZE_BUILD)
+	@scripts/test-sanitize $(SANITIZE_BUILD) $(JOBS)
 
 fuzz:
 	@scripts/install-deps window fuzz
