@@ -30,7 +30,7 @@ double paragraph(QPainter& p, const QRectF& page, double top, const QFont& font,
     const QRectF box(page.left(), top, page.width(), page.bottom() - top);
     const QRectF used = p.boundingRect(box, Qt::TextWordWrap, text);
     p.drawText(box, Qt::TextWordWrap, text);
-    return used.bottom() + after * pixels(font.pixelSize() * 72.0 / dpi);
+    return used.bottom() + after * font.pixelSize();
 }
 
 void drawNumbers(QPainter& p, const QRectF& box, const ParameterTexts& texts)
@@ -88,7 +88,7 @@ void questionsPage(QPainter& p, const QRectF& page, const Worksheet& w)
 void answersPage(QPainter& p, const QRectF& page, const Worksheet& w)
 {
     double top = paragraph(p, page, page.top(), pictureFont(pixels(18), true),
-                           QStringLiteral("Risposte — ") + scenarioTitle(QString(), w.presetTitle).mid(3), 0.3);
+                           scenarioTitle(QStringLiteral("Risposte"), w.presetTitle), 0.3);
     top = paragraph(p, page, top, pictureFont(pixels(points - 1.5)),
                     QStringLiteral("Per l'insegnante. Ogni numero è calcolato dal programma con la fisica dell'animazione, "
                                    "tick per tick (al più %1 tick, come una casella della mappa); dove una risposta dice "
