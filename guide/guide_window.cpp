@@ -16,8 +16,7 @@ constexpr qreal pictureWidth = openWidth - 80;
 
 } // namespace
 
-GuideWindow::GuideWindow(const QString& markdownPath, QWidget* parent)
-    : QTextBrowser(parent), m_guide(loadGuide(markdownPath, pictureWidth))
+GuideWindow::GuideWindow(const QString& markdownPath, QWidget* parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("guida"));
     setWindowTitle(guideTitle);
@@ -31,10 +30,15 @@ GuideWindow::GuideWindow(const QString& markdownPath, QWidget* parent)
     for (const auto& [keys, step] : {std::pair{QKeySequence::ZoomIn, 1}, std::pair{QKeySequence::ZoomOut, -1}})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, step = step] { zoomIn(step); });
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
-    if (m_guide.document)
-        setDocument(m_guide.document.get());
-    else
-        setPlainText(m_guide.error);
+    GuideDocument loaded = loadGuide(markdownPath, pictureWidth);
+    if (!loaded.document) {
+        setPlainText(loaded.error);
+        return;
+    }
+    // Its parent, the window, owns it, as the text browser expects of a document it shows.
+    m_guide = loaded.document.release();
+    m_guide->setParent(this);
+    setDocument(m_guide);
 }
 
 void GuideWindow::follow(const QUrl& link)
@@ -43,7 +47,7 @@ void GuideWindow::follow(const QUrl& link)
         scrollToAnchor(link.fragment());
         return;
     }
-    QDesktopServices::openUrl(m_guide.document ? m_guide.document->baseUrl().resolved(link) : link);
+    QDesktopServices::openUrl(m_guide ? m_guide->baseUrl().resolved(link) : link);
 }
 
 GuideWindow* showGuide(const QString& markdownPath)

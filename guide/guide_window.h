@@ -19,12 +19,12 @@ public:
     explicit GuideWindow(const QString& markdownPath, QWidget* parent = nullptr);
 
     // The guide's document, for the tests; empty when the file could not be read.
-    const QTextDocument* guide() const { return m_guide.document.get(); }
+    const QTextDocument* guide() const { return m_guide; }
 
 private:
     void follow(const QUrl& link);
 
-    GuideDocument m_guide;
+    QTextDocument* m_guide = nullptr; // a child of the window, which the window shows
 };
 
 // Shows the guide, read from `markdownPath`, in the program's one guide window, opening it the
