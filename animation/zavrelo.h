@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 class QPushButton;
 class QTimer;
@@ -56,6 +57,8 @@ public:
     // as above, the preset list showing the preset whose texts they are (nothing when they are no
     // preset's) and the plot left clean, without the circle a changed sphere text draws.
     void openWithTexts(const ParameterTexts& texts);
+    // The window opened on an item of the speed list, as if it were the one it starts with.
+    void openOnSpeed(std::string_view speed);
 
     // The controls, by the names the rest of the program uses.
     Panel* picParam;

@@ -77,4 +77,10 @@ void Zavrelo::openWithTexts(const ParameterTexts& texts)
     pbox->clear();
 }
 
+void Zavrelo::openOnSpeed(std::string_view speed)
+{
+    // Setting the list from code is no choice of an item: nothing to reset.
+    cmbVelox->setCurrentIndex(cmbVelox->findText(QString::fromUtf8(speed.data(), qsizetype(speed.size()))));
+}
+
 } // namespace zavrelo

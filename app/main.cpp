@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "display_check.h"
+#include "guide_window.h"
 #include "program_command_line.h"
 #include "program_setup.h"
 #include "window_scale_setup.h"
@@ -27,9 +28,17 @@ int main(int argc, char** argv)
     QTranslator qtTexts;
     zavrelo::setUpApplication(qtTexts);
 
+    if (start.guide) {
+        zavrelo::showGuide();
+        return QApplication::exec();
+    }
+
     zavrelo::Zavrelo window;
     if (start.scenario)
         window.openWithTexts(*start.scenario);
+    if (start.speed)
+        window.openOnSpeed(*start.speed);
+    zavrelo::addGuideKey(window);
     window.show();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "map_window_command_line.h"
 
 #include "command_line.h"
+#include "program_command_line.h"
 
 namespace zavrelo {
 
@@ -10,7 +11,8 @@ std::optional<int> readMapWindowCommandLine(int argc, const char* const* argv)
 {
     CommandLine commandLine(mapWindowProgramName,
                             QStringLiteral("Opens the map of encounters, \"Zavrelo — mappa degli incontri\": for which "
-                                           "starts the probe gains speed, where it crashes, where it misses the planet."));
+                                           "starts the probe gains speed, where it crashes, where it misses the planet.\n")
+                                + guideHelp());
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return answered;
     if (!commandLine.texts().empty())

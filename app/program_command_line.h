@@ -7,7 +7,10 @@
 #include "run_state.h"
 #include "scale_argument.h"
 
+#include <QString>
+
 #include <optional>
+#include <string_view>
 
 namespace zavrelo {
 
@@ -18,9 +21,14 @@ struct ProgramStart {
     std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
     std::optional<ParameterTexts> scenario; // the texts to open the window with, if any
     std::optional<WindowScale> scale;       // how much larger to show the window, if asked
+    std::optional<std::string_view> speed;  // the speed list's item to open on, if asked
+    bool guide = false;                     // open the classroom guide instead of the window
 };
 
-// Reads "zavrelo [--scale F] [--preset TITLE | TEXT×8]", --help and --version; needs no display.
+// Where --help says the classroom guide is installed, and what is beside it.
+QString guideHelp();
+
+// Reads "zavrelo [--guide | [--scale F] [--speed S] [--preset TITLE | TEXT×8]]", --help and --version; needs no display.
 ProgramStart readProgramCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

@@ -8,9 +8,9 @@
 
 namespace zavrelo {
 
-QString findAnimationProgram(const QString& besideFolder)
+QString findProgram(const char* program, const QString& besideFolder)
 {
-    const QString name = QString::fromLatin1(animationProgramName);
+    const QString name = QString::fromLatin1(program);
     const QFileInfo beside(QDir(besideFolder).filePath(name));
     if (!besideFolder.isEmpty() && beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
@@ -22,7 +22,16 @@ AnimationCommand animationCommand(const QString& program, const ParameterTexts& 
     AnimationCommand command{program, {}};
     if (scale)
         command.arguments << QStringLiteral("--scale") << QString::number(*scale);
-    command.arguments << QStringLiteral("--");
+    command.arguments << QStringLiteral("--speed") << QString::fromUtf8(speedMedia.data(), qsizetype(speedMedia.size()))
+                      << QStringLiteral("--");
+    for (const std::string& text : texts)
+        command.arguments << QString::fromStdString(text);
+    return command;
+}
+
+AnimationCommand worksheetCommand(const QString& program, const QString& fileName, const ParameterTexts& texts)
+{
+    AnimationCommand command{program, {QStringLiteral("--worksheet"), fileName, QStringLiteral("--")}};
     for (const std::string& text : texts)
         command.arguments << QString::fromStdString(text);
     return command;

@@ -13,8 +13,9 @@
 
 namespace zavrelo {
 
-// How the map window starts the animation on one encounter: `zavrelo [--scale F] -- TEXT×8`, the
-// texts after "--" so that one such as "-1" is not read as an option.
+// How the map window starts the animation on one encounter: `zavrelo [--scale F] --speed media --
+// TEXT×8`, on the speed a class can follow, the texts after "--" so that one such as "-1" is not
+// read as an option.
 struct AnimationCommand {
     QString program;
     QStringList arguments;
@@ -22,12 +23,16 @@ struct AnimationCommand {
 };
 
 inline constexpr char animationProgramName[] = "zavrelo";
+// The tool that writes a cell's worksheet: `zavrelo-trace --worksheet FILE -- TEXT×8`.
+inline constexpr char worksheetProgramName[] = "zavrelo-trace";
 
-// The animation program beside the running one (its folder given), else the one on the PATH;
+// The program of that name beside the running one (its folder given), else the one on the PATH;
 // empty when there is none.
-QString findAnimationProgram(const QString& besideFolder);
+QString findProgram(const char* name, const QString& besideFolder);
+inline QString findAnimationProgram(const QString& besideFolder) { return findProgram(animationProgramName, besideFolder); }
 
 AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts,
                                   std::optional<double> scale = std::nullopt);
+AnimationCommand worksheetCommand(const QString& program, const QString& fileName, const ParameterTexts& texts);
 
 } // namespace zavrelo

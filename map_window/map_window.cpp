@@ -175,6 +175,9 @@ QWidget* MapWindow::makeLeftColumn()
     m_useButton->setToolTip(QStringLiteral("Scrive nelle caselle dello scenario i valori dell'incontro selezionato"));
     m_saveChartButton = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
     m_saveChartButton->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
+    m_worksheetButton = makeButton(QStringLiteral("Scheda per la &classe…"), QStringLiteral("btnScheda"), column);
+    m_worksheetButton->setToolTip(QStringLiteral("Salva come PDF una scheda di lavoro sull'incontro selezionato, con le "
+                                                 "domande per la classe e, in una seconda pagina, le risposte"));
     m_presentButton = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), this);
     m_presentButton->setToolTip(QStringLiteral("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
                                                "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
@@ -183,6 +186,7 @@ QWidget* MapWindow::makeLeftColumn()
     actions->addWidget(m_openButton, 1, 0, 1, 2);
     actions->addWidget(m_saveMapButton, 2, 0);
     actions->addWidget(m_saveChartButton, 2, 1);
+    actions->addWidget(m_worksheetButton, 3, 0, 1, 2);
     layout->addLayout(actions);
     return column;
 }
@@ -213,6 +217,7 @@ void MapWindow::connectHandlers()
     connect(m_useButton, &QPushButton::clicked, this, &MapWindow::useSelectionAsScenario);
     connect(m_saveMapButton, &QPushButton::clicked, this, &MapWindow::saveMap);
     connect(m_saveChartButton, &QPushButton::clicked, this, &MapWindow::saveChart);
+    connect(m_worksheetButton, &QPushButton::clicked, this, &MapWindow::saveWorksheet);
     connect(m_presentButton, &QPushButton::clicked, this, [this] { setPresenting(true); });
     connect(m_progressTimer, &QTimer::timeout, this, &MapWindow::showProgress);
     connect(m_refreshTimer, &QTimer::timeout, this, &MapWindow::redrawFillingMap);
@@ -251,6 +256,7 @@ void MapWindow::updateButtons()
     m_useButton->setEnabled(m_mapView->selection().has_value());
     m_saveMapButton->setEnabled(map() != nullptr);
     m_saveChartButton->setEnabled(m_chartView->run().has_value());
+    m_worksheetButton->setEnabled(m_mapView->selection().has_value());
     m_backAction->setEnabled(m_history.canGoBack());
     m_forwardAction->setEnabled(m_history.canGoForward());
     m_homeAction->setEnabled(m_wholeAxes && m_history.current()

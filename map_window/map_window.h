@@ -86,6 +86,7 @@ public:
     QPushButton* m_useButton; // "Usa come scenario"
     QPushButton* m_saveMapButton;
     QPushButton* m_saveChartButton;
+    QPushButton* m_worksheetButton; // "Scheda per la classe…"
     QLabel* m_summaryLabel;
     QAction* m_backAction;    // "Indietro"
     QAction* m_forwardAction; // "Avanti"
@@ -145,6 +146,7 @@ private:
     // Asks whether to wait for the end or save what is done; true to save now.
     bool saveWhileComputing();
     void saveChart();
+    void saveWorksheet();
     void takeRows();
     void finishComputation();
     void showProgress();

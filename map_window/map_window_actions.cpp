@@ -163,4 +163,50 @@ void MapWindow::saveChart()
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Il grafico non è stato salvato.\n\n") + error);
 }
 
+// The worksheet is written by zavrelo-trace, which plays the encounter in the animation for its
+// picture; the window goes on meanwhile and says how it went.
+void MapWindow::saveWorksheet()
+{
+    const std::optional<MapCell> cell = m_mapView->selection();
+    if (!cell || !map())
+        return;
+    const ParameterTexts texts = map()->cellTexts(cell->column, cell->row);
+    const QString program = findProgram(worksheetProgramName, QCoreApplication::applicationDirPath());
+    if (program.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Non si trova il programma che scrive le schede, «%1»: non è accanto a questo "
+                                            "programma né in una delle cartelle del PATH.")
+                                 .arg(QString::fromLatin1(worksheetProgramName)));
+        return;
+    }
+    const QString start = QDir(m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : m_folder)
+                              .filePath(QStringLiteral("scheda.pdf"));
+    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Scheda per la classe"), start,
+                                                QStringLiteral("Documento PDF (*.pdf)"));
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    m_folder = QFileInfo(name).absolutePath();
+    const AnimationCommand command = worksheetCommand(program, name, texts);
+    auto* process = new QProcess(this);
+    connect(process, &QProcess::finished, this, [this, process, name](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status == QProcess::NormalExit && code == 0)
+            statusBar()->showMessage(QStringLiteral("Scheda salvata in %1").arg(name), 8000);
+        else
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("La scheda non è stata salvata.\n\n")
+                                     + QString::fromLocal8Bit(process->readAllStandardError()).trimmed());
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Non è stato possibile avviare %1.").arg(process->program()));
+    });
+    process->start(command.program, command.arguments);
+}
+
 } // namespace zavrelo

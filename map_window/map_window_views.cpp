@@ -4,6 +4,7 @@
 
 #include "map_window.h"
 
+#include "guide_window.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -55,6 +56,12 @@ void MapWindow::makeNavigation()
     bar->addWidget(m_colouringList);
     bar->addSeparator();
     bar->addWidget(m_presentButton);
+    bar->addSeparator();
+    // The guide, from the toolbar or with F1.
+    QAction* guide = bar->addAction(QStringLiteral("Guida"), this, [] { showGuide(); });
+    guide->setObjectName(QStringLiteral("actGuida"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    guide->setToolTip(QStringLiteral("Apre la guida per l'insegnante (F1)"));
     addToolBar(Qt::TopToolBarArea, bar);
 
     // The keyboard reaches the two pictures in one key each.

@@ -30,11 +30,11 @@ QString sentence(const RunRecord& run, const QLocale& locale)
         const double first = run.samples.front().mod_vel;
         const double final = run.samples.back().mod_vel;
         return QStringLiteral(
-            "Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con un guadagno del %3: "
+            "Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con %3: "
             "la velocità passa da %4 a %5, quella relativa al pianeta è %6 all'ingresso e %7 all'uscita.")
             .arg(wholeNumberText(e.enterTick, locale))
             .arg(wholeNumberText(e.exitTick, locale))
-            .arg(hasValue(e.gain) ? gainText(e.gain, locale) : QStringLiteral("?"))
+            .arg(hasValue(e.gain) ? gainPhrase(e.gain, locale) : QStringLiteral("un guadagno ignoto"))
             .arg(speedText(first, locale), speedText(final, locale), speedText(e.relSpeedEnter, locale),
                 speedText(e.relSpeedExit, locale));
     }

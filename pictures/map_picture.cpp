@@ -154,7 +154,7 @@ QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLoca
         what = QStringLiteral("il colore dice la deviazione di un sorvolo, in gradi, o l'esito.");
         break;
     }
-    return QStringLiteral("Ogni quadratino è un incontro (%1 tick massimi): ").arg(wholeNumberText(map.request().ticks, locale))
+    return QStringLiteral("Ogni quadratino è un incontro (al più %1 tick): ").arg(wholeNumberText(map.request().ticks, locale))
         + what;
 }
 

@@ -41,7 +41,7 @@ QString outcomeLegend(Outcome outcome)
     case Outcome::Captured:
         return QStringLiteral("nella sfera all'ultimo tick");
     case Outcome::Flyby:
-        return QStringLiteral("sorvolo: entra ed esce dalla sfera");
+        return QStringLiteral("sorvolo: entra nella sfera e ne esce");
     case Outcome::Ended:
         return QStringLiteral("numeri fuori scala");
     }
@@ -51,6 +51,31 @@ QString outcomeLegend(Outcome outcome)
 QString gainText(double gain, const QLocale& locale)
 {
     return QString::fromStdString(formatReadout(gain, ReadoutPattern::Percent, QString(locale.decimalPoint()).toStdString()));
+}
+
+namespace {
+
+// "del 77%", but "dell'87%" and "dello 0%": the article as the number is read, otto, undici and
+// uno starting with a vowel, zero with a z.
+QString ofPercent(const QString& percent)
+{
+    const QString digits = percent.left(percent.size() - 1);
+    if (digits == QStringLiteral("0"))
+        return QStringLiteral("dello ") + percent;
+    const bool vowel = digits.startsWith(u'8') || digits == QStringLiteral("1") || digits == QStringLiteral("11");
+    return (vowel ? QStringLiteral("dell'") : QStringLiteral("del ")) + percent;
+}
+
+} // namespace
+
+QString gainPhrase(double gain, const QLocale& locale)
+{
+    const QString none = gainText(0.0, locale);
+    if (gain >= 0)
+        return QStringLiteral("un guadagno ") + ofPercent(gainText(gain, locale));
+    const QString loss = gainText(-gain, locale);
+    // A loss too small to show is no loss: "0%", never "-0%".
+    return loss == none ? QStringLiteral("un guadagno ") + ofPercent(none) : QStringLiteral("una perdita ") + ofPercent(loss);
 }
 
 QString speedText(double speed, const QLocale& locale)

@@ -26,6 +26,8 @@ QString gainText(double gain, const QLocale& locale);
 QString speedText(double speed, const QLocale& locale);
 // A turn in degrees to a tenth with its sense: "+85,5° antioraria", "-338,3° oraria", "0,0°".
 QString turnText(double degrees, const QLocale& locale);
+// A gain in words, a loss named as such: "un guadagno del 120%", "una perdita del 77%".
+QString gainPhrase(double gain, const QLocale& locale);
 
 // A picture's title line: "Mappa degli incontri — «Zavrelo 1»", or with "scenario personalizzato".
 QString scenarioTitle(const QString& what, const std::string& presetTitle);

@@ -15,29 +15,34 @@ namespace zavrelo {
 namespace {
 
 // Plays the traced run in the window, as fast as the ticks go.
-void playRun(Zavrelo& window, const TraceOptions& options)
+void playRun(Zavrelo& window, const ParameterTexts& texts, long ticks)
 {
     window.setFlashPause(std::chrono::milliseconds(0));
-    window.writeParameterTexts(options.texts);
+    window.writeParameterTexts(texts);
     RunDriver driver(window);
     driver.start();
     // A crash or a run that ends stops the ticks early.
-    driver.tick(options.ticks);
+    driver.tick(ticks);
 }
 
 } // namespace
 
 std::string savePlotPicture(const TraceOptions& options)
 {
+    return writePng(playedPlot(options.texts, options.ticks), options.pngFile);
+}
+
+QImage playedPlot(const ParameterTexts& texts, long ticks)
+{
     Zavrelo window;
-    playRun(window, options);
-    return writePng(window.pbox->grab().toImage(), options.pngFile);
+    playRun(window, texts, ticks);
+    return window.pbox->grab().toImage();
 }
 
 std::string saveWindowPicture(const TraceOptions& options)
 {
     Zavrelo window;
-    playRun(window, options);
+    playRun(window, options.texts, options.ticks);
     return writePng(window.grab(QRect(0, 0, window.width(), window.statusBar->y())).toImage(), options.windowFile);
 }
 

@@ -6,6 +6,8 @@
 
 #include "trace_options.h"
 
+#include <QImage>
+
 #include <string>
 
 namespace zavrelo {
@@ -13,6 +15,9 @@ namespace zavrelo {
 // Runs the traced run in the real window and saves its plot view as a PNG; a QApplication must
 // exist. Returns an empty text on success, else the reason it failed.
 std::string savePlotPicture(const TraceOptions& options);
+
+// The traced run's texts played for `ticks` ticks in the real window: its plot view.
+QImage playedPlot(const ParameterTexts& texts, long ticks);
 
 // The same run, saved as the whole window above its status bar, for a worksheet or a guide.
 std::string saveWindowPicture(const TraceOptions& options);

@@ -17,6 +17,7 @@ const QString pngName = QStringLiteral("png");
 const QString windowName = QStringLiteral("window");
 const QString chartName = QStringLiteral("chart");
 const QString vectorsName = QStringLiteral("vectors");
+const QString worksheetName = QStringLiteral("worksheet");
 
 class TraceCommandLine : public CommandLine {
 public:
@@ -48,6 +49,12 @@ public:
                            "before the entry and after the exit, and both relative to the planet (1 to %1 ticks).")
                 .arg(maxChartTicks),
             QStringLiteral("FILE")));
+        addOption(QCommandLineOption(
+            worksheetName,
+            QStringLiteral("Writes a worksheet for a class as a two-page A4 PDF instead: the run's picture and chart, "
+                           "its eight numbers and its questions, with the answers, worked out by the program, on the "
+                           "second page. The picture shows the encounter to its end, whatever --ticks says."),
+            QStringLiteral("FILE")));
     }
 };
 
@@ -71,7 +78,8 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     options.armedOnly = commandLine.isSet(armedName);
     for (const auto& [name, file] : {std::pair{pngName, &options.pngFile}, std::pair{windowName, &options.windowFile},
                                      std::pair{chartName, &options.chartFile},
-                                     std::pair{vectorsName, &options.vectorsFile}}) {
+                                     std::pair{vectorsName, &options.vectorsFile},
+                                     std::pair{worksheetName, &options.worksheetFile}}) {
         std::optional<std::string> given = fileOption(commandLine, name, error);
         if (!given)
             return {commandLine.badUsage(error), {}};
@@ -81,7 +89,7 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     }
     if (std::string problem = sameFileProblem(
             {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile},
-             {vectorsName, options.vectorsFile}});
+             {vectorsName, options.vectorsFile}, {worksheetName, options.worksheetFile}});
         !problem.empty())
         return {commandLine.badUsage(problem), {}};
     for (const auto& [name, file] : {std::pair{chartName, &options.chartFile}, std::pair{vectorsName, &options.vectorsFile}})

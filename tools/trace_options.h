@@ -23,15 +23,18 @@ struct TraceOptions {
     long ticks = 1000;
     bool armedOnly = false;
     // Pictures drawn instead of the CSV, when set: the window's plot view after the run, the whole
-    // window after the run, the encounter's chart and its velocity diagram.
+    // window after the run, the encounter's chart and its velocity diagram, and a worksheet with its
+    // answers.
     std::string pngFile;
     std::string windowFile;
     std::string chartFile;
     std::string vectorsFile;
+    std::string worksheetFile;
 
     bool drawsPictures() const
     {
-        return !pngFile.empty() || !windowFile.empty() || !chartFile.empty() || !vectorsFile.empty();
+        return !pngFile.empty() || !windowFile.empty() || !chartFile.empty() || !vectorsFile.empty()
+            || !worksheetFile.empty();
     }
 };
 
@@ -41,7 +44,7 @@ struct TraceStart {
 };
 
 // Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE]
-// [--vectors FILE] [TEXT×8]".
+// [--vectors FILE] [--worksheet FILE] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 
 // The usage line that bad usage prints after its error.

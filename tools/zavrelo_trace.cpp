@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs the simulation headless and prints one CSV row per tick, or the armed run state; --png,
-// --window, --chart and --vectors hand the run to zavrelo-trace-picture.
+// --window, --chart, --vectors and --worksheet hand the run to zavrelo-trace-picture.
 
 #include "design_size.h"
 #include "parameters.h"

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture half of zavrelo-trace, which runs it with its own arguments for --png, --window,
-// --chart and --vectors:
+// --chart, --vectors and --worksheet:
 // drawing needs Qt's GUI, and leaving it out of zavrelo-trace itself keeps the CSV path's start-up
 // to Qt Core.
 
 #include "chart_picture.h"
 #include "offscreen_application.h"
 #include "plot_picture.h"
+#include "worksheet_picture.h"
 
 #include <QApplication>
 
@@ -37,5 +38,7 @@ int main(int argc, char** argv)
         check(options.chartFile, saveChartPicture(options));
     if (!options.vectorsFile.empty())
         check(options.vectorsFile, saveVectorsPicture(options));
+    if (!options.worksheetFile.empty())
+        check(options.worksheetFile, saveWorksheet(options));
     return status;
 }

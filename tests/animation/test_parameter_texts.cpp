@@ -2,13 +2,16 @@
 
 // The window opened with a scenario's texts (zavrelo --preset TITLE or the eight texts): they are
 // written into the boxes exactly as choosing the preset writes them; the preset list names the
-// texts' preset, or nothing, and the plot is clean.
+// texts' preset, or nothing, and the plot is clean. Opened on a speed (zavrelo --speed S), the
+// speed list shows it and the next run ticks at its pace.
 
 #include "window_fixture.h"
 
 #include "presets.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -135,6 +138,36 @@ private slots:
         QVERIFY(test::surfaceIsBlank(w->pbox->surface()));
         QVERIFY(w->btnAvvia->isEnabled());
         QVERIFY(!w->btnPausa->isEnabled());
+    }
+
+    void openedOnSpeed_data()
+    {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("msec");
+        QTest::addRow("media") << "media" << 100;
+        QTest::addRow("min") << "min" << 200;
+        QTest::addRow("max, as without the option") << "max" << 1;
+    }
+    void openedOnSpeed()
+    {
+        QFETCH(QString, speed);
+        QFETCH(int, msec);
+        const std::unique_ptr<Zavrelo> w = test::openWindow();
+        QVERIFY(w);
+        const QStringList before = boxTexts(*w);
+        QSignalSpy chosen(w->cmbVelox, &ComboBox::itemChosen);
+
+        w->openOnSpeed(speed.toStdString());
+
+        QCOMPARE(w->cmbVelox->currentText(), speed);
+        QCOMPARE(w->cmbVelox->currentIndex(), w->cmbVelox->findText(speed));
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(boxTexts(*w), before);
+        QVERIFY(w->btnAvvia->isEnabled());
+        w->btnAvvia->click();
+        QCOMPARE(int(w->runState().msec), msec);
+        QCOMPARE(w->clock->interval(), msec);
+        QVERIFY(w->clock->isActive());
     }
 };
 

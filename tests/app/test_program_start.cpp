@@ -12,7 +12,7 @@ using zavrelo::test::ProgramRun;
 
 namespace {
 
-const QByteArray usage = "usage: zavrelo [--scale F] [--preset TITLE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
+const QByteArray usage = "usage: zavrelo [--guide] [--scale F] [--speed S] [--preset TITLE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
 
 // The environment of a machine without any display.
 QProcessEnvironment withoutDisplay()
@@ -42,6 +42,11 @@ private slots:
         QVERIFY(r.out.startsWith(usage + "\n"));
         QVERIFY(r.out.contains("--preset <TITLE>"));
         QVERIFY(r.out.contains("--scale <F>"));
+        QVERIFY(r.out.contains("--speed <S>"));
+        // Where the guide is, installed beside the programs.
+        QVERIFY(r.out.contains("--guide"));
+        QVERIFY(r.out.contains("F1 in the window, or /"));
+        QVERIFY(r.out.contains("/share/doc/zavrelo/guida.md (guida.pdf beside it, for printing)"));
         QVERIFY(r.out.contains("Crash"));
     }
 
@@ -74,6 +79,18 @@ private slots:
         QTest::addRow("scale empty") << QStringList{"--scale="} << scaleSteps + "''";
         QTest::addRow("scale without value") << QStringList{"--scale"} << QByteArray("--scale needs a value");
         QTest::addRow("bad scale before a good preset") << QStringList{"--scale", "9", "--preset", "Crash"} << scaleSteps + "'9'";
+        const QByteArray speeds = "--speed takes media, min or max, not ";
+        QTest::addRow("speed in capitals") << QStringList{"--speed", "Media"} << speeds + "'Media'";
+        QTest::addRow("speed with a blank") << QStringList{"--speed", "max "} << speeds + "'max '";
+        QTest::addRow("speed as a number") << QStringList{"--speed=100"} << speeds + "'100'";
+        QTest::addRow("speed empty") << QStringList{"--speed="} << speeds + "''";
+        QTest::addRow("speed without value") << QStringList{"--speed"} << QByteArray("--speed needs a value");
+        QTest::addRow("speed twice") << QStringList{"--speed", "min", "--speed", "max"} << QByteArray("--speed is given more than once");
+        const QByteArray alone = "--guide opens the guide alone: give it no window option, preset or texts";
+        QTest::addRow("guide and a preset") << QStringList{"--guide", "--preset", "Crash"} << alone;
+        QTest::addRow("guide and a speed") << QStringList{"--speed", "media", "--guide"} << alone;
+        QTest::addRow("guide and texts") << QStringList{"--guide", "1", "2", "3", "4", "5", "6", "7", "8"} << alone;
+        QTest::addRow("guide with a value") << QStringList{"--guide=guida.md"} << QByteArray("unexpected value after '--guide'");
         QTest::addRow("Qt's own option") << QStringList{"-platform", "offscreen"} << QByteArray("unknown option '-platform'");
     }
 
@@ -103,6 +120,9 @@ private slots:
         QTest::addRow("the largest scale") << QStringList{"--scale=4"} << "-" << "-" << neither;
         QTest::addRow("a quarter step") << QStringList{"--scale", "1.25"} << "-" << "-" << neither;
         QTest::addRow("the scale that fits") << QStringList{"--scale", "fit"} << "-" << "-" << neither;
+        QTest::addRow("for the whiteboard") << QStringList{"--scale", "fit", "--speed", "media"} << "-" << "-" << neither;
+        QTest::addRow("the guide") << QStringList{"--guide"} << "-" << "-" << neither;
+        QTest::addRow("the slowest speed and a preset") << QStringList{"--speed=min", "--preset", "Orbita"} << "-" << "-" << neither;
         QTest::addRow("eight texts, -1 among them") << startUp << "-" << "-" << neither;
         QTest::addRow("empty DISPLAY") << QStringList{} << "-" << "" << neither;
         QTest::addRow("X11 asked for") << QStringList{} << "xcb" << "-" << QByteArray("QT_QPA_PLATFORM is xcb, and DISPLAY is not set");

@@ -168,11 +168,13 @@ private slots:
         const ParameterTexts texts{"100", "600", "-1", "150", "--help", "", "0 ", "«1»"};
         const AnimationCommand command = animationCommand("/usr/bin/zavrelo", texts);
         QCOMPARE(command.program, QString("/usr/bin/zavrelo"));
-        QCOMPARE(command.arguments, (QStringList{"--", "100", "600", "-1", "150", "--help", "", "0 ", "«1»"}));
+        // The animation opens on the speed a class can follow.
+        QCOMPARE(command.arguments,
+                 (QStringList{"--speed", "media", "--", "100", "600", "-1", "150", "--help", "", "0 ", "«1»"}));
         // A scale goes before the texts, in the C locale's digits.
         const AnimationCommand scaled = animationCommand("/usr/bin/zavrelo", texts, 1.75);
-        QCOMPARE(scaled.arguments.mid(0, 3), (QStringList{"--scale", "1.75", "--"}));
-        QCOMPARE(scaled.arguments.mid(3), command.arguments.mid(1));
+        QCOMPARE(scaled.arguments.mid(0, 2), (QStringList{"--scale", "1.75"}));
+        QCOMPARE(scaled.arguments.mid(2), command.arguments);
     }
 };
 

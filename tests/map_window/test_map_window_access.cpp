@@ -2,15 +2,17 @@
 
 // The map window for the keyboard and for screen readers: one key each takes the focus to the map
 // and to the chart, both are named and describe the selected cell, the axis boxes are announced
-// with their axis, and the map's focus frame shows.
+// with their axis, and the map's focus frame shows. F1 opens the guide, in presentation too.
 
 #include "map_window_fixture.h"
 
+#include "guide_window.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_view.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -99,6 +101,38 @@ private slots:
         // The arrows then move the selection as before.
         QTest::keyClick(w->m_mapView, Qt::Key_Up);
         QVERIFY(w->m_mapView->selection());
+    }
+
+    // F1, or "Guida" in the toolbar, opens the one guide window, in presentation too.
+    void guideOpens_data()
+    {
+        QTest::addColumn<bool>("presenting");
+        QTest::addRow("the window") << false;
+        QTest::addRow("in presentation") << true;
+    }
+    void guideOpens()
+    {
+        QFETCH(bool, presenting);
+        w->setPresenting(presenting);
+        QAction* guide = w->findChild<QAction*>("actGuida");
+        QVERIFY(guide);
+        QCOMPARE(guide->text(), QStringLiteral("Guida"));
+        QCOMPARE(guide->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QTest::keyClick(w->m_mapView, Qt::Key_F1);
+        const auto guides = [] {
+            QList<GuideWindow*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* g = qobject_cast<GuideWindow*>(widget); g && g->isVisible())
+                    found << g;
+            return found;
+        };
+        QTRY_COMPARE(guides().size(), 1);
+        QCOMPARE(guides().front()->windowTitle(), guideTitle);
+        guide->trigger();
+        QCOMPARE(guides().size(), 1);
+        guides().front()->close();
+        QTRY_COMPARE(guides().size(), 0);
+        w->setPresenting(false);
     }
 
     // The focus frame is three pixels of the highlight colour at the map's edge.

@@ -224,7 +224,7 @@ private slots:
         QVERIFY2(asked.contains("fuori dal piano dell'animazione"), qPrintable(asked));
         if (started) {
             QTRY_COMPARE_WITH_TIMEOUT(readLines(program + ".args"),
-                                      QStringList({"--", "100", "600", "-1", "150", "200", "100", "0", "0.5"}), 10000);
+                                      QStringList({"--speed", "media", "--", "100", "600", "-1", "150", "200", "100", "0", "0.5"}), 10000);
         } else {
             QTest::qWait(300);
             QVERIFY(!QFile::exists(program + ".args"));
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(!w->m_openButton->isEnabled());
         const MapCell cell{5, 1};
         QTest::mouseClick(w->m_mapView, Qt::LeftButton, {}, centreOf(w->m_mapView, cell));
-        const QStringList arguments{"--", "100", "600", "-1", "150", "500", "100", "0", "1"};
+        const QStringList arguments{"--speed", "media", "--", "100", "600", "-1", "150", "500", "100", "0", "1"};
         QCOMPARE(w->animationCommandForSelection(), std::optional(AnimationCommand{program, arguments}));
 
         // A double click on the cell starts it, as a process of its own.
@@ -266,7 +266,7 @@ private slots:
         grid.texts[static_cast<std::size_t>(Parameter::SondaX)] = "9e2";
         openOn(grid);
         w->m_mapView->setSelection(MapCell{4, 0});
-        const QStringList arguments{"--", "500", "800", "-1.5", "200", "9e2", "150", "-1", "0.5"};
+        const QStringList arguments{"--speed", "media", "--", "500", "800", "-1.5", "200", "9e2", "150", "-1", "0.5"};
         QCOMPARE(w->animationCommandForSelection(), std::optional(AnimationCommand{program, arguments}));
     }
 

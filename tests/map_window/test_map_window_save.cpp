@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -202,6 +204,62 @@ private slots:
         QImageReader picture(folder.filePath("incontro.png"));
         QCOMPARE(picture.format(), QByteArray("png"));
         QVERIFY(picture.size().width() >= 800);
+    }
+
+    // "Scheda per la classe…" has zavrelo-trace write the selected cell's worksheet: its eight
+    // texts on the first page, the answers on the second.
+    void worksheetOfTheSelectedCell()
+    {
+        QVERIFY(!w->m_worksheetButton->isEnabled());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray(ZAVRELO_TOOLS_DIR) + ':' + path);
+        w->m_mapView->setSelection(MapCell{5, 1});
+        QTRY_VERIFY(w->m_worksheetButton->isEnabled());
+        QTemporaryDir folder;
+        {
+            DialogAnswers answers(folder.filePath("scheda"), {});
+            QTest::mouseClick(w->m_worksheetButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(w->statusBar()->currentMessage().startsWith("Scheda salvata in "), 30000);
+            QCOMPARE(answers.message, QString());
+        }
+        qputenv("PATH", path);
+        QCOMPARE(w->statusBar()->currentMessage(), "Scheda salvata in " + folder.filePath("scheda.pdf"));
+        QVERIFY(contents(folder.filePath("scheda.pdf")).startsWith("%PDF-"));
+        if (QStringLiteral(ZAVRELO_PDFTOTEXT).isEmpty())
+            QSKIP("pdftotext not found; run scripts/install-deps");
+        QProcess text;
+        text.start(QStringLiteral(ZAVRELO_PDFTOTEXT), {folder.filePath("scheda.pdf"), "-"});
+        QVERIFY(text.waitForFinished(30000));
+        QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+        for (QString& page : pages)
+            page = page.simplified();
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(pages[0].contains("Scheda per la classe"));
+        for (const std::string& cellText : w->map()->cellTexts(5, 1))
+            QVERIFY2(pages[0].contains(' ' + QString::fromStdString(cellText) + ' '), cellText.c_str());
+        QVERIFY(pages[1].contains("Risposte"));
+    }
+
+    // A worksheet the tool could not write: the box gives the tool's own reason.
+    void worksheetFailureIsExplained()
+    {
+        QTemporaryDir tools;
+        QFile script(tools.filePath("zavrelo-trace"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"zavrelo-trace: cannot write '$2': No space left on device\" >&2\nexit 1\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(tools.path()));
+        w->m_mapView->setSelection(MapCell{5, 1});
+        QTRY_VERIFY(w->m_worksheetButton->isEnabled());
+        QTemporaryDir folder;
+        DialogAnswers answers(folder.filePath("scheda.pdf"), {});
+        QTest::mouseClick(w->m_worksheetButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.message.isEmpty(), 10000);
+        qputenv("PATH", path);
+        QCOMPARE(answers.message, "La scheda non è stata salvata.\n\nzavrelo-trace: cannot write '" + folder.filePath("scheda.pdf")
+                                      + "': No space left on device");
     }
 
     // A folder that is not there: nothing is written, and the box says why.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "encounter_chart.h"
+#include "picture_texts.h"
 #include "pixels.h"
 #include "presets.h"
 
@@ -25,6 +26,34 @@ class EncounterChartTest : public QObject {
 private slots:
     // A painter used wrongly only warns: make that a failure.
     void init() { QTest::failOnWarning(QRegularExpression(".")); }
+
+    // A gain in words: a loss is named as one, with no minus sign; one that rounds to 0% is no loss.
+    void gainInWords_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("words");
+        QTest::addRow("gain") << 1.19845 << "it_IT" << "un guadagno del 120%";
+        QTest::addRow("loss") << -0.77048 << "it_IT" << "una perdita del 77%";
+        QTest::addRow("loss rounding to nothing") << -0.004 << "it_IT" << "un guadagno dello 0%";
+        QTest::addRow("none") << 0.0 << "en_US" << "un guadagno dello 0%";
+        QTest::addRow("eighty-seven, read with a vowel") << 0.8749 << "it_IT" << "un guadagno dell'87%";
+        QTest::addRow("eight hundred") << 8.04 << "it_IT" << "un guadagno dell'804%";
+        QTest::addRow("one") << 0.012 << "it_IT" << "un guadagno dell'1%";
+        QTest::addRow("eleven") << -0.11 << "it_IT" << "una perdita dell'11%";
+        QTest::addRow("eighteen, read with a consonant") << 0.18 << "it_IT" << "un guadagno del 18%";
+        QTest::addRow("eighty, a loss") << -0.8 << "it_IT" << "una perdita dell'80%";
+    }
+
+    void gainInWords()
+    {
+        QFETCH(double, gain);
+        QFETCH(QString, language);
+        QFETCH(QString, words);
+        const QString phrase = gainPhrase(gain, QLocale(language));
+        QCOMPARE(phrase.startsWith(QStringLiteral("un guadagno del -")), false);
+        QCOMPARE(phrase, words);
+    }
 
     // The start-up run: speed 1 before the encounter and 2.2 after it, the relative speed the same
     // on both sides, the distance falling to the encounter and rising after it.

@@ -335,7 +335,7 @@ private slots:
         QFETCH(QString, what);
         const QLocale italian(QLocale::Italian, QLocale::Italy);
         EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
-        QCOMPARE(mapSubtitle(map, colouring, italian), "Ogni quadratino è un incontro (2000 tick massimi): " + what);
+        QCOMPARE(mapSubtitle(map, colouring, italian), "Ogni quadratino è un incontro (al più 2000 tick): " + what);
         // At the picture's own size it is drawn whole, never cut short.
         const PictureStyle style(layoutMap(QRectF(0, 0, 1200, 900), map).fontPixels);
         QVERIFY(QFontMetricsF(style.text).horizontalAdvance(mapSubtitle(map, colouring, italian))

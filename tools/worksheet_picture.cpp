@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet_picture.h"
+
+#include "design_size.h"
+#include "picture_file.h"
+#include "plot_picture.h"
+#include "worksheet_pages.h"
+
+namespace zavrelo {
+
+std::string saveWorksheet(const TraceOptions& options)
+{
+    Worksheet worksheet;
+    worksheet.texts = options.texts;
+    // Texts given one by one that are a preset's get its questions too.
+    worksheet.presetTitle = options.presetTitle.empty() ? presetTitleOf(options.texts) : options.presetTitle;
+    const WorksheetTicks ticks = worksheetTicks(options.texts);
+    worksheet.plot = playedPlot(options.texts, ticks.plot);
+    worksheet.run = recordRun(designedArmedRun(options.texts), ticks.chart);
+    worksheet.questions = worksheetQuestions(options.texts, QLocale(QLocale::Italian, QLocale::Italy));
+    return writePdf(options.worksheetFile, worksheetTitle(worksheet.presetTitle),
+                    [&worksheet](QPdfWriter& writer) { return drawWorksheet(writer, worksheet); });
+}
+
+} // namespace zavrelo
