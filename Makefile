@@ -44,7 +44,7 @@ test-sanitize: deps
 fuzz: deps
 	@scripts/fuzz
 
-bench: deps
+bench: deps web
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVRELO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/bench $(BUILD)
