@@ -53,7 +53,7 @@ install: build
 	@cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/zavrelo_VERSION_ARCH.deb, from a release build in $(BUILD)/release.
-package: deps
+package: deps web-deps
 	@packaging/deb/build-deb $(BUILD) $(JOBS)
 
 clean:
