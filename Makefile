@@ -49,7 +49,7 @@ bench: deps web
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/bench $(BUILD)
 
-install: build
+install: build web
 	@cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/zavrelo_VERSION_ARCH.deb, from a release build in $(BUILD)/release.
