@@ -38,8 +38,8 @@ test: docs web
 docs: build
 	@scripts/make-docs $(BUILD)
 
-test-sanitize: deps
-	@scripts/test-sanitize $(SANITIZE_BUILD)
+test-sanitize: deps web-deps
+	@JOBS=$(JOBS) scripts/test-sanitize $(SANITIZE_BUILD)
 
 fuzz: deps
 	@scripts/fuzz
