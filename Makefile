@@ -8,13 +8,17 @@ JOBS ?= $(shell nproc)
 # The nested makes of CMake's build would otherwise announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test docs test-sanitize bench fuzz install package clean
+.PHONY: all deps web-deps configure build web run test docs test-sanitize bench fuzz install package clean
 
 all: build
 
 # Every group of packages; the targets below ask for theirs (scripts/packages/).
 deps:
 	@scripts/install-deps
+
+# What the web edition needs besides: emscripten, and Chromium for its tests.
+web-deps:
+	@scripts/install-deps web
 
 configure:
 	@scripts/install-deps window test package
@@ -30,14 +34,18 @@ run:
 	@scripts/build-quietly $(BUILD) $(JOBS) programs
 	@scripts/run-window $(BUILD)/app/zavrelo
 
+# The web edition in $(BUILD)/web: zavrelo.html, the engine's modules and the Node twin of zavrelo-map.
+web: web-deps
+	@scripts/build-web $(BUILD) $(JOBS)
+
 # The guide's pictures are drawn anew before the tests, which check that the guide's links resolve.
-test: docs
+test: docs web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 docs: build
 	@scripts/make-docs $(BUILD)
 
-test-sanitize:
+test-sanitize: web-deps
 	@scripts/install-deps window test package
 	@scripts/test-sanitize $(SANITIZE_BUILD) $(JOBS)
 
@@ -45,18 +53,18 @@ fuzz:
 	@scripts/install-deps window fuzz
 	@scripts/fuzz
 
-bench:
+bench: web
 	@scripts/install-deps window test bench
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVRELO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/bench $(BUILD)
 
-install: build
+install: build web
 	@cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/zavrelo_VERSION_ARCH.deb, from a release build in $(BUILD)/release;
 # the same commit gives the same bytes.
-package:
+package: web-deps
 	@scripts/install-deps window package
 	@packaging/deb/build-deb $(BUILD) $(JOBS)
 

@@ -162,12 +162,12 @@ Encounter runEncounter(RunState state, const EncounterOptions& options)
         const int remaining = options.ticks - tick;
         if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, remaining)) {
             if constexpr (tracking == Tracking::Full) {
-                const DriftApproach nearest = driftApproach(state, remaining, tracker.closest(), options.stop);
+                const DriftApproach nearest = driftApproach(state, remaining, tracker.closest(), options.cancel);
                 tracker.takeDriftApproach(tick, nearest.tick, nearest.d);
             }
             break;
         }
-        if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
+        if (tick % stopCheckTicks == 0 && cancelRequested(options.cancel))
             break;
     }
     if (measured)

@@ -14,6 +14,9 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace zavrelo {
 
@@ -71,6 +74,21 @@ inline int nativeBits(Native x) { return _mm_movemask_pd(x); }
 } // namespace sse2
 #endif
 
+#if defined(__wasm_simd128__)
+// WebAssembly's SIMD128, in the web build that asks for it: 2 doubles a register, as SSE2.
+namespace simd128 {
+namespace {
+using Native = v128_t;
+constexpr int nativeWidth = 2;
+constexpr int groupCount = 2;
+inline Native nativeSqrt(Native x) { return wasm_f64x2_sqrt(x); }
+inline Native nativeToSingle(Native x) { return wasm_f64x2_promote_low_f32x4(wasm_f32x4_demote_f64x2_zero(x)); }
+inline int nativeBits(Native x) { return int(wasm_i64x2_bitmask(x)); }
+#include "encounter_lane_kernel.h"
+} // namespace
+} // namespace simd128
+#endif
+
 std::string_view lanesName(EncounterLanes lanes)
 {
     switch (lanes) {
@@ -82,6 +100,8 @@ std::string_view lanesName(EncounterLanes lanes)
         return "avx2";
     case EncounterLanes::Avx512:
         return "avx512";
+    case EncounterLanes::Simd128:
+        return "simd128";
     }
     return "?";
 }
@@ -99,8 +119,12 @@ bool lanesAvailable(EncounterLanes lanes)
     case EncounterLanes::Avx512:
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    case EncounterLanes::Simd128:
+        break;
     }
     return false;
+#elif defined(__wasm_simd128__)
+    return lanes == EncounterLanes::Scalar || lanes == EncounterLanes::Simd128;
 #else
     return lanes == EncounterLanes::Scalar;
 #endif
@@ -116,7 +140,7 @@ EncounterLanes lanesFor(std::string_view asked)
     // From the widest down: the first this processor has at or below the one asked for. Scalar,
     // the last, is always there.
     constexpr EncounterLanes widestFirst[] = {EncounterLanes::Avx512, EncounterLanes::Avx2, EncounterLanes::Sse2,
-                                              EncounterLanes::Scalar};
+                                              EncounterLanes::Simd128, EncounterLanes::Scalar};
     const auto* from = std::find_if(std::begin(widestFirst), std::end(widestFirst),
                                     [&](EncounterLanes lanes) { return asked == lanesSetting(lanes); });
     if (from == std::end(widestFirst))
@@ -134,7 +158,7 @@ EncounterLanes chosenLanes()
 }
 
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-                   EncounterLanes lanes, LaneTurn turn)
+                   [[maybe_unused]] EncounterLanes lanes, [[maybe_unused]] LaneTurn turn)
 {
     if (options.ticks >= 1) {
 #if defined(__x86_64__)
@@ -145,10 +169,14 @@ bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, c
         if (lanes == EncounterLanes::Sse2)
             return sse2::runLanes(states, out, options, turn);
 #endif
+#if defined(__wasm_simd128__)
+        if (lanes == EncounterLanes::Simd128)
+            return simd128::runLanes(states, out, options, turn);
+#endif
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
         out[i] = runEncounter(states[i], options);
-        if (options.stop.stop_requested())
+        if (cancelRequested(options.cancel))
             return false;
     }
     return true;

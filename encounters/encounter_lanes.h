@@ -11,10 +11,11 @@
 namespace zavrelo {
 
 // How runEncounters advances its states: one at a time through runEncounter itself, or several at
-// once in the vector registers of SSE2 (2 doubles a register), AVX2 (4) or AVX-512 (8).
-enum class EncounterLanes { Scalar, Sse2, Avx2, Avx512 };
+// once in the vector registers of SSE2 (2 doubles a register), AVX2 (4), AVX-512 (8) or, in the
+// web build, WebAssembly's SIMD128 (2).
+enum class EncounterLanes { Scalar, Sse2, Avx2, Avx512, Simd128 };
 
-// "scalar", "sse2", "avx2", "avx512".
+// "scalar", "sse2", "avx2", "avx512", "simd128".
 std::string_view lanesName(EncounterLanes lanes);
 
 // The value of ZAVRELO_SIMD that asks for those lanes: "off" for Scalar, else lanesName.
@@ -24,7 +25,7 @@ std::string_view lanesSetting(EncounterLanes lanes);
 bool lanesAvailable(EncounterLanes lanes);
 
 // The lanes a ZAVRELO_SIMD of `asked` chooses: the widest this processor has at or below the
-// lanes asked for ("off", "sse2", "avx2", "avx512"); any other text, empty included, asks for the
+// lanes asked for ("off", "sse2", "avx2", "avx512", "simd128"); any other text, empty included, asks for the
 // widest.
 EncounterLanes lanesFor(std::string_view asked);
 
@@ -37,7 +38,7 @@ enum class LaneTurn : bool { Counted, Left };
 
 // Runs each armed state as runEncounter(states[i], options) would and stores its result in out[i]
 // (of the same size), the same to the bit, on `lanes` (which must be available). False when
-// options.stop ended it early: the results are then incomplete.
+// options.cancel ended it early: the results are then incomplete.
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
                    EncounterLanes lanes = chosenLanes(), LaneTurn turn = LaneTurn::Counted);
 

@@ -44,9 +44,7 @@ MapCounts addUp(int rows, int columns, RowAt rowAt, GainAt gainAt)
         counts.offPlot += r->offPlot;
     }
     if (!rising.empty()) {
-        const auto top = rising.begin() + static_cast<std::ptrdiff_t>(((rising.size() - 1) * 99 + 99) / 100);
-        std::nth_element(rising.begin(), top, rising.end());
-        counts.gains.typicalHighest = *top;
+        counts.gains.typicalHighest = typicalHighest(rising);
         counts.gains.highest = counts.best->gain;
     }
     return counts;
@@ -88,6 +86,13 @@ MapCounts MapTally::counts() const
         const Row& r = m_rows[static_cast<std::size_t>(row)];
         return column == r.counts.best ? r.bestGain : r.bestOnPlotGain;
     });
+double typicalHighest(std::vector<double>& rising)
+{
+    if (rising.empty())
+        return 0.0;
+    const auto top = rising.begin() + static_cast<std::ptrdiff_t>(((rising.size() - 1) * 99 + 99) / 100);
+    std::nth_element(rising.begin(), top, rising.end());
+    return *top;
 }
 
 } // namespace zavrelo

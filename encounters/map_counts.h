@@ -66,5 +66,8 @@ private:
     int m_columns;
     std::vector<Row> m_rows;
 };
+// The gain that at most 1 % of `rising`, the gains above 0, exceed (the rank rounded up); 0 for none.
+// Reorders them.
+double typicalHighest(std::vector<double>& rising);
 
 } // namespace zavrelo

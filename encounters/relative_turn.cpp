@@ -2,15 +2,16 @@
 
 #include "relative_turn.h"
 
-#include <cmath>
+#include "arc_tangent.h"
+
 #include <numbers>
 
 namespace zavrelo {
 namespace {
 
-// The one arc tangent of the turn, in degrees, in (−180°, 180°]: adding 0 makes a zero of either sign
-// +0, so that (0, x < 0) gives 180° and (0, 0) gives 0°, as the half-planes read them.
-double arcTangentDegrees(double y, double x) { return std::atan2(y + 0.0, x + 0.0) * (180.0 / std::numbers::pi); }
+// The one arc tangent of the turn, the engine's own so that every build gives the same bits, in
+// degrees, in (−180°, 180°]: adding 0 makes a zero of either sign +0, so that (0, x < 0) gives 180° and (0, 0) gives 0°, as the half-planes read them.
+double arcTangentDegrees(double y, double x) { return arcTangent2(y + 0.0, x + 0.0) * (180.0 / std::numbers::pi); }
 
 } // namespace
 

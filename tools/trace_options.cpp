@@ -88,8 +88,9 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
             return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
     if (std::string problem = sameFileProblem(
-            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile},
-             {vectorsName, options.vectorsFile}, {worksheetName, options.worksheetFile}});
+            {{pngName.toStdString(), options.pngFile}, {windowName.toStdString(), options.windowFile},
+             {chartName.toStdString(), options.chartFile}, {vectorsName.toStdString(), options.vectorsFile},
+             {worksheetName.toStdString(), options.worksheetFile}});
         !problem.empty())
         return {commandLine.badUsage(problem), {}};
     for (const auto& [name, file] : {std::pair{chartName, &options.chartFile}, std::pair{vectorsName, &options.vectorsFile}})

@@ -480,11 +480,10 @@ private slots:
         QCOMPARE(exact(earlyRun(armed).turn), exact(e.turn));
     }
 
-    void stopToken()
+    void cancelFlag()
     {
-        std::stop_source source;
-        source.request_stop();
-        const Encounter stopped = runEncounter(armedRun(preset("Orbita")), {1'000'000, true, source.get_token()});
+        const CancelFlag cancel{true};
+        const Encounter stopped = runEncounter(armedRun(preset("Orbita")), {1'000'000, true, &cancel});
         QVERIFY(stopped.ticksRun < 5000);
     }
 

@@ -191,18 +191,17 @@ private slots:
         }
     }
 
-    void stopToken_data() { lanesRows(allLanes); }
+    void cancelFlag_data() { lanesRows(allLanes); }
 
-    void stopToken()
+    void cancelFlag()
     {
         QFETCH(EncounterLanes, lanes);
         if (!lanesAvailable(lanes))
             QSKIP(missing(lanes).constData());
-        std::stop_source source;
-        source.request_stop();
+        const CancelFlag cancel{true};
         const std::vector<RunState> cells(16, preset("Orbita"));
         std::vector<Encounter> got(cells.size());
-        QVERIFY(!runEncounters(cells, got, {100'000'000, true, source.get_token()}, lanes));
+        QVERIFY(!runEncounters(cells, got, {100'000'000, true, &cancel}, lanes));
     }
 
     // ZAVRELO_SIMD's texts: the lanes asked for where the processor has them, else the widest
