@@ -86,6 +86,8 @@ MapCounts MapTally::counts() const
         const Row& r = m_rows[static_cast<std::size_t>(row)];
         return column == r.counts.best ? r.bestGain : r.bestOnPlotGain;
     });
+}
+
 double typicalHighest(std::vector<double>& rising)
 {
     if (rising.empty())
