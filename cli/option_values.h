@@ -28,7 +28,8 @@ std::optional<long> wholeNumberOption(const CommandLine& commandLine, const QStr
 std::optional<std::string> fileOption(const CommandLine& commandLine, const QString& name, std::string& error);
 
 // "--png and --chart name the same file" for the first two options, in this order, that name the
-// same file; empty when none do. A file that is empty is no file.
+// same file, however named (a link, "./", a folder's full path); empty when none do. A file that
+// is empty is no file.
 std::string sameFileProblem(const std::vector<std::pair<QString, std::string>>& files);
 
 } // namespace zavrelo

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "presets.h"
+#include "quoted_text.h"
 
 namespace zavrelo {
 namespace {
@@ -68,7 +69,7 @@ ScenarioArguments scenarioArguments(const CommandLine& commandLine, bool require
         for (const Preset& preset : presets())
             if (preset.title == title)
                 return {presetTexts(preset), {}, title};
-        return failure("unknown preset '" + title + "'");
+        return failure("unknown preset " + quotedValue(title));
     }
     if (texts.empty() && !required)
         return {};

@@ -5,8 +5,11 @@
 #include "output_file.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
+
+#include <unistd.h>
 
 namespace zavrelo {
 
@@ -19,9 +22,16 @@ std::string writePng(const QImage& image, const std::string& fileName)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         return writer.errorString().toStdString();
-    return writeOutputFile(fileName, [&png](QIODevice& file) {
+    const auto produce = [&png](QIODevice& file) {
         return writeAll(file, std::string_view(png.constData(), std::size_t(png.size())));
-    });
+    };
+    if (fileName == "-") {
+        QFile out;
+        if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return out.errorString().toStdString();
+        return produce(out) ? std::string() : out.errorString().toStdString();
+    }
+    return writeOutputFile(fileName, produce);
 }
 
 } // namespace zavrelo

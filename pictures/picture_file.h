@@ -12,7 +12,7 @@ namespace zavrelo {
 
 // Writes the image as a PNG into the file these bytes name, as writeOutputFile writes a result:
 // an existing file is replaced only by a complete new one. Returns an empty text, or the reason
-// it failed ("No space left on device").
+// it failed ("No space left on device"). "-" is standard output.
 std::string writePng(const QImage& image, const std::string& fileName);
 
 } // namespace zavrelo

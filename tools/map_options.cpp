@@ -6,6 +6,7 @@
 #include "map_computation.h"
 #include "option_values.h"
 #include "parameters.h"
+#include "quoted_text.h"
 #include "scenario_arguments.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ public:
         addOption(QCommandLineOption(
             csvName, QStringLiteral("Writes one CSV row per cell into FILE (- for standard output)."),
             QStringLiteral("FILE")));
-        addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
+        addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE (- for standard output)."),
                                      QStringLiteral("FILE")));
         addOption(QCommandLineOption(colourName,
             QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
@@ -130,9 +131,11 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
         const auto found = std::find_if(
             colourings.begin(), colourings.end(), [&what](const auto& c) { return c.first == what; });
         if (found == colourings.end())
-            return bad("--colour wants gain, closest, time or turn, not '" + what + "'");
+            return bad("--colour wants gain, closest, time or turn, not " + quotedValue(what));
         options.colouring = found->second;
     }
+    if (commandLine.isSet(colourName) && options.pngFile.empty())
+        return bad("--colour chooses the picture's colours: it needs --png");
     if (std::string problem = sameFileProblem({{csvName, options.csvFile}, {pngName, options.pngFile}});
         !problem.empty())
         return bad(problem);

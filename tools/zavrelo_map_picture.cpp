@@ -8,6 +8,7 @@
 #include "map_run.h"
 #include "offscreen_application.h"
 #include "picture_file.h"
+#include "quoted_text.h"
 
 #include <QGuiApplication>
 
@@ -21,7 +22,7 @@ int writePicture(const EncounterMap& map, const MapOptions& options)
     MapPictureOptions picture;
     picture.colouring = options.colouring;
     const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), options.pngFile);
-    return reason.empty() ? 0 : mapFailure("cannot write '" + options.pngFile + "'", reason);
+    return reason.empty() ? 0 : mapFailure("cannot write " + quotedValue(options.pngFile), reason);
 }
 
 } // namespace

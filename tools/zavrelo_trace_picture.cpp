@@ -7,6 +7,7 @@
 #include "chart_picture.h"
 #include "offscreen_application.h"
 #include "plot_picture.h"
+#include "quoted_text.h"
 
 #include <QApplication>
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     const auto check = [&status](const std::string& file, const std::string& reason) {
         if (reason.empty())
             return;
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", traceProgram, file.c_str(), reason.c_str());
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", traceProgram, quotedValue(file).c_str(), reason.c_str());
         status = 1;
     };
     if (!options.pngFile.empty())

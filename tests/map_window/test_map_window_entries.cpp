@@ -71,6 +71,9 @@ private slots:
         QTest::addRow("y from: lone point") << EntryField::YFrom << "." << "da: " + notANumber << EntryField::YFrom;
         QTest::addRow("y to equals from") << EntryField::YTo << "0.2" << "a: deve essere diverso da «da»" << EntryField::YTo;
         QTest::addRow("y: too wide") << EntryField::YFrom << "-1e400" << "a: intervallo troppo ampio" << EntryField::YTo;
+        QTest::addRow("y: narrower than a single's step") << EntryField::YTo << "0.20000001"
+                                                          << "a: intervallo troppo stretto per 141 valori diversi"
+                                                          << EntryField::YTo;
         QTest::addRow("steps: 1") << EntryField::XSteps << "1" << steps << EntryField::XSteps;
         QTest::addRow("steps: 4097") << EntryField::XSteps << "4097" << steps << EntryField::XSteps;
         QTest::addRow("steps: not whole") << EntryField::YSteps << "2.5" << steps << EntryField::YSteps;

@@ -7,6 +7,7 @@
 #include "design_size.h"
 #include "folder_snapshot.h"
 #include "italian_c_locale.h"
+#include "memory_limit.h"
 #include "map_computation.h"
 #include "map_report.h"
 #include "number_text.h"
@@ -124,6 +125,7 @@ private slots:
         QTest::addRow("y missing") << scenario + QStringList{"--x", "sonda_x=0:1:5"}
                                    << QByteArray("--y is missing: a map needs --x and --y");
         const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 1000000000, not ";
+        const QByteArray colour("--colour wants gain, closest, time or turn, not ");
         QTest::addRow("no ticks") << both + QStringList{"--ticks", "0"} << ticks + "'0'";
         QTest::addRow("negative ticks") << both + QStringList{"--ticks", "-3"} << ticks + "'-3'";
         QTest::addRow("ticks beyond the engine's count")
@@ -147,6 +149,24 @@ private slots:
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
         QTest::addRow("table without a file") << both + QStringList{"--csv="} << QByteArray("--csv needs a file name");
+        // One file under two names: a relative and a full path, "./", a link to it; one not made yet.
+        const QByteArray sameFile("--csv and --png name the same file");
+        QTest::addRow("one file, through ./") << both + QStringList{"--csv", "%kept", "--png", "%dir/./kept.csv"} << sameFile;
+        QTest::addRow("one file, through ..")
+            << both + QStringList{"--csv", "%dir/sub/../kept.csv", "--png", "%kept"} << sameFile;
+        QTest::addRow("one file, through a link") << both + QStringList{"--csv", "%kept", "--png", "%dir/link.png"}
+                                                  << sameFile;
+        QTest::addRow("a file still to be made, named twice")
+            << both + QStringList{"--csv", "%dir/new.csv", "--png", "%dir/sub/../new.csv"} << sameFile;
+        QTest::addRow("standard output twice") << both + QStringList{"--csv", "-", "--png", "-"} << sameFile;
+        QTest::addRow("colouring without a picture") << both + QStringList{"--csv", "%kept", "--colour", "time"}
+                                                     << QByteArray("--colour chooses the picture's colours: it needs --png");
+        // A value is echoed on one line, and no longer than a line.
+        QTest::addRow("a colouring ending in a newline") << both + QStringList{"--colour", "gain\n"}
+                                                         << colour + "'gain'...";
+        QTest::addRow("a colouring of 100 KB") << both + QStringList{"--colour", QString(100 * 1024, u'g')}
+                                               << colour + "'" + QByteArray(60, 'g') + "'...";
+        QTest::addRow("ticks over two lines") << both + QStringList{"--ticks", "10\n20"} << ticks + "'10'...";
         // Given twice, an option is a mistake, whichever of its spellings or values.
         QTest::addRow("ticks twice") << both + QStringList{"--ticks", "10", "--ticks", "20"}
                                      << QByteArray("--ticks is given more than once");
@@ -157,7 +177,6 @@ private slots:
                                       << QByteArray("--preset is given more than once");
         QTest::addRow("table twice") << both + QStringList{"--csv", "a.csv", "--csv", "%kept"}
                                      << QByteArray("--csv is given more than once");
-        const QByteArray colour("--colour wants gain, closest, time or turn, not ");
         QTest::addRow("unknown colouring") << both + QStringList{"--colour", "speed"} << colour + "'speed'";
         QTest::addRow("colouring in capitals") << both + QStringList{"--colour", "GAIN"} << colour + "'GAIN'";
         QTest::addRow("empty colouring") << both + QStringList{"--colour="} << colour + "''";
@@ -187,6 +206,41 @@ private slots:
         QCOMPARE(QSet<QByteArray>(all.begin(), all.end()).size(), 4);
     }
 
+    // "-" is standard output for the picture as for the table: the same picture, and no file "-".
+    void pictureOnStandardOutput()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath(QStringLiteral("map.png"));
+        QCOMPARE(map(quickMap + QStringList{"--png", png}).exitCode, 0);
+        QFile file(png);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ProgramRun r = inShell(QStringLiteral("cd \"$1\" && shift && exec \"$0\" \"$@\""),
+                                     QStringList{dir.path()} + quickMap + QStringList{"--png", "-"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(r.out.startsWith("\x89PNG"));
+        QCOMPARE(r.out, file.readAll());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("-"))));
+    }
+
+    // A range a few units in the last place wide draws its axis with its two ends, at once.
+    void rangeOfOneUnitInTheLastPlace()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath(QStringLiteral("narrow.png"));
+        // A memory limit, so that ticks that never end fail fast instead of filling the machine.
+        const ProgramRun r = inShell(test::memoryLimit(4000) + QStringLiteral(" exec \"$0\" \"$@\""),
+                                     {"--preset", "Zavrelo 1", "--x", "sonda_x=400:400.00000000000006:2", "--y",
+                                      "sonda_vel_y=0.2:3:3", "--png", png});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QFile picture(png);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(picture.readAll().startsWith("\x89PNG"));
+    }
+
     void badUsage()
     {
         QFETCH(QStringList, args);
@@ -198,6 +252,9 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
         old.close();
         args.replaceInStrings(QStringLiteral("%kept"), kept);
+        args.replaceInStrings(QStringLiteral("%dir"), dir.path());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QFile::link(kept, dir.filePath(QStringLiteral("link.png"))));
         if (!args.join(u' ').contains(QStringLiteral("--csv")))
             args << "--csv" << kept << "--png" << dir.filePath(QStringLiteral("new.png"));
         const QStringList before = snapshot(dir.path());
