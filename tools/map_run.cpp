@@ -6,7 +6,6 @@
 #include "map_progress.h"
 #include "map_report.h"
 #include "output_file.h"
-#include "quoted_text.h"
 #include "standard_output.h"
 
 #include <chrono>
@@ -31,7 +30,7 @@ int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& 
         const std::string reason = writeOutputFile(fileName, [&stream](QIODevice& device) {
             return stream.writeAll([&device](std::string_view piece) { return writeAll(device, piece); });
         });
-        status = reason.empty() ? 0 : mapFailure("cannot write " + quotedValue(fileName), reason);
+        status = reason.empty() ? 0 : mapFailure(cannotWrite(fileName), reason);
     }
     if (status != 0 && !picture)
         computation.cancel();

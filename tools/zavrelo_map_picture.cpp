@@ -7,8 +7,9 @@
 #include "map_picture.h"
 #include "map_run.h"
 #include "offscreen_application.h"
+#include "output_file.h"
+#include "output_signals.h"
 #include "picture_file.h"
-#include "quoted_text.h"
 
 #include <QGuiApplication>
 
@@ -22,13 +23,14 @@ int writePicture(const EncounterMap& map, const MapOptions& options)
     MapPictureOptions picture;
     picture.colouring = options.colouring;
     const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), options.pngFile);
-    return reason.empty() ? 0 : mapFailure("cannot write " + quotedValue(options.pngFile), reason);
+    return reason.empty() ? 0 : mapFailure(cannotWrite(options.pngFile), reason);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zavrelo::handleOutputSignals();
     const MapStart start = readMapCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;

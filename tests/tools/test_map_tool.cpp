@@ -23,6 +23,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <csignal>
+
 using namespace zavrelo;
 using zavrelo::test::ProgramRun;
 using zavrelo::test::snapshot;
@@ -462,6 +464,9 @@ private slots:
                                                       << QByteArray("No space left on device");
             QTest::addRow("%s over a file, on a full file system", o)
                 << option << "printf 'the old map' >kept" << test::fullFileSystem << "kept" << QByteArray("File too large");
+            // The limit as a shell sets it, with SIGXFSZ not ignored: the tool ignores it itself.
+            QTest::addRow("%s over a file, past a file size limit", o)
+                << option << "printf 'the old map' >kept" << "ulimit -f 1;" << "kept" << QByteArray("File too large");
         }
     }
 
@@ -487,6 +492,44 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo-map: cannot write '" + target.toUtf8() + "': " + reason + "\n");
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // Where no file can be made without a name (FAT, a USB stick), the table is written under a
+    // temporary name beside the old one; a signal that ends the tool removes it and keeps the old.
+    void signalRemovesTheTemporaryFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("SIGINT") << SIGINT;
+        QTest::addRow("SIGTERM") << SIGTERM;
+        QTest::addRow("SIGHUP") << SIGHUP;
+    }
+
+    void signalRemovesTheTemporaryFile()
+    {
+        QFETCH(int, signal);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString table = dir.filePath(QStringLiteral("out.csv"));
+        QFile old(table);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
+        old.close();
+        const QStringList before = snapshot(dir.path());
+
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZAVRELO_NO_UNNAMED_FILES));
+        // Under AddressSanitizer the preloaded library comes before its runtime.
+        e.insert(QStringLiteral("ASAN_OPTIONS"), e.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        QProcess tool;
+        tool.setProcessEnvironment(e);
+        tool.start(mapTool, slowMap + QStringList{"--csv", table});
+        QVERIFY(tool.waitForStarted());
+        // The temporary file, named beside the old one.
+        const QDir folder(dir.path());
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files | QDir::Hidden).size(), 2, 20000);
+        QCOMPARE(::kill(pid_t(tool.processId()), signal), 0);
+        QVERIFY(tool.waitForFinished(20000));
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
         QCOMPARE(snapshot(dir.path()), before);
     }
 
@@ -525,16 +568,26 @@ private slots:
     void failedWriteOfStandardOutput_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addRow("table") << quickMap + QStringList{"--csv", "-"};
-        QTest::addRow("summary") << quickMap;
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("reason");
+        const QString full = QStringLiteral("\"$0\" \"$@\" >/dev/full");
+        const QString limited = QStringLiteral("(ulimit -f 1; exec \"$0\" \"$@\" >\"${TMPDIR:-/tmp}/zavrelo-limited-$$\")");
+        QTest::addRow("table") << quickMap + QStringList{"--csv", "-"} << full << QByteArray("No space left on device");
+        QTest::addRow("summary") << quickMap << full << QByteArray("No space left on device");
+        QTest::addRow("picture") << quickMap + QStringList{"--png", "-"} << full << QByteArray("No space left on device");
+        QTest::addRow("table, past a file size limit")
+            << QStringList{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:20", "--y", "sonda_vel_y=0.2:3:20", "--csv", "-"}
+            << limited << QByteArray("File too large");
     }
 
     void failedWriteOfStandardOutput()
     {
         QFETCH(QStringList, args);
-        const ProgramRun r = inShell(QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), args);
+        QFETCH(QString, output);
+        QFETCH(QByteArray, reason);
+        const ProgramRun r = inShell(output + QStringLiteral("; status=$?; rm -f \"${TMPDIR:-/tmp}/zavrelo-limited-$$\"; exit $status"), args);
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
+        QCOMPARE(r.err, "zavrelo-map: cannot write to standard output: " + reason + "\n");
     }
 
     // ZAVRELO_SIMD=off computes one cell at a time: the same table to the byte as the lanes give.
