@@ -58,6 +58,14 @@ QSize firstSize()
     return screen ? wanted.boundedTo(screen->availableSize() * 0.95) : wanted;
 }
 
+// The screen's room for the window, which a saved geometry may no longer fit (another screen, a
+// file edited by hand).
+QRect availableRoom(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 // The chart names the preset only for the preset's own encounter.
 ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 {
@@ -116,12 +124,30 @@ MapWindow::MapWindow(QWidget* parent)
     m_folder = saved.folder;
     m_msPerCellTick = saved.msPerCellTick;
     setZoomStep(saved.zoomStep);
-    if (!restoreGeometry(saved.geometry))
+    if (restoreGeometry(saved.geometry))
+        fitToScreen();
+    else
         resize(firstSize());
     m_userShare = m_splitter->restoreState(saved.splitter);
     m_form->setEntries(saved.entries);
     m_mapView->setFocus();
-    computeOnStartUp();
+    computeOnStartUp(saved.computing);
+}
+
+// A saved size larger than the screen is cut to it, and a window off the screen moved onto it.
+void MapWindow::fitToScreen()
+{
+    const QRect room = availableRoom(*this);
+    if (room.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+    QRect placed(pos(), frameGeometry().size().boundedTo(room.size()));
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    move(placed.topLeft());
 }
 
 MapWindow::~MapWindow()
@@ -238,7 +264,8 @@ bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder, m_zoomStep, m_msPerCellTick});
+    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder, m_zoomStep,
+                                  m_msPerCellTick, computing()});
     m_settings->sync();
 }
 
@@ -280,7 +307,6 @@ void MapWindow::setJobStart(JobStart start) { m_jobStart = std::move(start); }
 // the window as it was, and says why.
 void MapWindow::start(const MapRequest& request)
 {
-    saveSettings();
     std::unique_ptr<MapJob> job;
     try {
         job = m_jobStart(request);
@@ -307,6 +333,8 @@ void MapWindow::start(const MapRequest& request)
     m_progressTimer->start();
     m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
     updateButtons();
+    // Only entries whose map has started are kept, marked as being computed until it ends.
+    saveSettings();
 }
 
 void MapWindow::showStartFailure(const QString& reason)
@@ -365,6 +393,7 @@ void MapWindow::finishComputation()
     describeHoveredCell(m_mapView->hoveredCell());
     showSelection();
     updateButtons();
+    saveSettings();
     emit computationDone();
 }
 

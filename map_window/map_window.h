@@ -131,7 +131,9 @@ private:
     // Dims the map when the form no longer matches it, and computes the new one on its own when
     // the last rate measured says it is quick.
     void followForm();
-    void computeOnStartUp();
+    // Computes the remembered map when it is quick, unless the last run ended while computing.
+    void computeOnStartUp(bool endedComputing);
+    void fitToScreen();
     void updateButtons();
     void showSelection();
 

@@ -98,6 +98,8 @@ private slots:
         QVERIFY(!w.computing());
         QVERIFY(w.m_computeButton->isEnabled());
         QVERIFY(w.m_saveMapButton->isEnabled());
+        // The entries kept for the next run are still those of the map that started.
+        QVERIFY(loadMapSettings(*openMapSettings()).entries == defaultEntries());
 
         // Once threads and memory are there again, "Calcola" computes the map asked for.
         w.setJobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, 2); });
