@@ -444,6 +444,10 @@ void MapWindow::selectBestCell()
 
 void MapWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_saveWhenDone && computing() && !closeWithSaveWaiting()) {
+        event->ignore();
+        return;
+    }
     if (m_job)
         m_job->cancel();
     saveSettings();

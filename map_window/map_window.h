@@ -146,6 +146,8 @@ private:
     void saveMap();
     // Asks whether to wait for the end or save what is done; true to save now.
     bool saveWhileComputing();
+    // Closing while a map waits to be saved at its end asks first; true to close.
+    bool closeWithSaveWaiting();
     void saveChart();
     void takeRows();
     void finishComputation();
