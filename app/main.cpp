@@ -23,7 +23,9 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     if (start.scale)
         zavrelo::setWindowScale(*start.scale, qtArgc, qtArgv);
+    zavrelo::DisplayOpening opening(zavrelo::programName);
     QApplication app(qtArgc, qtArgv);
+    opening.opened();
     QTranslator qtTexts;
     zavrelo::setUpApplication(qtTexts);
 
