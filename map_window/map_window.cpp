@@ -12,6 +12,7 @@
 #include "map_counts.h"
 #include "map_settings.h"
 #include "map_view.h"
+#include "memory_room.h"
 #include "map_window_colours.h"
 #include "progress_display.h"
 #include "status_texts.h"
@@ -310,6 +311,8 @@ void MapWindow::start(const MapRequest& request)
     std::unique_ptr<MapJob> job;
     try {
         job = m_jobStart(request);
+        if (!roomToSpare())
+            throw std::bad_alloc(); // the map fits, but not its drawing: the window would hang
     } catch (const std::bad_alloc&) {
         const std::uint64_t cells = std::uint64_t(request.x.steps) * std::uint64_t(request.y.steps);
         showStartFailure(QStringLiteral("Non c'è abbastanza memoria per i suoi %1 incontri.")
@@ -384,8 +387,13 @@ void MapWindow::finishComputation()
     const QLocale locale;
     showProgress();
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
-    if (!m_job->wasCancelled())
-        m_held.keep(m_job->map(), m_job->elapsed());
+    if (!m_job->wasCancelled()) {
+        try {
+            m_held.keep(m_job->map(), m_job->elapsed());
+        } catch (const std::bad_alloc&) {
+            // Only a copy for going back to it later: the map stays shown.
+        }
+    }
     if (std::exchange(m_saveWhenDone, false) && !m_job->wasCancelled())
         QTimer::singleShot(0, this, &MapWindow::saveMap);
     if (const std::optional<double> rate = measuredRate(m_job->cellsDone(), m_job->map().request().ticks, m_job->elapsed()))
@@ -394,6 +402,10 @@ void MapWindow::finishComputation()
     showSelection();
     updateButtons();
     saveSettings();
+    if (m_job->outOfMemory())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Il calcolo della mappa si è fermato: non c'è abbastanza memoria.\n\n"
+                                            "La parte già calcolata resta nella finestra."));
     emit computationDone();
 }
 

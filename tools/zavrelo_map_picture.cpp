@@ -6,6 +6,7 @@
 
 #include "map_picture.h"
 #include "map_run.h"
+#include "memory_room.h"
 #include "offscreen_application.h"
 #include "output_file.h"
 #include "output_signals.h"
@@ -13,12 +14,16 @@
 
 #include <QGuiApplication>
 
+#include <new>
+
 namespace {
 
 using namespace zavrelo;
 
 int writePicture(const EncounterMap& map, const MapOptions& options)
 {
+    if (!roomToSpare())
+        throw std::bad_alloc(); // told by runMap
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
     MapPictureOptions picture;
     picture.colouring = options.colouring;

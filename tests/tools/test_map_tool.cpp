@@ -495,6 +495,43 @@ private slots:
         QCOMPARE(snapshot(dir.path()), before);
     }
 
+    // Under a memory limit the largest map is computed, or ends in one line and exit 1: never an
+    // abort from a thread that ran out, never a picture that waits for ever for a thread.
+    void memoryLimits_data()
+    {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<QStringList>("output");
+        for (int megabytes = 1300; megabytes <= 2600; megabytes += 100) {
+            QTest::addRow("summary, %d MB", megabytes) << megabytes << QStringList{};
+            QTest::addRow("table, %d MB", megabytes) << megabytes << QStringList{"--csv", "/dev/null"};
+            QTest::addRow("picture, %d MB", megabytes) << megabytes << QStringList{"--png", "%dir/map.png"};
+        }
+    }
+
+    void memoryLimits()
+    {
+        if (test::addressSanitized)
+            QSKIP("no memory limit can be set under AddressSanitizer");
+        QFETCH(int, megabytes);
+        QFETCH(QStringList, output);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        output.replaceInStrings(QStringLiteral("%dir"), dir.path());
+        const ProgramRun r = inShell(test::memoryLimit(megabytes) + QStringLiteral(" exec \"$0\" \"$@\" >/dev/null"),
+                                     QStringList{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:4096", "--y",
+                                                 "sonda_vel_y=0.2:3:4096", "--ticks", "1", "--threads", "4"}
+                                         + output);
+        if (r.exitCode == 0) {
+            QCOMPARE(r.err, QByteArray());
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        static const QRegularExpression oneLine(
+            "^zavrelo-map: (a map of 4096 x 4096 cells: not enough memory|cannot start 4 threads: [^\n]+)\n$");
+        QVERIFY2(oneLine.match(QString::fromUtf8(r.err)).hasMatch(), r.err.constData());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // Where no file can be made without a name (FAT, a USB stick), the table is written under a
     // temporary name beside the old one; a signal that ends the tool removes it and keeps the old.
     void signalRemovesTheTemporaryFile_data()
