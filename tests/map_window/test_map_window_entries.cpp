@@ -244,6 +244,28 @@ private slots:
         QVERIFY(w->m_mapView->isStale());
     }
 
+    // An axis whose parameter the user has changed since the map keeps the user's range; the
+    // other is centred on the cell.
+    void cellBecomesTheScenarioOfAChangedAxis()
+    {
+        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        const EncounterMap first = *w->map();
+        MapEntries changed = w->m_form->entries();
+        changed.x = axis(Parameter::SondaY, "100", "700", "9");
+        w->m_form->setEntries(changed);
+        w->m_mapView->setSelection(MapCell{1, 1});
+        QTest::mouseClick(w->m_useButton, Qt::LeftButton);
+
+        const MapEntries used = w->m_form->entries();
+        QCOMPARE(used.x, changed.x);
+        QCOMPARE(used.y.parameter, Parameter::PlanetVel);
+        QVERIFY2(std::fabs((used.y.from.toDouble() + used.y.to.toDouble()) / 2 - first.request().y.value(1)) < 0.4,
+                 qPrintable(used.y.from + " " + used.y.to));
+        QCOMPARE(w->m_form->parameterBox(Parameter::SondaX)->text(), QString::fromStdString(first.cellTexts(1, 1)[4]));
+    }
+
 private:
     void expectProblem(EntryField field, const QString& message)
     {

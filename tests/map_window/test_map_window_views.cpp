@@ -22,6 +22,8 @@
 using namespace zavrelo;
 using namespace zavrelo::test;
 
+Q_DECLARE_METATYPE(zavrelo::MapEntries)
+
 namespace {
 
 QPoint centreOf(MapView* view, MapCell cell)
@@ -264,6 +266,39 @@ private slots:
         QCOMPARE(w->m_form->entries(), largeMap());
         QTest::mouseClick(w->m_cancelButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 3, smallMapTimeout);
+    }
+
+    // A map is shown at once only for the very request it was computed for: any one entry
+    // changed alone computes anew, and the held map comes back for the entries it had.
+    void heldMapOnlyForItsOwnRequest_data()
+    {
+        QTest::addColumn<MapEntries>("changed");
+        MapEntries e = roundGrid();
+        e.ticks = "2001";
+        QTest::addRow("tick massimi") << e;
+        e = roundGrid();
+        e.texts[std::size_t(Parameter::SondaVelX)] = "0.5";
+        QTest::addRow("a scenario text") << e;
+        e = roundGrid();
+        e.x.steps = "12";
+        QTest::addRow("x steps") << e;
+        e = roundGrid();
+        e.y.to = "2.9";
+        QTest::addRow("y to") << e;
+    }
+
+    void heldMapOnlyForItsOwnRequest()
+    {
+        QFETCH(MapEntries, changed);
+        w->m_form->setEntries(changed);
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QVERIFY(w->computing());
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        QVERIFY(sameRequest(w->map()->request(), *readEntries(changed).request));
+        w->m_form->setEntries(roundGrid());
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QVERIFY(!w->computing());
+        QVERIFY(sameRequest(w->map()->request(), *readEntries(roundGrid()).request));
     }
 
     // The history drops the views ahead of the current one when a new view is recorded, and
