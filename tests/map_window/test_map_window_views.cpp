@@ -9,6 +9,7 @@
 #include "map_form.h"
 #include "map_view.h"
 #include "view_history.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -266,6 +267,35 @@ private slots:
         QCOMPARE(w->m_form->entries(), largeMap());
         QTest::mouseClick(w->m_cancelButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 3, smallMapTimeout);
+    }
+
+    // A zoom's ends are rounded to a tenth of the new step, short texts that keep the range to
+    // within a tenth of a step, at most 15 decimals.
+    void zoomEndsToATenthOfTheStep_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("fromText");
+        QTest::addColumn<QString>("toText");
+        QTest::addRow("steps of 0.11") << 0.123456 << 1.234567 << "11" << "0.12" << "1.23";
+        QTest::addRow("steps of 2.2") << 12.3456 << 21.0 << "5" << "12.3" << "21";
+        QTest::addRow("negative, steps of 0.49") << -0.98765 << -0.01234 << "3" << "-0.99" << "-0.01";
+        QTest::addRow("steps of 216") << 123.456 << 987.654 << "5" << "123" << "988";
+        QTest::addRow("one unit in the last place") << 400.0 << 400.00000000000006 << "2" << "400" << "400.000000000000057";
+    }
+
+    void zoomEndsToATenthOfTheStep()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QString, steps);
+        QFETCH(QString, fromText);
+        QFETCH(QString, toText);
+        const AxisEntry zoomed = zoomedAxis(axis(Parameter::SondaX, "0", "1000", steps.toLatin1().constData()), from, to);
+        QCOMPARE(zoomed.steps, steps);
+        QCOMPARE(zoomed.from, fromText);
+        QCOMPARE(zoomed.to, toText);
     }
 
     // A map is shown at once only for the very request it was computed for: any one entry
