@@ -4,11 +4,11 @@
 // goes on as it was, and computes the next map.
 
 #include "map_window_fixture.h"
-#include "memory_limit.h"
 
 #include "map_form.h"
 #include "map_job.h"
 #include "map_view.h"
+#include "memory_limit.h"
 #include "memory_room.h"
 
 #include <QApplication>
