@@ -159,8 +159,12 @@ private slots:
             QFile statm(QStringLiteral("/proc/self/statm"));
             QVERIFY(statm.open(QIODevice::ReadOnly));
             const rlim_t taken = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(::sysconf(_SC_PAGESIZE));
+            // Each thread's stack is the stack limit, or 32 MiB where there is none, as glibc makes it.
+            rlimit stack{};
+            QCOMPARE(::getrlimit(RLIMIT_STACK, &stack), 0);
+            const rlim_t stackSize = stack.rlim_cur == RLIM_INFINITY ? rlim_t(32) << 20 : stack.rlim_cur;
             rlimit limited = before;
-            limited.rlim_cur = taken + rlim_t(drawingRoom / 2 + (std::size_t(defaultMapThreads()) << 23));
+            limited.rlim_cur = taken + rlim_t(drawingRoom / 2) + rlim_t(defaultMapThreads()) * (stackSize + 4096);
             QCOMPARE(::setrlimit(RLIMIT_AS, &limited), 0);
             MessageAnswers answers;
             QTest::mouseClick(w.m_computeButton, Qt::LeftButton);
