@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -267,6 +268,34 @@ private slots:
         QCOMPARE(w->m_form->entries(), largeMap());
         QTest::mouseClick(w->m_cancelButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 3, smallMapTimeout);
+    }
+
+    // Zooming into the centre again and again goes on until the values no longer differ, then
+    // says so and stays at the last map, which it draws with its axes' ends.
+    void zoomStopsWhereTheValuesNoLongerDiffer()
+    {
+        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "11"),
+                                      axis(Parameter::SondaY, "0", "800", "11")));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        MapView* view = w->m_mapView;
+        bool refused = false;
+        for (int zoom = 0; zoom < 20 && !refused; ++zoom) {
+            const QPoint centre = view->pictureLayout().plot.center().toPoint();
+            const int computed = done->count();
+            drag(view, centre - QPoint(10, 10), centre + QPoint(10, 10));
+            if (w->computing())
+                QTRY_COMPARE_WITH_TIMEOUT(done->count(), computed + 1, smallMapTimeout);
+            refused = w->statusBar()->currentMessage().startsWith(QStringLiteral("Non si può ingrandire oltre"));
+        }
+        QVERIFY(refused);
+        QVERIFY(w->map()->complete());
+        QVERIFY(!finerThanPrecision(w->map()->request().x));
+        QVERIFY(!finerThanPrecision(w->map()->request().y));
+        const Axis& x = w->map()->request().x;
+        const Axis& y = w->map()->request().y;
+        QVERIFY(std::min(std::fabs(x.to - x.from), std::fabs(y.to - y.from)) < 1e-9);
+        QVERIFY(!view->grab().toImage().isNull());
     }
 
     // A zoom's ends are rounded to a tenth of the new step, short texts that keep the range to
