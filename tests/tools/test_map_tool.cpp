@@ -16,6 +16,7 @@
 #include "write_failures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -530,6 +531,40 @@ private slots:
             "^zavrelo-map: (a map of 4096 x 4096 cells: not enough memory|cannot start 4 threads: [^\n]+)\n$");
         QVERIFY2(oneLine.match(QString::fromUtf8(r.err)).hasMatch(), r.err.constData());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A table written while memory runs out replaces the old one only when it is whole.
+    void memoryLimitsKeepTheOldTable()
+    {
+        if (test::addressSanitized)
+            QSKIP("no memory limit can be set under AddressSanitizer");
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString table = dir.filePath(QStringLiteral("map.csv"));
+        const QStringList args{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:512", "--y", "sonda_vel_y=0.2:3:512",
+                               "--ticks", "1", "--threads", "4", "--csv", table};
+        QCOMPARE(map(args).exitCode, 0);
+        const qint64 whole = QFileInfo(table).size();
+        static const QRegularExpression oneLine(
+            "^zavrelo-map: (a map of 512 x 512 cells: not enough memory|cannot start 4 threads: [^\n]+)\n$");
+        for (int megabytes = 80; megabytes <= 260; megabytes += 4) {
+            QFile old(table);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
+            old.close();
+            const ProgramRun r = inShell(test::memoryLimit(megabytes) + QStringLiteral(" exec \"$0\" \"$@\""), args);
+            const QByteArray limit = QByteArray::number(megabytes) + " MB: ";
+            QVERIFY2(r.exitCode == 0 || r.exitCode == 1, limit + r.err);
+            if (r.exitCode == 0) {
+                QVERIFY2(r.err.isEmpty(), limit + r.err);
+                QCOMPARE(QFileInfo(table).size(), whole);
+            } else {
+                QVERIFY2(oneLine.match(QString::fromUtf8(r.err)).hasMatch(), limit + r.err);
+                QVERIFY(old.open(QIODevice::ReadOnly));
+                QCOMPARE(old.readAll(), QByteArray("an old table\n"));
+                old.close();
+            }
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"map.csv"});
+        }
     }
 
     // Where no file can be made without a name (FAT, a USB stick), the table is written under a
