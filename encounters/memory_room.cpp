@@ -5,6 +5,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace zavrelo {
 
@@ -20,6 +23,13 @@ bool roomToSpare(std::size_t bytes)
     (void)bytes;
 #endif
     return true;
+}
+
+void shareMallocArenas()
+{
+#if defined(__GLIBC__)
+    ::mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 } // namespace zavrelo

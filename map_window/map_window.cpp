@@ -85,6 +85,7 @@ MapWindow::MapWindow(QWidget* parent)
     , m_settings(openMapSettings())
     , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
 {
+    shareMallocArenas(); // this window draws while its map is computed
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
     setMinimumSize(smallestSize);
