@@ -22,9 +22,12 @@ int main(int argc, char** argv)
     // Qt sees only the program's name: a parameter text might read as one of its own options.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    // From here Qt opens the display: for the scale that fits its screen, then for the window.
+    zavrelo::DisplayOpening opening(zavrelo::programName);
     if (start.scale)
         zavrelo::setWindowScale(*start.scale, qtArgc, qtArgv);
     QApplication app(qtArgc, qtArgv);
+    opening.opened();
     QTranslator qtTexts;
     zavrelo::setUpApplication(qtTexts);
 

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "program_command_line.h"
+#include "quoted_text.h"
 
 namespace zavrelo {
 
@@ -16,7 +17,7 @@ std::optional<int> readMapWindowCommandLine(int argc, const char* const* argv)
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return answered;
     if (!commandLine.texts().empty())
-        return commandLine.badUsage("unexpected argument '" + commandLine.texts().front() + "'");
+        return commandLine.badUsage("unexpected argument " + quotedValue(commandLine.texts().front()));
     return std::nullopt;
 }
 

@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     // Qt sees only the program's name, as the command line has nothing more for it.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    zavrelo::DisplayOpening opening(zavrelo::mapWindowProgramName);
     QApplication app(qtArgc, qtArgv);
+    opening.opened();
     QTranslator qtTexts;
     // The animation's look and texts, under the map's own name and desktop entry.
     zavrelo::setUpApplication(qtTexts);

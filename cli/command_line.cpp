@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include "number_text.h"
+#include "quoted_text.h"
 #include "standard_output.h"
 #include "version.h"
 
@@ -106,8 +107,8 @@ std::optional<int> CommandLine::read(int argc, const char* const* argv)
         }
         for (const QString& option : options)
             if (isOption(option) && nameOf(option) == unknown.front())
-                return badUsage("unknown option '" + toBytes(option.section(u'=', 0, 0)) + "'");
-        return badUsage("unknown option '" + toBytes(unknown.front()) + "'");
+                return badUsage("unknown option " + quotedValue(toBytes(option.section(u'=', 0, 0))));
+        return badUsage("unknown option " + quotedValue(toBytes(unknown.front())));
     }
 
     // An option given twice is a mistake to name, not a choice between its values.

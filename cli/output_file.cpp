@@ -2,6 +2,9 @@
 
 #include "output_file.h"
 
+#include "output_signals.h"
+#include "quoted_text.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QSaveFile>
@@ -24,6 +27,7 @@ std::string writeReplacing(const Producer& produce, const QString& fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString().toStdString();
+    const PendingFile pending(file.handle());
     if (!produce(file)) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
@@ -88,6 +92,11 @@ void startWriteback(QIODevice& device, qint64 from, qint64 to)
 }
 
 } // namespace
+
+std::string cannotWrite(const std::string& fileName)
+{
+    return fileName == "-" ? std::string("cannot write to standard output") : "cannot write " + quotedValue(fileName);
+}
 
 bool writeAll(QIODevice& device, std::string_view bytes)
 {

@@ -19,6 +19,9 @@ namespace zavrelo {
 // failed ("No space left on device").
 std::string writeOutputFile(const std::string& fileName, const std::function<bool(QIODevice&)>& produce);
 
+// "cannot write 'FILE'", or "cannot write to standard output" for "-": how a failed write begins.
+std::string cannotWrite(const std::string& fileName);
+
 // Writes all the bytes into an unbuffered device, again after a write cut short (a full disk, a
 // file size limit), which then fails and leaves the reason in the device's errorString().
 bool writeAll(QIODevice& device, std::string_view bytes);

@@ -3,6 +3,7 @@
 #include "scale_argument.h"
 
 #include "command_line.h"
+#include "quoted_text.h"
 #include "window_scale.h"
 
 #include <charconv>
@@ -45,7 +46,7 @@ ScaleArgument scaleArgument(const CommandLine& commandLine)
     const std::string value = commandLine.value(scaleName);
     if (const std::optional<WindowScale> scale = readWindowScale(value))
         return {scale, {}};
-    return {std::nullopt, "--scale takes 1 to 4 in steps of 0.25, or fit, not '" + value + "'"};
+    return {std::nullopt, "--scale takes 1 to 4 in steps of 0.25, or fit, not " + quotedValue(value)};
 }
 
 } // namespace zavrelo

@@ -2,6 +2,8 @@
 
 #include "standard_output.h"
 
+#include "output_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,7 +36,7 @@ int StandardOutput::finish()
         m_error = lastError();
     if (m_error == 0)
         return 0;
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", m_program.c_str(), std::strerror(m_error));
+    std::fprintf(stderr, "%s: %s: %s\n", m_program.c_str(), cannotWrite("-").c_str(), std::strerror(m_error));
     return 1;
 }
 

@@ -2,17 +2,16 @@
 
 #include "axis.h"
 
-#include "parameters.h"
-
 #include "decimal_text.h"
+#include "parameters.h"
+#include "quoted_text.h"
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace zavrelo {
 namespace {
-
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 std::string parameterNames()
 {
@@ -56,6 +55,21 @@ std::string stepsProblem(std::string_view name)
 
 double Axis::value(int i) const { return from + (double(i) * (to - from)) / double(steps - 1); }
 
+bool finerThanPrecision(const Axis& axis)
+{
+    RunState state;
+    double previous = 0.0;
+    for (int i = 0; i < axis.steps; ++i) {
+        setParameter(state, axis.parameter, axis.value(i));
+        const double held = parameterValue(state, axis.parameter);
+        // Singles beyond their range are held at the largest single: out of scale, not too close.
+        if (i > 0 && held == previous && std::fabs(held) < std::numeric_limits<float>::max())
+            return true;
+        previous = held;
+    }
+    return false;
+}
+
 std::string axisProblem(const Axis& axis)
 {
     const std::string_view name = parameterInfo(axis.parameter).name;
@@ -68,19 +82,22 @@ std::string axisProblem(const Axis& axis)
     // The largest step product is the last value's; beyond it the values would overflow.
     if (!std::isfinite(double(axis.steps - 1) * (axis.to - axis.from)))
         return std::string(name) + ": the range from FROM to TO is too wide";
+    if (finerThanPrecision(axis))
+        return std::string(name) + ": the range from FROM to TO is too narrow for " + std::to_string(axis.steps)
+            + " different values";
     return {};
 }
 
 AxisParse parseAxis(std::string_view text)
 {
-    const std::string form = "expected NAME=FROM:TO:STEPS, got " + quoted(text);
+    const std::string form = "expected NAME=FROM:TO:STEPS, got " + quotedValue(text);
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
         return {std::nullopt, form};
     const std::string_view name = text.substr(0, equals);
     const std::optional<Parameter> parameter = parameterNamed(name);
     if (!parameter)
-        return {std::nullopt, "unknown parameter " + quoted(name) + " (one of " + parameterNames() + ")"};
+        return {std::nullopt, "unknown parameter " + quotedValue(name) + " (one of " + parameterNames() + ")"};
 
     const std::string_view range = text.substr(equals + 1);
     const std::size_t colon1 = range.find(':');
@@ -93,13 +110,13 @@ AxisParse parseAxis(std::string_view text)
 
     const std::optional<double> from = readNumber(fromText);
     if (!from)
-        return {std::nullopt, std::string(name) + ": FROM is not a finite number: " + quoted(fromText)};
+        return {std::nullopt, std::string(name) + ": FROM is not a finite number: " + quotedValue(fromText)};
     const std::optional<double> to = readNumber(toText);
     if (!to)
-        return {std::nullopt, std::string(name) + ": TO is not a finite number: " + quoted(toText)};
+        return {std::nullopt, std::string(name) + ": TO is not a finite number: " + quotedValue(toText)};
     const std::optional<int> steps = readSteps(stepsText);
     if (!steps)
-        return {std::nullopt, stepsProblem(name) + ", got " + quoted(stepsText)};
+        return {std::nullopt, stepsProblem(name) + ", got " + quotedValue(stepsText)};
 
     const Axis axis{*parameter, *from, *to, *steps};
     std::string problem = axisProblem(axis);

@@ -26,8 +26,14 @@ struct Axis {
     double value(int i) const;
 };
 
+// Whether two neighbouring values of the axis are one value as the parameter holds it (in single
+// or double): the range is narrower than the values' precision. Singles held at the largest
+// single, beyond their range, are not counted.
+bool finerThanPrecision(const Axis& axis);
+
 // What is wrong with an axis, in one line naming the parameter; empty when it is usable.
-// FROM and TO must be finite and differ, STEPS lie in 2..4096, and every value be finite.
+// FROM and TO must be finite and differ, STEPS lie in 2..4096, every value be finite and each
+// differ from the next as the parameter holds it.
 std::string axisProblem(const Axis& axis);
 
 // An axis from "NAME=FROM:TO:STEPS": NAME one of the parameter names, FROM and TO decimal numbers

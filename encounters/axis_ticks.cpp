@@ -24,11 +24,19 @@ AxisTicks axisTicks(double lo, double hi, int count)
         if (ticks.step >= raw)
             break;
     }
-    // Whole multiples, so that 0 is exactly 0 and no rounding drift creeps in.
+    // Whole multiples, so that 0 is exactly 0 and no rounding drift creeps in. They are counted,
+    // not stepped through: past 2^53 a multiple plus one is the same double, and a span of a few
+    // units in the last place gives no round numbers at all, only its ends.
     const double first = std::ceil(lo / ticks.step - 1e-9);
     const double last = std::floor(hi / ticks.step + 1e-9);
-    for (double k = first; k <= last; ++k)
-        ticks.values.push_back(k * ticks.step);
+    const double gaps = last - first;
+    if (!(gaps >= 0.0 && gaps <= 2.0 * count + 2.0) || first + gaps + 1.0 == first + gaps) {
+        ticks.values = {lo, hi};
+        ticks.step = span;
+        return ticks;
+    }
+    for (int k = 0; k <= int(gaps); ++k)
+        ticks.values.push_back((first + k) * ticks.step);
     return ticks;
 }
 

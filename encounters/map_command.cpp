@@ -2,6 +2,8 @@
 
 #include "map_command.h"
 
+#include "quoted_text.h"
+
 namespace zavrelo {
 namespace {
 
@@ -68,10 +70,14 @@ std::optional<MapOptions> readMapOptions(const CommandValues& values, int defaul
         const std::string what = values.valueOf(mapOption::colour);
         const std::optional<MapColouring> colouring = colouringNamed(what);
         if (!colouring) {
-            error = "--colour wants gain, closest, time or turn, not '" + what + "'";
+            error = "--colour wants gain, closest, time or turn, not " + quotedValue(what);
             return std::nullopt;
         }
         options.colouring = *colouring;
+        if (options.pngFile.empty()) {
+            error = "--colour chooses the picture's colours: it needs --png";
+            return std::nullopt;
+        }
     }
     if (std::string problem = sameFileProblem(
             {{std::string(mapOption::csv), options.csvFile}, {std::string(mapOption::png), options.pngFile}});

@@ -5,6 +5,7 @@
 #include "encounter_lanes.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
@@ -45,6 +46,30 @@ MapComputation::~MapComputation()
 
 void MapComputation::work()
 {
+    try {
+        computeRows();
+    } catch (const std::bad_alloc&) {
+        // A row, or what a callback makes of it, did not fit in memory: the computation ends as
+        // cancelled, and says why.
+        m_outOfMemory.store(true, std::memory_order_relaxed);
+        m_stop.request_stop();
+    }
+
+    bool last = false;
+    {
+        std::lock_guard lock(m_mutex);
+        last = --m_running == 0;
+    }
+    if (last) {
+        // Notified before the callback, so that a waiter does not depend on it.
+        m_ended.notify_all();
+        if (m_callbacks.finished)
+            m_callbacks.finished();
+    }
+}
+
+void MapComputation::computeRows()
+{
     const MapRequest& request = m_map.request();
     const EncounterOptions options{request.ticks, true, &m_cancel};
     std::vector<RunState> states(static_cast<std::size_t>(m_map.columns()));
@@ -68,18 +93,6 @@ void MapComputation::work()
             m_map.rowFilled(y);
         if (m_callbacks.rowDone)
             m_callbacks.rowDone(y, row);
-    }
-
-    bool last = false;
-    {
-        std::lock_guard lock(m_mutex);
-        last = --m_running == 0;
-    }
-    if (last) {
-        // Notified before the callback, so that a waiter does not depend on it.
-        m_ended.notify_all();
-        if (m_callbacks.finished)
-            m_callbacks.finished();
     }
 }
 
@@ -123,6 +136,8 @@ EncounterMap computeMap(const MapRequest& request, int threads)
 {
     MapComputation computation(request, threads);
     computation.wait();
+    if (computation.outOfMemory())
+        throw std::bad_alloc();
     return computation.takeResult();
 }
 

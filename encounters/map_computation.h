@@ -29,7 +29,8 @@ class MapComputation {
 public:
     struct Callbacks {
         // After each row is computed, on the thread that computed it, possibly on several threads
-        // at once: the row and its cells (valid during the call only).
+        // at once: the row and its cells (valid during the call only). A std::bad_alloc from it ends
+        // the computation as outOfMemory.
         std::function<void(int row, std::span<const Encounter> cells)> rowDone;
         // Once, on the last thread to end, when the computation has finished or been cancelled:
         // finished() and result() already hold, while wait() may return before this has run.
@@ -49,6 +50,8 @@ public:
 
     void cancel();
     bool cancelled() const;
+    // The computation ended, as cancelled, for want of memory in a row or in rowDone.
+    bool outOfMemory() const { return m_outOfMemory.load(std::memory_order_relaxed); }
     bool finished() const;
     void wait() const;
     // Waits at most `timeout`; true when the computation has finished.
@@ -66,6 +69,7 @@ public:
 
 private:
     void work();
+    void computeRows();
 
     EncounterMap m_map;
     Callbacks m_callbacks;
@@ -73,13 +77,14 @@ private:
     std::atomic<int> m_nextRow{0};
     std::atomic<std::uint64_t> m_cellsDone{0};
     std::atomic<std::uint64_t> m_ticksRun{0};
+    std::atomic<bool> m_outOfMemory{false};
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_ended;
     int m_running = 0;                   // threads still working, under m_mutex
     std::vector<std::jthread> m_threads; // last, so that they are joined before the rest goes
 };
 
-// Computes a whole map on `threads` threads and returns it.
+// Computes a whole map on `threads` threads and returns it; std::bad_alloc when memory ran out.
 EncounterMap computeMap(const MapRequest& request, int threads = defaultMapThreads());
 
 } // namespace zavrelo

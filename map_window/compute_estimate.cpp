@@ -2,6 +2,7 @@
 
 #include "compute_estimate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zavrelo {
@@ -18,7 +19,9 @@ std::optional<double> measuredRate(std::uint64_t cells, int ticks, std::chrono::
 
 std::chrono::milliseconds estimatedTime(const MapRequest& request, double msPerCellTick)
 {
-    return std::chrono::milliseconds(std::llround(mapWork(request) * msPerCellTick));
+    // Beyond a year the estimate says only that it is long; llround would overflow.
+    constexpr double longest = 365.0 * 24 * 3600 * 1000;
+    return std::chrono::milliseconds(std::llround(std::min(mapWork(request) * msPerCellTick, longest)));
 }
 
 } // namespace zavrelo

@@ -89,7 +89,9 @@ public:
             return std::nullopt;
         }
         if (!axisProblem(axis).empty()) {
-            problem(to, QStringLiteral("intervallo troppo ampio"));
+            problem(to, finerThanPrecision(axis)
+                            ? QStringLiteral("intervallo troppo stretto per %1 valori diversi").arg(axis.steps)
+                            : QStringLiteral("intervallo troppo ampio"));
             return std::nullopt;
         }
         return axis;

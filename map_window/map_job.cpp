@@ -2,6 +2,8 @@
 
 #include "map_job.h"
 
+#include <new>
+
 namespace zavrelo {
 
 MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), m_map(request)
@@ -49,8 +51,14 @@ void MapJob::takeRows()
     }
     if (rows.empty())
         return;
-    for (const auto& [row, cells] : rows)
-        m_map.setRow(row, cells);
+    try {
+        for (const auto& [row, cells] : rows)
+            m_map.setRow(row, cells);
+    } catch (const std::bad_alloc&) {
+        // A row's counts did not fit: the rows that arrived stay, the computation stops.
+        m_outOfMemory = true;
+        m_computation->cancel();
+    }
     emit rowsArrived();
 }
 

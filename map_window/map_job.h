@@ -32,6 +32,8 @@ public:
 
     void cancel();
     bool wasCancelled() const { return m_computation->cancelled(); }
+    // The computation stopped, as cancelled, for want of memory: in a row, or here as it arrived.
+    bool outOfMemory() const { return m_outOfMemory || m_computation->outOfMemory(); }
     // True once done() has been emitted: every row has arrived, or the computation was cancelled.
     bool isDone() const { return m_done; }
 
@@ -53,6 +55,7 @@ private:
     Clock::time_point m_start = Clock::now();
     Clock::time_point m_end;
     bool m_done = false;
+    bool m_outOfMemory = false;
 
     std::mutex m_mutex;
     std::vector<std::pair<int, std::vector<Encounter>>> m_pending; // under m_mutex

@@ -8,6 +8,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zavrelo {
@@ -62,6 +63,7 @@ void saveMapSettings(QSettings& s, const MapWindowSettings& values)
     s.setValue(QStringLiteral("files/folder"), values.folder);
     s.setValue(QStringLiteral("window/zoom"), values.zoomStep);
     s.setValue(QStringLiteral("speed/msPerCellTick"), values.msPerCellTick);
+    s.setValue(QStringLiteral("speed/computing"), values.computing);
 }
 
 MapWindowSettings loadMapSettings(const QSettings& s)
@@ -82,7 +84,8 @@ MapWindowSettings loadMapSettings(const QSettings& s)
     values.zoomStep = zoomStepWithin(s.value(QStringLiteral("window/zoom"), 0).toInt());
     bool read = false;
     const double rate = s.value(QStringLiteral("speed/msPerCellTick")).toDouble(&read);
-    values.msPerCellTick = read && std::isfinite(rate) && rate > 0 ? rate : 0;
+    values.msPerCellTick = read && std::isfinite(rate) && rate > 0 ? std::clamp(rate, fastestRate, slowestRate) : 0;
+    values.computing = s.value(QStringLiteral("speed/computing"), false).toBool();
     return values;
 }
 

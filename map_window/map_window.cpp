@@ -13,6 +13,7 @@
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
+#include "memory_room.h"
 #include "progress_display.h"
 #include "status_texts.h"
 #include "text_size.h"
@@ -58,6 +59,14 @@ QSize firstSize()
     return screen ? wanted.boundedTo(screen->availableSize() * 0.95) : wanted;
 }
 
+// The screen's room for the window, which a saved geometry may no longer fit (another screen, a
+// file edited by hand).
+QRect availableRoom(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 // The chart names the preset only for the preset's own encounter.
 ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 {
@@ -76,6 +85,7 @@ MapWindow::MapWindow(QWidget* parent)
     , m_settings(openMapSettings())
     , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
 {
+    shareMallocArenas(); // this window draws while its map is computed
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
     setMinimumSize(smallestSize);
@@ -116,12 +126,30 @@ MapWindow::MapWindow(QWidget* parent)
     m_folder = saved.folder;
     m_msPerCellTick = saved.msPerCellTick;
     setZoomStep(saved.zoomStep);
-    if (!restoreGeometry(saved.geometry))
+    if (restoreGeometry(saved.geometry))
+        fitToScreen();
+    else
         resize(firstSize());
     m_userShare = m_splitter->restoreState(saved.splitter);
     m_form->setEntries(saved.entries);
     m_mapView->setFocus();
-    computeOnStartUp();
+    computeOnStartUp(saved.computing);
+}
+
+// A saved size larger than the screen is cut to it, and a window off the screen moved onto it.
+void MapWindow::fitToScreen()
+{
+    const QRect room = availableRoom(*this);
+    if (room.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+    QRect placed(pos(), frameGeometry().size().boundedTo(room.size()));
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    move(placed.topLeft());
 }
 
 MapWindow::~MapWindow()
@@ -243,7 +271,8 @@ bool MapWindow::computing() const { return m_job && !m_job->isDone() && !m_job->
 
 void MapWindow::saveSettings()
 {
-    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder, m_zoomStep, m_msPerCellTick});
+    saveMapSettings(*m_settings, {m_form->entries(), saveGeometry(), m_splitter->saveState(), m_folder, m_zoomStep,
+                                  m_msPerCellTick, computing()});
     m_settings->sync();
 }
 
@@ -286,10 +315,11 @@ void MapWindow::setJobStart(JobStart start) { m_jobStart = std::move(start); }
 // the window as it was, and says why.
 void MapWindow::start(const MapRequest& request)
 {
-    saveSettings();
     std::unique_ptr<MapJob> job;
     try {
         job = m_jobStart(request);
+        if (!roomToSpare())
+            throw std::bad_alloc(); // the map fits, but not its drawing: the window would hang
     } catch (const std::bad_alloc&) {
         const std::uint64_t cells = std::uint64_t(request.x.steps) * std::uint64_t(request.y.steps);
         showStartFailure(QStringLiteral("Non c'è abbastanza memoria per i suoi %1 incontri.")
@@ -313,6 +343,8 @@ void MapWindow::start(const MapRequest& request)
     m_progressTimer->start();
     m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
     updateButtons();
+    // Only entries whose map has started are kept, marked as being computed until it ends.
+    saveSettings();
 }
 
 void MapWindow::showStartFailure(const QString& reason)
@@ -362,8 +394,13 @@ void MapWindow::finishComputation()
     const QLocale locale;
     showProgress();
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
-    if (!m_job->wasCancelled())
-        m_held.keep(m_job->map(), m_job->elapsed());
+    if (!m_job->wasCancelled()) {
+        try {
+            m_held.keep(m_job->map(), m_job->elapsed());
+        } catch (const std::bad_alloc&) {
+            // Only a copy for going back to it later: the map stays shown.
+        }
+    }
     if (std::exchange(m_saveWhenDone, false) && !m_job->wasCancelled())
         QTimer::singleShot(0, this, &MapWindow::saveMap);
     if (const std::optional<double> rate = measuredRate(m_job->cellsDone(), m_job->map().request().ticks, m_job->elapsed()))
@@ -371,6 +408,11 @@ void MapWindow::finishComputation()
     describeHoveredCell(m_mapView->hoveredCell());
     showSelection();
     updateButtons();
+    saveSettings();
+    if (m_job->outOfMemory())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Il calcolo della mappa si è fermato: non c'è abbastanza memoria.\n\n"
+                                            "La parte già calcolata resta nella finestra."));
     emit computationDone();
 }
 
@@ -421,6 +463,10 @@ void MapWindow::selectBestCell()
 
 void MapWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_saveWhenDone && computing() && !closeWithSaveWaiting()) {
+        event->ignore();
+        return;
+    }
     if (m_job)
         m_job->cancel();
     saveSettings();

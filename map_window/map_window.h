@@ -132,7 +132,9 @@ private:
     // Dims the map when the form no longer matches it, and computes the new one on its own when
     // the last rate measured says it is quick.
     void followForm();
-    void computeOnStartUp();
+    // Computes the remembered map when it is quick, unless the last run ended while computing.
+    void computeOnStartUp(bool endedComputing);
+    void fitToScreen();
     void updateButtons();
     void showSelection();
 
@@ -145,6 +147,8 @@ private:
     void saveMap();
     // Asks whether to wait for the end or save what is done; true to save now.
     bool saveWhileComputing();
+    // Closing while a map waits to be saved at its end asks first; true to close.
+    bool closeWithSaveWaiting();
     void saveChart();
     void saveWorksheet();
     void takeRows();

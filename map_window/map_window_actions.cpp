@@ -122,6 +122,29 @@ bool MapWindow::saveWhileComputing()
     return box.clickedButton() == now || box.clickedButton() == wait;
 }
 
+bool MapWindow::closeWithSaveWaiting()
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("La mappa sarà salvata alla fine del calcolo, che non è ancora finito."),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Si può aspettare la fine del calcolo, salvare subito la parte già calcolata "
+                                          "e chiudere, oppure chiudere senza salvare."));
+    QPushButton* wait = box.addButton(QStringLiteral("Aspetta la fine"), QMessageBox::RejectRole);
+    QPushButton* now = box.addButton(QStringLiteral("Salva la parte calcolata"), QMessageBox::ActionRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Chiudi senza salvare"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(wait);
+    box.setEscapeButton(wait);
+    box.exec();
+    if (box.clickedButton() == now) {
+        // Stopped first, so that what is saved is what the window shows as it closes.
+        if (computing())
+            m_job->cancel();
+        saveMap();
+        return true;
+    }
+    return box.clickedButton() == discard;
+}
+
 void MapWindow::saveMap()
 {
     if (!map())

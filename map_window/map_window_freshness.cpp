@@ -28,10 +28,17 @@ void MapWindow::followForm()
 }
 
 // Without a rate measured yet, the default map is taken to be quick enough.
-void MapWindow::computeOnStartUp()
+void MapWindow::computeOnStartUp(bool endedComputing)
 {
     if (!m_reading.request)
         return;
+    if (endedComputing) {
+        const QString why = QStringLiteral("L'ultima volta il programma si è chiuso durante il calcolo di questa mappa: "
+                                           "premere «Calcola» per calcolarla.");
+        m_mapView->setPlaceholder(why);
+        m_summaryLabel->setText(why);
+        return;
+    }
     const bool quick = m_msPerCellTick > 0 ? estimatedTime(*m_reading.request, m_msPerCellTick) < startUpLimit
                                            : mapWork(*m_reading.request) <= mapWork(*readEntries(defaultEntries()).request);
     if (quick) {

@@ -3,14 +3,51 @@
 #include "command_values.h"
 
 #include "presets.h"
+#include "quoted_text.h"
+
+#include <sys/stat.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace zavrelo {
 namespace {
 
 ScenarioArguments failure(std::string error) { return {std::nullopt, std::move(error), {}}; }
+
+// The file a name will reach: its folder resolved, links and "." and ".." followed, and the last
+// part as given; the name itself where the folder does not exist.
+std::string resolvedName(const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash == 0 ? 1 : slash);
+    const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (resolved == nullptr)
+        return name;
+    std::string path = resolved;
+    std::free(resolved);
+    return path + "/" + last;
+}
+
+// One file under two names: the same device and inode for files that exist ("out.png" and a link
+// to it), the same resolved name for those still to be made ("out.png" and "./out.png"). "-" is
+// standard output, the same only as itself.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    if (a == "-" || b == "-")
+        return false;
+    struct stat first {};
+    struct stat second {};
+    const bool firstExists = ::stat(a.c_str(), &first) == 0;
+    const bool secondExists = ::stat(b.c_str(), &second) == 0;
+    if (firstExists || secondExists)
+        return firstExists && secondExists && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return resolvedName(a) == resolvedName(b);
+}
 
 } // namespace
 
@@ -25,7 +62,7 @@ std::optional<long> wholeNumberValue(const CommandValues& values, std::string_vi
     const bool everyWholeNumber = least == 0 && most == std::numeric_limits<long>::max();
     error = "--" + std::string(name) + " wants a whole number of " + what
         + (everyWholeNumber ? std::string() : " from " + std::to_string(least) + " to " + std::to_string(most))
-        + ", not '" + text + "'";
+        + ", not " + quotedValue(text);
     return std::nullopt;
 }
 
@@ -45,7 +82,7 @@ std::string sameFileProblem(const std::vector<std::pair<std::string, std::string
 {
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i + 1; j < files.size(); ++j)
-            if (!files[i].second.empty() && files[i].second == files[j].second)
+            if (!files[i].second.empty() && !files[j].second.empty() && sameFile(files[i].second, files[j].second))
                 return "--" + files[i].first + " and --" + files[j].first + " name the same file";
     return {};
 }
@@ -60,7 +97,7 @@ ScenarioArguments scenarioArguments(const CommandValues& values, bool required)
         for (const Preset& preset : presets())
             if (preset.title == title)
                 return {presetTexts(preset), {}, title};
-        return failure("unknown preset '" + title + "'");
+        return failure("unknown preset " + quotedValue(title));
     }
     if (texts.empty() && !required)
         return {};

@@ -6,12 +6,15 @@
 #include "version.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 
 #include <cstring>
+
+#include <unistd.h>
 
 namespace zavrelo {
 
@@ -24,9 +27,16 @@ std::string writePng(const QImage& image, const std::string& fileName)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         return writer.errorString().toStdString();
-    return writeOutputFile(fileName, [&png](QIODevice& file) {
+    const auto produce = [&png](QIODevice& file) {
         return writeAll(file, std::string_view(png.constData(), std::size_t(png.size())));
-    });
+    };
+    if (fileName == "-") {
+        QFile out;
+        if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return out.errorString().toStdString();
+        return produce(out) ? std::string() : out.errorString().toStdString();
+    }
+    return writeOutputFile(fileName, produce);
 }
 
 namespace {

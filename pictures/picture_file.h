@@ -16,7 +16,7 @@ namespace zavrelo {
 
 // Writes the image as a PNG into the file these bytes name, as writeOutputFile writes a result:
 // an existing file is replaced only by a complete new one. Returns an empty text, or the reason
-// it failed ("No space left on device").
+// it failed ("No space left on device"). "-" is standard output.
 std::string writePng(const QImage& image, const std::string& fileName);
 
 // Draws A4 pages with `draw` on a PDF writer titled `title` and writes them into the file as

@@ -36,7 +36,7 @@ public:
                                    .arg(maxEncounterTicks)},
             {mapOption::threads, QStringLiteral("Computes on N threads (one per core: %1).").arg(defaultMapThreads())},
             {mapOption::csv, QStringLiteral("Writes one CSV row per cell into FILE (- for standard output).")},
-            {mapOption::png, QStringLiteral("Draws the map as a PNG picture into FILE.")},
+            {mapOption::png, QStringLiteral("Draws the map as a PNG picture into FILE (- for standard output).")},
             {mapOption::colour,
              QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
                             "units), time (the ticks in the sphere) or turn (a fly-by's turn in degrees, "

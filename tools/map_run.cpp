@@ -10,6 +10,7 @@
 #include "output_file.h"
 #include "standard_output.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <new>
@@ -29,10 +30,14 @@ int writeCsv(MapCsvStream& stream, const std::string& fileName, MapComputation& 
         stream.writeAll([&out](std::string_view piece) { return out.write(piece); });
         status = out.finish();
     } else {
-        const std::string reason = writeOutputFile(fileName, [&stream](QIODevice& device) {
-            return stream.writeAll([&device](std::string_view piece) { return writeAll(device, piece); });
+        // A table cut short by a want of memory does not replace the old one; runMap tells why.
+        const std::string reason = writeOutputFile(fileName, [&stream, &computation](QIODevice& device) {
+            return stream.writeAll([&device](std::string_view piece) { return writeAll(device, piece); })
+                && !computation.outOfMemory();
         });
-        status = reason.empty() ? 0 : mapFailure("cannot write '" + fileName + "'", reason);
+        if (computation.outOfMemory())
+            return 1;
+        status = reason.empty() ? 0 : mapFailure(cannotWrite(fileName), reason);
     }
     if (status != 0 && !picture)
         computation.cancel();
@@ -60,13 +65,23 @@ int writeResults(const MapOptions& options, const MapPictureWriter& drawPicture)
         callbacks.finished = [&stream] { stream.finish(); };
     MapComputation computation(options.request, options.threads, callbacks);
     int status = 0;
+    std::atomic<bool> writerOutOfMemory{false};
     {
         // The table is written by a thread of its own while the map is computed and its progress shown.
         std::jthread writer;
         if (table)
-            writer = std::jthread([&] { status |= writeCsv(stream, options.csvFile, computation, picture); });
+            writer = std::jthread([&] {
+                try {
+                    status |= writeCsv(stream, options.csvFile, computation, picture);
+                } catch (const std::bad_alloc&) {
+                    writerOutOfMemory = true;
+                    computation.cancel();
+                }
+            });
         waitShowingProgress(computation, started);
     }
+    if (computation.outOfMemory() || writerOutOfMemory)
+        throw std::bad_alloc(); // told by runMap
     const EncounterMap& map = computation.result();
 
     if (!table && !picture) {

@@ -30,7 +30,7 @@ public:
                                      QStringLiteral("N")));
         addOption(QCommandLineOption(armedName, QStringLiteral("Prints the armed run state instead.")));
         addOption(QCommandLineOption(
-            pngName, QStringLiteral("Plays the run in the window, offscreen, and saves its plot view as a PNG instead."),
+            pngName, QStringLiteral("Plays the run in the window, offscreen, and saves its plot view as a PNG instead (- for standard output)."),
             QStringLiteral("FILE")));
         addOption(QCommandLineOption(
             windowName,

@@ -6,10 +6,12 @@
 
 #include "map_options.h"
 #include "map_run.h"
+#include "output_signals.h"
 #include "picture_helper.h"
 
 int main(int argc, char** argv)
 {
+    zavrelo::handleOutputSignals();
     using namespace zavrelo;
     const MapStart start = readMapCommandLine(argc, argv);
     if (start.exitStatus)

@@ -6,10 +6,15 @@
 
 #include "map_picture.h"
 #include "map_run.h"
+#include "memory_room.h"
 #include "offscreen_application.h"
+#include "output_file.h"
+#include "output_signals.h"
 #include "picture_file.h"
 
 #include <QGuiApplication>
+
+#include <new>
 
 namespace {
 
@@ -17,17 +22,20 @@ using namespace zavrelo;
 
 int writePicture(const EncounterMap& map, const MapOptions& options)
 {
+    if (!roomToSpare())
+        throw std::bad_alloc(); // told by runMap
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
     MapPictureOptions picture;
     picture.colouring = options.colouring;
     const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), options.pngFile);
-    return reason.empty() ? 0 : mapFailure("cannot write '" + options.pngFile + "'", reason);
+    return reason.empty() ? 0 : mapFailure(cannotWrite(options.pngFile), reason);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zavrelo::handleOutputSignals();
     const MapStart start = readMapCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;

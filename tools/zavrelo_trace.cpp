@@ -4,6 +4,7 @@
 // --window, --chart, --vectors and --worksheet hand the run to zavrelo-trace-picture.
 
 #include "design_size.h"
+#include "output_signals.h"
 #include "parameters.h"
 #include "picture_helper.h"
 #include "standard_output.h"
@@ -59,6 +60,7 @@ int printTrace(RunState& state, long ticks)
 
 int main(int argc, char** argv)
 {
+    zavrelo::handleOutputSignals();
     const TraceStart start = readTraceCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;

@@ -7,6 +7,8 @@
 
 #include "chart_picture.h"
 #include "offscreen_application.h"
+#include "output_file.h"
+#include "output_signals.h"
 #include "plot_picture.h"
 #include "worksheet_picture.h"
 
@@ -16,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    zavrelo::handleOutputSignals();
     using namespace zavrelo;
     const TraceStart start = readTraceCommandLine(argc, argv);
     if (start.exitStatus)
@@ -27,7 +30,7 @@ int main(int argc, char** argv)
     const auto check = [&status](const std::string& file, const std::string& reason) {
         if (reason.empty())
             return;
-        std::fprintf(stderr, "%s: cannot write '%s': %s\n", traceProgram, file.c_str(), reason.c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", traceProgram, cannotWrite(file).c_str(), reason.c_str());
         status = 1;
     };
     if (!options.pngFile.empty())

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using zavrelo::test::ProgramRun;
 
 namespace {
@@ -149,6 +151,48 @@ private slots:
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo: no display to open the window on (" + missing
                      + "): run it on a desktop, or in a virtual display with xvfb-run zavrelo\n");
+    }
+
+    // A display named that cannot be opened: one line naming it, exit 1, for both windows.
+    void unreachableDisplay_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("name"); // as the program names itself
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("variables"); // NAME=VALUE
+        QTest::addColumn<QByteArray>("named");
+        for (const auto& [path, name] : {std::pair{ZAVRELO_PATH, "zavrelo"}, std::pair{ZAVRELO_MAP_WINDOW_PATH, "zavrelo-mappa"}}) {
+            QTest::addRow("%s: no X server there", name) << path << name << QStringList{} << QStringList{"DISPLAY=:9173"}
+                                                         << QByteArray("DISPLAY is ':9173'");
+            QTest::addRow("%s: not a display", name) << path << name << QStringList{} << QStringList{"DISPLAY=garbage"}
+                                                     << QByteArray("DISPLAY is 'garbage'");
+            QTest::addRow("%s: a display over two lines", name)
+                << path << name << QStringList{} << QStringList{"DISPLAY=:9173\n:0"} << QByteArray("DISPLAY is ':9173'...");
+            QTest::addRow("%s: a dead Wayland display", name)
+                << path << name << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=zavrelo-gone-0"}
+                << QByteArray("QT_QPA_PLATFORM is 'wayland', WAYLAND_DISPLAY is 'zavrelo-gone-0'");
+        }
+        // The scale that fits the screen looks at the display first.
+        QTest::addRow("zavrelo --scale fit: no X server there")
+            << ZAVRELO_PATH << "zavrelo" << QStringList{"--scale", "fit"} << QStringList{"DISPLAY=:9173"}
+            << QByteArray("DISPLAY is ':9173'");
+    }
+
+    void unreachableDisplay()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, variables);
+        QFETCH(QByteArray, named);
+        QProcessEnvironment env = withoutDisplay();
+        for (const QString& variable : variables)
+            env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        const ProgramRun r = zavrelo::test::runProgram(program, args, env);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(r.err, name.toUtf8() + ": cannot open the display (" + named
+                     + "): run it on a desktop, or in a virtual display with xvfb-run " + name.toUtf8() + "\n");
     }
 };
 

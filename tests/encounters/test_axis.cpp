@@ -43,6 +43,13 @@ private slots:
         QTest::addRow("FROM underflows to 0") << "planet_massa=1e-400:4e-320:3" << Parameter::PlanetMassa << 0.0
                                               << 4e-320 << 3;
         QTest::addRow("TO underflows to 0") << "sonda_x=-1.5:1e-400:2" << Parameter::SondaX << -1.5 << 0.0 << 2;
+        // As narrow as the values' precision allows: each value differs from the next.
+        QTest::addRow("one unit in the last place") << "sonda_x=400:400.00000000000006:2" << Parameter::SondaX << 400.0
+                                                    << 400.00000000000006 << 2;
+        QTest::addRow("singles next to each other") << "sonda_vel_y=0.2:0.2000000328:3" << Parameter::SondaVelY << 0.2
+                                                    << 0.2000000328 << 3;
+        QTest::addRow("singles beyond their range") << "sfera_influenza=0:1e300:10" << Parameter::SferaInfluenza << 0.0
+                                                    << 1e300 << 10;
         QTest::addRow("digits that underflow") << "sonda_x=0.0000000001e-399:1:2" << Parameter::SondaX << 0.0 << 1.0
                                                << 2;
     }
@@ -117,6 +124,14 @@ private slots:
                                          << "sonda_x: the range from FROM to TO is too wide";
         QTest::addRow("last value overflows") << "sonda_x=0:1e305:4096"
                                               << "sonda_x: the range from FROM to TO is too wide";
+        QTest::addRow("narrower than a double's step") << "sonda_x=400:400.00000000000006:3"
+                                                       << "sonda_x: the range from FROM to TO is too narrow for 3 different values";
+        QTest::addRow("narrower than a single's step") << "sonda_vel_y=0.2:0.20000001:2"
+                                                       << "sonda_vel_y: the range from FROM to TO is too narrow for 2 different values";
+        QTest::addRow("singles that underflow to 0") << "sonda_vel_y=1e-50:2e-50:3"
+                                                    << "sonda_vel_y: the range from FROM to TO is too narrow for 3 different values";
+        QTest::addRow("too many steps for a single's range") << "planet_vel=1:1.000001:10"
+                                                             << "planet_vel: the range from FROM to TO is too narrow for 10 different values";
     }
 
     void badTexts()

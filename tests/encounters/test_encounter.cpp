@@ -2,6 +2,7 @@
 
 #include "encounter.h"
 #include "encounter_cells.h"
+#include "encounter_map.h"
 #include "exact.h"
 #include "number_text.h"
 #include "presets.h"
@@ -319,6 +320,28 @@ private slots:
         QCOMPARE(early.ticksRun < defaultEncounterTicks && early.outcome != Outcome::Crash
                 && early.outcome != Outcome::Ended,
             stops);
+    }
+
+    // Runs of one to three ticks that the early stop ends while the probe still comes nearer: its
+    // closest approach and tick are those of every tick run.
+    void earlyStopOnShortRuns_data()
+    {
+        QTest::addColumn<int>("ticks");
+        for (int ticks : {1, 2, 3})
+            QTest::addRow("%d ticks", ticks) << ticks;
+    }
+
+    void earlyStopOnShortRuns()
+    {
+        QFETCH(int, ticks);
+        const EncounterMap map({"", {"100", "600", "0", "10", "600.6", "300", "-1", "0"}, *parseAxis("sonda_x=600.1:601:10").axis,
+                                *parseAxis("sonda_y=300:301:2").axis, ticks});
+        for (int row = 0; row < map.rows(); ++row)
+            for (int column = 0; column < map.columns(); ++column) {
+                const RunState armed = map.cellState(column, row);
+                QCOMPARE(describeAll(fullRun(armed, ticks)), describeAll(windowRun(armed, ticks)));
+                QCOMPARE(describe(earlyRun(armed, ticks)), describe(fullRun(armed, ticks)));
+            }
     }
 
     // The cells on both sides of the borders between outcomes: the probe passes the sphere or the

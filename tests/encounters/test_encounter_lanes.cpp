@@ -6,6 +6,7 @@
 
 #include "encounter_cells.h"
 #include "encounter_lanes.h"
+#include "encounter_map.h"
 #include "map_computation.h"
 #include "map_report.h"
 #include "presets.h"
@@ -39,6 +40,17 @@ RunState onTheCentre(RunState s)
     s.sonda_x = s.planet_x + s.planet_vel;
     s.sonda_y = s.y0;
     return s;
+}
+
+// Every cell of a map over the scenario of these eight texts.
+std::vector<RunState> mapCells(const ParameterTexts& texts, const char* x, const char* y)
+{
+    const EncounterMap map({"", texts, *parseAxis(x).axis, *parseAxis(y).axis, defaultEncounterTicks});
+    std::vector<RunState> cells;
+    for (int row = 0; row < map.rows(); ++row)
+        for (int column = 0; column < map.columns(); ++column)
+            cells.push_back(map.cellState(column, row));
+    return cells;
 }
 
 // Numbers at the edges of what a cell can hold, where a lane that took another path would show.
@@ -102,6 +114,19 @@ std::vector<RunState> oddCells()
     const test::Border captured = test::findBorder(preset("Orbita"), Parameter::SondaVelX, -0.7, -3.0);
     cells.push_back(captured.lo);
     cells.push_back(captured.hi);
+    // A probe below the planet, its vel. Y near the least single: the kick points down, past it.
+    for (const RunState& cell : mapCells({"1e40", "750", "0", "250", "700", "550", "-0.7", "-3.4e38"},
+                                         "sonda_x=699:701:3", "planet_massa=1e40:1.1e40:2"))
+        cells.push_back(cell);
+    // Probes whose first tick measures exactly one planet radius, 15 (which is no crash), among
+    // others a hair nearer and farther.
+    for (const RunState& cell : mapCells({"100", "600", "0", "150", "600", "376.1904754638672", "0", "0"},
+                                         "sonda_vel_x=-1:1:21", "planet_massa=-100:100:21"))
+        cells.push_back(cell);
+    // Runs of a few ticks that the early stop ends while they still come nearer.
+    for (const RunState& cell : mapCells({"100", "600", "0", "10", "600.6", "300", "-1", "0"}, "sonda_x=600.1:601:10",
+                                         "sonda_y=300:301:2"))
+        cells.push_back(cell);
     return cells;
 }
 
@@ -139,6 +164,7 @@ private slots:
                 QTest::addRow("%s, random cells, 2000 ticks, %s", name, stop) << lanes << 2000 << stopEarly << false;
                 QTest::addRow("%s, random cells, 1 tick, %s", name, stop) << lanes << 1 << stopEarly << false;
                 QTest::addRow("%s, odd and border cells, 2000 ticks, %s", name, stop) << lanes << 2000 << stopEarly << true;
+                QTest::addRow("%s, odd and border cells, 2 ticks, %s", name, stop) << lanes << 2 << stopEarly << true;
                 QTest::addRow("%s, odd and border cells, 100000 ticks, %s", name, stop)
                     << lanes << 100000 << stopEarly << true;
             }
@@ -170,7 +196,7 @@ private slots:
         if (!odd && ticks == 2000)
             for (Outcome o : {Outcome::Crash, Outcome::Miss, Outcome::Captured, Outcome::Flyby})
                 QVERIFY2(outcomes[int(o)] > 10, (outcomeName(o).data() + QByteArray(": ") + QByteArray::number(outcomes[int(o)])).constData());
-        if (odd)
+        if (odd && ticks > 2)
             QVERIFY(outcomes[int(Outcome::Ended)] >= 2);
     }
 

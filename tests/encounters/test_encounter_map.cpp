@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 
 using namespace zavrelo;
@@ -253,6 +254,36 @@ private slots:
         QVERIFY(computation.cellsDone() < 100);
         QCOMPARE(QByteArray::fromStdString(mapCsv(computation.result())), QByteArray(mapCsvHeader.data()));
         QVERIFY(QByteArray::fromStdString(mapSummary(computation.result())).startsWith("cells: 0 of 262144 "));
+    }
+
+    // Memory that runs out in a row's callback, on any of the threads, ends the computation as
+    // cancelled and says why; the rows handed on before stay whole.
+    void memoryRunsOutInARow()
+    {
+        const MapRequest request = startUpMap("sonda_x=0:1000:30", "sonda_vel_y=0.2:3:25");
+        std::atomic<int> handedOn{0};
+        std::atomic<int> finished{0};
+        MapComputation::Callbacks callbacks;
+        callbacks.rowDone = [&handedOn](int row, std::span<const Encounter>) {
+            if (row >= 5)
+                throw std::bad_alloc();
+            ++handedOn;
+        };
+        callbacks.finished = [&finished] { ++finished; };
+        {
+            MapComputation computation(request, 4, callbacks);
+            computation.wait();
+            QVERIFY(computation.outOfMemory());
+            QVERIFY(computation.cancelled());
+            QVERIFY(!computation.result().complete());
+            QVERIFY(handedOn.load() <= 5);
+        }
+        QCOMPARE(finished.load(), 1);
+
+        MapComputation whole(request, 4);
+        whole.wait();
+        QVERIFY(!whole.outOfMemory());
+        QVERIFY(whole.result().complete());
     }
 
     // Destroying a computation under way stops it.

@@ -71,6 +71,9 @@ private slots:
         QTest::addRow("y from: lone point") << EntryField::YFrom << "." << "da: " + notANumber << EntryField::YFrom;
         QTest::addRow("y to equals from") << EntryField::YTo << "0.2" << "a: deve essere diverso da «da»" << EntryField::YTo;
         QTest::addRow("y: too wide") << EntryField::YFrom << "-1e400" << "a: intervallo troppo ampio" << EntryField::YTo;
+        QTest::addRow("y: narrower than a single's step") << EntryField::YTo << "0.20000001"
+                                                          << "a: intervallo troppo stretto per 141 valori diversi"
+                                                          << EntryField::YTo;
         QTest::addRow("steps: 1") << EntryField::XSteps << "1" << steps << EntryField::XSteps;
         QTest::addRow("steps: 4097") << EntryField::XSteps << "4097" << steps << EntryField::XSteps;
         QTest::addRow("steps: not whole") << EntryField::YSteps << "2.5" << steps << EntryField::YSteps;
@@ -239,6 +242,28 @@ private slots:
         QVERIFY(EncounterMap(*reading.request).scenarioState() == first.cellState(1, 1));
         // The map shown is now out of date.
         QVERIFY(w->m_mapView->isStale());
+    }
+
+    // An axis whose parameter the user has changed since the map keeps the user's range; the
+    // other is centred on the cell.
+    void cellBecomesTheScenarioOfAChangedAxis()
+    {
+        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        const EncounterMap first = *w->map();
+        MapEntries changed = w->m_form->entries();
+        changed.x = axis(Parameter::SondaY, "100", "700", "9");
+        w->m_form->setEntries(changed);
+        w->m_mapView->setSelection(MapCell{1, 1});
+        QTest::mouseClick(w->m_useButton, Qt::LeftButton);
+
+        const MapEntries used = w->m_form->entries();
+        QCOMPARE(used.x, changed.x);
+        QCOMPARE(used.y.parameter, Parameter::PlanetVel);
+        QVERIFY2(std::fabs((used.y.from.toDouble() + used.y.to.toDouble()) / 2 - first.request().y.value(1)) < 0.4,
+                 qPrintable(used.y.from + " " + used.y.to));
+        QCOMPARE(w->m_form->parameterBox(Parameter::SondaX)->text(), QString::fromStdString(first.cellTexts(1, 1)[4]));
     }
 
 private:

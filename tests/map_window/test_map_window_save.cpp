@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 using namespace zavrelo;
 using namespace zavrelo::test;
 
@@ -31,8 +33,9 @@ namespace {
 class DialogAnswers : public QObject {
 public:
     // `button`: the one to press in a message box that asks, by its text; none to accept it.
-    DialogAnswers(QString fileName, QString filter, QString button = {})
-        : m_fileName(std::move(fileName)), m_filter(std::move(filter)), m_button(std::move(button))
+    // `ready`: the box is answered once it holds, as by a user who reads it a while.
+    DialogAnswers(QString fileName, QString filter, QString button = {}, std::function<bool()> ready = {})
+        : m_fileName(std::move(fileName)), m_filter(std::move(filter)), m_button(std::move(button)), m_ready(std::move(ready))
     {
         connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::answer);
         m_timer.start(20);
@@ -40,6 +43,7 @@ public:
 
     QString message;
     QString details;
+    QStringList messages; // every box answered, in turn
 
 private:
     void answer()
@@ -56,6 +60,9 @@ private:
             // of its own, which this timer must still be free to answer.
             QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (m_ready && !m_ready())
+                return;
+            messages << box->text();
             message = box->text();
             details = box->informativeText();
             if (m_button.isEmpty()) {
@@ -71,6 +78,7 @@ private:
     QString m_fileName;
     QString m_filter;
     QString m_button;
+    std::function<bool()> m_ready;
     QTimer m_timer;
 };
 
@@ -188,6 +196,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("intera.csv")), 120000);
         QVERIFY(w->map()->complete());
         QCOMPARE(contents(folder.filePath("intera.csv")), QByteArray::fromStdString(mapCsv(*w->map())));
+    }
+
+    // A map that ends while the question is open is saved at once when the answer is to wait.
+    void waitingForAMapThatEndedMeanwhile()
+    {
+        MapEntries other = roundGrid(); // not the map held since the start
+        other.ticks = "3000";
+        w->m_form->setEntries(other);
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QVERIFY(w->computing());
+        QTemporaryDir folder;
+        DialogAnswers answers(folder.filePath("finita.csv"), "Tabella CSV (*.csv)", "Aspetta la fine",
+                              [this] { return !w->computing(); });
+        QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        QVERIFY(answers.message.startsWith("La mappa è ancora in calcolo: "));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("finita.csv")), 5000);
+        QVERIFY(w->map()->complete());
+        QCOMPARE(contents(folder.filePath("finita.csv")), QByteArray::fromStdString(mapCsv(*w->map())));
+    }
+
+    // Closing the window while a map waits to be saved at its end asks what to do.
+    void closingWithASaveWaiting_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::addRow("wait") << "Aspetta la fine" << false << false;
+        QTest::addRow("save what is done") << "Salva la parte calcolata" << true << true;
+        QTest::addRow("close without saving") << "Chiudi senza salvare" << true << false;
+    }
+
+    void closingWithASaveWaiting()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        w->m_form->setEntries(largeMap());
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w->map()->rowComputed(0) || w->map()->rowComputed(1), smallMapTimeout);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("chiusura.csv");
+        {
+            DialogAnswers answers(file, "Tabella CSV (*.csv)", "Aspetta la fine");
+            QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        }
+        QVERIFY(w->computing());
+        {
+            DialogAnswers answers(file, "Tabella CSV (*.csv)", answer);
+            QCOMPARE(w->close(), closed);
+            QCOMPARE(answers.messages.value(0), QString("La mappa sarà salvata alla fine del calcolo, che non è ancora finito."));
+        }
+        QCOMPARE(w->isVisible(), !closed);
+        QCOMPARE(w->computing(), !closed);
+        QCOMPARE(QFile::exists(file), saved);
+        if (saved) {
+            const QList<QByteArray> lines = contents(file).split('\n');
+            QVERIFY2(lines.size() > 2 && (lines.size() - 2) % 512 == 0, qPrintable(QString::number(lines.size())));
+        }
+        if (!closed)
+            QTest::mouseClick(w->m_cancelButton, Qt::LeftButton);
     }
 
     void chartAsPng()

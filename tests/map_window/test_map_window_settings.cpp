@@ -7,6 +7,9 @@
 #include "map_form.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 
@@ -72,7 +75,7 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.m_form->setEntries(chosen);
-            w.resize(1000, 650);
+            w.resize(790, 650); // within the test screen, 800 × 800
             w.m_splitter->setSizes({300, 500});
             shares = w.m_splitter->sizes();
             QVERIFY(w.close());
@@ -82,12 +85,106 @@ private slots:
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QVERIFY(again.m_form->entries() == chosen);
-        QCOMPARE(again.size(), QSize(1000, 650));
+        QCOMPARE(again.size(), QSize(790, 650));
         QCOMPARE(again.m_splitter->sizes(), shares);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
         QCOMPARE(again.map()->request().title, std::string("Guadagno 0"));
         QCOMPARE(again.map()->request().x.parameter, Parameter::PlanetX);
         QCOMPARE(again.map()->request().ticks, 3000);
+    }
+
+    // A saved geometry that no longer fits the screen (another screen, a file edited by hand) is
+    // fitted to it; one that fits is kept as it is.
+    void savedGeometryFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("fits") << QRect(10, 10, 780, 580) << true;
+        QTest::addRow("larger than the screen") << QRect(0, 0, 5000, 2800) << false;
+        QTest::addRow("larger than any window") << QRect(0, 0, 100000, 100000) << false;
+        QTest::addRow("off the screen") << QRect(5000, 4000, 770, 570) << false;
+        QTest::addRow("partly off the screen") << QRect(300, 200, 780, 580) << false;
+        QTest::addRow("above and left of it") << QRect(-2000, -900, 770, 570) << false;
+    }
+
+    void savedGeometryFitsTheScreen()
+    {
+        QFETCH(QRect, saved);
+        QFETCH(bool, kept);
+        MapWindowSettings settings;
+        {
+            MapWindow shaped;
+            shaped.setGeometry(saved);
+            settings.geometry = shaped.saveGeometry();
+        }
+        saveMapSettings(*openMapSettings(), settings);
+        MapWindow w;
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY2(room.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                  .arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())
+                                                                  .arg(room.width()).arg(room.height())));
+        QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
+        if (kept)
+            QCOMPARE(w.size(), saved.size());
+    }
+
+    // A rate read from the file is one a map could have measured: neither a slow one that
+    // overflows the estimate nor a fast one makes the largest map start at once.
+    void savedRatesAreClamped_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<double>("read");
+        QTest::addRow("beyond any machine, slow") << "1e300" << slowestRate;
+        QTest::addRow("beyond any machine, fast") << "1e-300" << fastestRate;
+        QTest::addRow("measured") << "2.5e-6" << 2.5e-6;
+        QTest::addRow("negative") << "-1" << 0.0;
+        QTest::addRow("not a number") << "nan" << 0.0;
+        QTest::addRow("infinite") << "inf" << 0.0;
+    }
+
+    void savedRatesAreClamped()
+    {
+        QFETCH(QString, rate);
+        QFETCH(double, read);
+        MapWindowSettings settings;
+        settings.entries = entries("Orbita", axis(Parameter::SondaX, "690", "710", "1024"),
+                                   axis(Parameter::SondaY, "240", "260", "1024"), "100000");
+        saveMapSettings(*openMapSettings(), settings);
+        {
+            const std::unique_ptr<QSettings> file = openMapSettings();
+            file->setValue(QStringLiteral("speed/msPerCellTick"), rate);
+            file->sync();
+        }
+        QCOMPARE(loadMapSettings(*openMapSettings()).msPerCellTick, read);
+        const MapWindow w;
+        QVERIFY(w.map() == nullptr);
+        QVERIFY(!w.computing());
+    }
+
+    // A run that ended while its map was being computed (a crash, a kill) leaves the map for
+    // "Calcola" at the next start, however quick it is.
+    void mapLeftUnfinishedIsNotComputedAtStartUp()
+    {
+        MapWindowSettings settings;
+        settings.entries = roundGrid();
+        settings.computing = true;
+        saveMapSettings(*openMapSettings(), settings);
+        MapWindow w;
+        QSignalSpy done(&w, &MapWindow::computationDone);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(200);
+        QVERIFY(w.map() == nullptr);
+        QVERIFY(w.m_summaryLabel->text().contains(QStringLiteral("durante il calcolo")));
+        QVERIFY(loadMapSettings(*openMapSettings()).computing);
+
+        // Computed by hand it is marked while it computes, and unmarked at its end.
+        QTest::mouseClick(w.m_computeButton, Qt::LeftButton);
+        QVERIFY(w.computing());
+        QVERIFY(loadMapSettings(*openMapSettings()).computing);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
+        QVERIFY(w.map()->complete());
+        QVERIFY(!loadMapSettings(*openMapSettings()).computing);
     }
 };
 

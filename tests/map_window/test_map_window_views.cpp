@@ -9,18 +9,22 @@
 #include "map_form.h"
 #include "map_view.h"
 #include "view_history.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 #include <cmath>
 
 using namespace zavrelo;
 using namespace zavrelo::test;
+
+Q_DECLARE_METATYPE(zavrelo::MapEntries)
 
 namespace {
 
@@ -264,6 +268,96 @@ private slots:
         QCOMPARE(w->m_form->entries(), largeMap());
         QTest::mouseClick(w->m_cancelButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 3, smallMapTimeout);
+    }
+
+    // Zooming into the centre again and again goes on until the values no longer differ, then
+    // says so and stays at the last map, which it draws with its axes' ends.
+    void zoomStopsWhereTheValuesNoLongerDiffer()
+    {
+        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "11"),
+                                      axis(Parameter::SondaY, "0", "800", "11")));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        MapView* view = w->m_mapView;
+        bool refused = false;
+        for (int zoom = 0; zoom < 20 && !refused; ++zoom) {
+            const QPoint centre = view->pictureLayout().plot.center().toPoint();
+            const int computed = done->count();
+            drag(view, centre - QPoint(10, 10), centre + QPoint(10, 10));
+            if (w->computing())
+                QTRY_COMPARE_WITH_TIMEOUT(done->count(), computed + 1, smallMapTimeout);
+            refused = w->statusBar()->currentMessage().startsWith(QStringLiteral("Non si può ingrandire oltre"));
+        }
+        QVERIFY(refused);
+        QVERIFY(w->map()->complete());
+        QVERIFY(!finerThanPrecision(w->map()->request().x));
+        QVERIFY(!finerThanPrecision(w->map()->request().y));
+        const Axis& x = w->map()->request().x;
+        const Axis& y = w->map()->request().y;
+        QVERIFY(std::min(std::fabs(x.to - x.from), std::fabs(y.to - y.from)) < 1e-9);
+        QVERIFY(!view->grab().toImage().isNull());
+    }
+
+    // A zoom's ends are rounded to a tenth of the new step, short texts that keep the range to
+    // within a tenth of a step, at most 15 decimals.
+    void zoomEndsToATenthOfTheStep_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("fromText");
+        QTest::addColumn<QString>("toText");
+        QTest::addRow("steps of 0.11") << 0.123456 << 1.234567 << "11" << "0.12" << "1.23";
+        QTest::addRow("steps of 2.2") << 12.3456 << 21.0 << "5" << "12.3" << "21";
+        QTest::addRow("negative, steps of 0.49") << -0.98765 << -0.01234 << "3" << "-0.99" << "-0.01";
+        QTest::addRow("steps of 216") << 123.456 << 987.654 << "5" << "123" << "988";
+        QTest::addRow("one unit in the last place") << 400.0 << 400.00000000000006 << "2" << "400" << "400.000000000000057";
+    }
+
+    void zoomEndsToATenthOfTheStep()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QString, steps);
+        QFETCH(QString, fromText);
+        QFETCH(QString, toText);
+        const AxisEntry zoomed = zoomedAxis(axis(Parameter::SondaX, "0", "1000", steps.toLatin1().constData()), from, to);
+        QCOMPARE(zoomed.steps, steps);
+        QCOMPARE(zoomed.from, fromText);
+        QCOMPARE(zoomed.to, toText);
+    }
+
+    // A map is shown at once only for the very request it was computed for: any one entry
+    // changed alone computes anew, and the held map comes back for the entries it had.
+    void heldMapOnlyForItsOwnRequest_data()
+    {
+        QTest::addColumn<MapEntries>("changed");
+        MapEntries e = roundGrid();
+        e.ticks = "2001";
+        QTest::addRow("tick massimi") << e;
+        e = roundGrid();
+        e.texts[std::size_t(Parameter::SondaVelX)] = "0.5";
+        QTest::addRow("a scenario text") << e;
+        e = roundGrid();
+        e.x.steps = "12";
+        QTest::addRow("x steps") << e;
+        e = roundGrid();
+        e.y.to = "2.9";
+        QTest::addRow("y to") << e;
+    }
+
+    void heldMapOnlyForItsOwnRequest()
+    {
+        QFETCH(MapEntries, changed);
+        w->m_form->setEntries(changed);
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QVERIFY(w->computing());
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        QVERIFY(sameRequest(w->map()->request(), *readEntries(changed).request));
+        w->m_form->setEntries(roundGrid());
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QVERIFY(!w->computing());
+        QVERIFY(sameRequest(w->map()->request(), *readEntries(roundGrid()).request));
     }
 
     // The history drops the views ahead of the current one when a new view is recorded, and

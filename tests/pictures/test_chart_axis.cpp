@@ -23,6 +23,10 @@ private slots:
         QTest::addRow("negative") << -0.75 << 0.0 << 3 << QList<double>{-0.5, 0.0};
         QTest::addRow("no span") << 5.0 << 5.0 << 4 << QList<double>{5.0};
         QTest::addRow("ticks of a run") << 0.0 << 2000.0 << 4 << QList<double>{0, 500, 1000, 1500, 2000};
+        // Past 2^53 steps from 0 a step's multiples are no longer whole numbers apart: the ends alone.
+        QTest::addRow("a unit in the last place of 400") << 400.0 << 400.00000000000006 << 8
+                                                         << QList<double>{400.0, 400.00000000000006};
+        QTest::addRow("far from 0, finer than its step") << 1e17 << 1e17 + 16 << 4 << QList<double>{1e17, 1e17 + 16};
     }
 
     void ticks()

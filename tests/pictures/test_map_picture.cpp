@@ -354,6 +354,77 @@ private slots:
         QCOMPARE(scale.low, 0.0);
     }
 
+    // Gains of exactly 0 are no rise: the scale's top is that of the gains above 0.
+    void zeroGainsDoNotLowerTheScale()
+    {
+        EncounterMap map(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0:3:2"));
+        std::vector<Encounter> row(200, flyby(0.0));
+        row[3] = flyby(0.5);
+        row[4] = flyby(0.6);
+        row[5] = flyby(3.0);
+        map.setRow(0, row);
+        const GainScale scale = gainScaleFor(map);
+        QCOMPARE(scale.high, 3.0);
+        QVERIFY(!scale.clipped);
+    }
+
+    // "≥" marks the top of a scale that gains pass, and only such a scale: two maps whose scales
+    // end at 100 %, one with a gain beyond it, draw the same but for that label.
+    void clippedScaleMarksItsTop()
+    {
+        EncounterMap reaching(startUpMap("sonda_x=0:1000:200", "sonda_vel_y=0:3:2"));
+        std::vector<Encounter> row(200, flyby(0.9));
+        row[7] = flyby(1.0);
+        reaching.setRow(0, row);
+        EncounterMap passing(reaching.request());
+        row[7] = flyby(300.0);
+        passing.setRow(0, row);
+        QVERIFY(!gainScaleFor(reaching).clipped);
+        QVERIFY(gainScaleFor(passing).clipped);
+        QCOMPARE(gainScaleFor(reaching).high, gainScaleFor(passing).high);
+
+        const QRect whole(0, 0, 900, 600);
+        const QImage a = mapImage(reaching, whole.size(), 1.0, unmarked());
+        const QImage b = mapImage(passing, whole.size(), 1.0, unmarked());
+        const MapLayout l = layoutMap(QRectF(whole), passing, unmarked());
+        const QRect changed = difference(a, b, whole);
+        QVERIFY(!changed.isEmpty());
+        const QRectF topLabel(l.colourBar.right(), barY(l, l.scale.high) - l.fontPixels,
+                              l.legend.right() - l.colourBar.right(), 2 * l.fontPixels);
+        QVERIFY2(topLabel.contains(QRectF(changed)), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(changed.x()).arg(changed.y())
+                                                                   .arg(changed.width()).arg(changed.height())));
+    }
+
+    // A point on the plot's left or bottom edge is in the cell there; one on its right or top edge
+    // is in none, for the next cell would be past the map.
+    void cellsAtThePlotsEdges_data()
+    {
+        QTest::addColumn<double>("x"); // 0 the plot's left, 1 its right
+        QTest::addColumn<double>("y"); // 0 its bottom, 1 its top
+        QTest::addColumn<int>("column"); // -1: none
+        QTest::addColumn<int>("row");
+        QTest::addRow("left edge") << 0.0 << 0.5 << 0 << 2;
+        QTest::addRow("bottom edge") << 0.5 << 0.0 << 2 << 0;
+        QTest::addRow("just inside the right edge") << 0.9999 << 0.5 << 4 << 2;
+        QTest::addRow("right edge") << 1.0 << 0.5 << -1 << -1;
+        QTest::addRow("right edge of the top row") << 1.0 << 0.9 << -1 << -1;
+        QTest::addRow("top edge") << 0.5 << 1.0 << -1 << -1;
+        QTest::addRow("left of the plot") << -0.001 << 0.5 << -1 << -1;
+    }
+
+    void cellsAtThePlotsEdges()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        const EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
+        const MapLayout l = layoutMap(QRectF(0, 0, 800, 560), map, unmarked());
+        const QPointF point(l.plot.left() + x * l.plot.width(), l.plot.bottom() - y * l.plot.height());
+        const std::optional<MapCell> cell = cellAt(l, map, point);
+        QCOMPARE(cell, column < 0 ? std::nullopt : std::optional<MapCell>(MapCell{column, row}));
+    }
+
     void rowsNotComputedAreHatched()
     {
         const EncounterMap map = handMade();
@@ -452,8 +523,20 @@ private slots:
     {
         EncounterMap map = handMade();
         QVERIFY(layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
+        // Its swatch drawn in the legend, in the colour of the cells.
+        const auto swatchPixels = [](const EncounterMap& shown) {
+            const QImage image = mapImage(shown, QSize(800, 560), 1.0, unmarked());
+            const QRect legend = layoutMap(QRectF(0, 0, 800, 560), shown, unmarked()).legend.toAlignedRect();
+            int pixels = 0;
+            for (int y = legend.top(); y <= legend.bottom(); ++y)
+                for (int x = legend.left(); x <= legend.right(); ++x)
+                    pixels += near(image.pixelColor(x, y), outcomeColour(Outcome::Ended), 4);
+            return pixels;
+        };
+        QVERIFY(swatchPixels(map) > 0);
         map.setRow(1, std::vector<Encounter>(5, other(Outcome::Miss)));
         QVERIFY(!layoutMap(QRectF(0, 0, 800, 560), map).showsEnded);
+        QCOMPARE(swatchPixels(map), 0);
     }
 };
 

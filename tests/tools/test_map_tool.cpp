@@ -7,6 +7,7 @@
 #include "design_size.h"
 #include "folder_snapshot.h"
 #include "italian_c_locale.h"
+#include "memory_limit.h"
 #include "map_computation.h"
 #include "map_report.h"
 #include "number_text.h"
@@ -15,12 +16,15 @@
 #include "write_failures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QMap>
 #include <QSet>
 #include <QTest>
+
+#include <csignal>
 
 using namespace zavrelo;
 using zavrelo::test::ProgramRun;
@@ -124,6 +128,7 @@ private slots:
         QTest::addRow("y missing") << scenario + QStringList{"--x", "sonda_x=0:1:5"}
                                    << QByteArray("--y is missing: a map needs --x and --y");
         const QByteArray ticks = "--ticks wants a whole number of ticks from 1 to 1000000000, not ";
+        const QByteArray colour("--colour wants gain, closest, time or turn, not ");
         QTest::addRow("no ticks") << both + QStringList{"--ticks", "0"} << ticks + "'0'";
         QTest::addRow("negative ticks") << both + QStringList{"--ticks", "-3"} << ticks + "'-3'";
         QTest::addRow("ticks beyond the engine's count")
@@ -147,6 +152,24 @@ private slots:
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
         QTest::addRow("table without a file") << both + QStringList{"--csv="} << QByteArray("--csv needs a file name");
+        // One file under two names: a relative and a full path, "./", a link to it; one not made yet.
+        const QByteArray sameFile("--csv and --png name the same file");
+        QTest::addRow("one file, through ./") << both + QStringList{"--csv", "%kept", "--png", "%dir/./kept.csv"} << sameFile;
+        QTest::addRow("one file, through ..")
+            << both + QStringList{"--csv", "%dir/sub/../kept.csv", "--png", "%kept"} << sameFile;
+        QTest::addRow("one file, through a link") << both + QStringList{"--csv", "%kept", "--png", "%dir/link.png"}
+                                                  << sameFile;
+        QTest::addRow("a file still to be made, named twice")
+            << both + QStringList{"--csv", "%dir/new.csv", "--png", "%dir/sub/../new.csv"} << sameFile;
+        QTest::addRow("standard output twice") << both + QStringList{"--csv", "-", "--png", "-"} << sameFile;
+        QTest::addRow("colouring without a picture") << both + QStringList{"--csv", "%kept", "--colour", "time"}
+                                                     << QByteArray("--colour chooses the picture's colours: it needs --png");
+        // A value is echoed on one line, and no longer than a line.
+        QTest::addRow("a colouring ending in a newline") << both + QStringList{"--colour", "gain\n"}
+                                                         << colour + "'gain'...";
+        QTest::addRow("a colouring of 100 KB") << both + QStringList{"--colour", QString(100 * 1024, u'g')}
+                                               << colour + "'" + QByteArray(60, 'g') + "'...";
+        QTest::addRow("ticks over two lines") << both + QStringList{"--ticks", "10\n20"} << ticks + "'10'...";
         // Given twice, an option is a mistake, whichever of its spellings or values.
         QTest::addRow("ticks twice") << both + QStringList{"--ticks", "10", "--ticks", "20"}
                                      << QByteArray("--ticks is given more than once");
@@ -157,7 +180,6 @@ private slots:
                                       << QByteArray("--preset is given more than once");
         QTest::addRow("table twice") << both + QStringList{"--csv", "a.csv", "--csv", "%kept"}
                                      << QByteArray("--csv is given more than once");
-        const QByteArray colour("--colour wants gain, closest, time or turn, not ");
         QTest::addRow("unknown colouring") << both + QStringList{"--colour", "speed"} << colour + "'speed'";
         QTest::addRow("colouring in capitals") << both + QStringList{"--colour", "GAIN"} << colour + "'GAIN'";
         QTest::addRow("empty colouring") << both + QStringList{"--colour="} << colour + "''";
@@ -187,6 +209,41 @@ private slots:
         QCOMPARE(QSet<QByteArray>(all.begin(), all.end()).size(), 4);
     }
 
+    // "-" is standard output for the picture as for the table: the same picture, and no file "-".
+    void pictureOnStandardOutput()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath(QStringLiteral("map.png"));
+        QCOMPARE(map(quickMap + QStringList{"--png", png}).exitCode, 0);
+        QFile file(png);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ProgramRun r = inShell(QStringLiteral("cd \"$1\" && shift && exec \"$0\" \"$@\""),
+                                     QStringList{dir.path()} + quickMap + QStringList{"--png", "-"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(r.out.startsWith("\x89PNG"));
+        QCOMPARE(r.out, file.readAll());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("-"))));
+    }
+
+    // A range a few units in the last place wide draws its axis with its two ends, at once.
+    void rangeOfOneUnitInTheLastPlace()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath(QStringLiteral("narrow.png"));
+        // A memory limit, so that ticks that never end fail fast instead of filling the machine.
+        const ProgramRun r = inShell(test::memoryLimit(4000) + QStringLiteral(" exec \"$0\" \"$@\""),
+                                     {"--preset", "Zavrelo 1", "--x", "sonda_x=400:400.00000000000006:2", "--y",
+                                      "sonda_vel_y=0.2:3:3", "--png", png});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QFile picture(png);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY(picture.readAll().startsWith("\x89PNG"));
+    }
+
     void badUsage()
     {
         QFETCH(QStringList, args);
@@ -198,6 +255,9 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
         old.close();
         args.replaceInStrings(QStringLiteral("%kept"), kept);
+        args.replaceInStrings(QStringLiteral("%dir"), dir.path());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QFile::link(kept, dir.filePath(QStringLiteral("link.png"))));
         if (!args.join(u' ').contains(QStringLiteral("--csv")))
             args << "--csv" << kept << "--png" << dir.filePath(QStringLiteral("new.png"));
         const QStringList before = snapshot(dir.path());
@@ -405,6 +465,9 @@ private slots:
                                                       << QByteArray("No space left on device");
             QTest::addRow("%s over a file, on a full file system", o)
                 << option << "printf 'the old map' >kept" << test::fullFileSystem << "kept" << QByteArray("File too large");
+            // The limit as a shell sets it, with SIGXFSZ not ignored: the tool ignores it itself.
+            QTest::addRow("%s over a file, past a file size limit", o)
+                << option << "printf 'the old map' >kept" << "ulimit -f 1;" << "kept" << QByteArray("File too large");
         }
     }
 
@@ -430,6 +493,115 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo-map: cannot write '" + target.toUtf8() + "': " + reason + "\n");
+        QCOMPARE(snapshot(dir.path()), before);
+    }
+
+    // Under a memory limit the largest map is computed, or ends in one line and exit 1: never an
+    // abort from a thread that ran out, never a picture that waits for ever for a thread.
+    void memoryLimits_data()
+    {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<QStringList>("output");
+        for (int megabytes = 1300; megabytes <= 2600; megabytes += 100) {
+            QTest::addRow("summary, %d MB", megabytes) << megabytes << QStringList{};
+            QTest::addRow("table, %d MB", megabytes) << megabytes << QStringList{"--csv", "/dev/null"};
+            QTest::addRow("picture, %d MB", megabytes) << megabytes << QStringList{"--png", "%dir/map.png"};
+        }
+    }
+
+    void memoryLimits()
+    {
+        if (test::addressSanitized)
+            QSKIP("no memory limit can be set under AddressSanitizer");
+        QFETCH(int, megabytes);
+        QFETCH(QStringList, output);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        output.replaceInStrings(QStringLiteral("%dir"), dir.path());
+        const ProgramRun r = inShell(test::memoryLimit(megabytes) + QStringLiteral(" exec \"$0\" \"$@\" >/dev/null"),
+                                     QStringList{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:4096", "--y",
+                                                 "sonda_vel_y=0.2:3:4096", "--ticks", "1", "--threads", "4"}
+                                         + output);
+        if (r.exitCode == 0) {
+            QCOMPARE(r.err, QByteArray());
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        static const QRegularExpression oneLine(
+            "^zavrelo-map: (a map of 4096 x 4096 cells: not enough memory|cannot start 4 threads: [^\n]+)\n$");
+        QVERIFY2(oneLine.match(QString::fromUtf8(r.err)).hasMatch(), r.err.constData());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A table written while memory runs out replaces the old one only when it is whole.
+    void memoryLimitsKeepTheOldTable()
+    {
+        if (test::addressSanitized)
+            QSKIP("no memory limit can be set under AddressSanitizer");
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString table = dir.filePath(QStringLiteral("map.csv"));
+        const QStringList args{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:512", "--y", "sonda_vel_y=0.2:3:512",
+                               "--ticks", "1", "--threads", "4", "--csv", table};
+        QCOMPARE(map(args).exitCode, 0);
+        const qint64 whole = QFileInfo(table).size();
+        static const QRegularExpression oneLine(
+            "^zavrelo-map: (a map of 512 x 512 cells: not enough memory|cannot start 4 threads: [^\n]+)\n$");
+        for (int megabytes = 80; megabytes <= 260; megabytes += 4) {
+            QFile old(table);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
+            old.close();
+            const ProgramRun r = inShell(test::memoryLimit(megabytes) + QStringLiteral(" exec \"$0\" \"$@\""), args);
+            const QByteArray limit = QByteArray::number(megabytes) + " MB: ";
+            QVERIFY2(r.exitCode == 0 || r.exitCode == 1, limit + r.err);
+            if (r.exitCode == 0) {
+                QVERIFY2(r.err.isEmpty(), limit + r.err);
+                QCOMPARE(QFileInfo(table).size(), whole);
+            } else {
+                QVERIFY2(oneLine.match(QString::fromUtf8(r.err)).hasMatch(), limit + r.err);
+                QVERIFY(old.open(QIODevice::ReadOnly));
+                QCOMPARE(old.readAll(), QByteArray("an old table\n"));
+                old.close();
+            }
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"map.csv"});
+        }
+    }
+
+    // Where no file can be made without a name (FAT, a USB stick), the table is written under a
+    // temporary name beside the old one; a signal that ends the tool removes it and keeps the old.
+    void signalRemovesTheTemporaryFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("SIGINT") << SIGINT;
+        QTest::addRow("SIGTERM") << SIGTERM;
+        QTest::addRow("SIGHUP") << SIGHUP;
+    }
+
+    void signalRemovesTheTemporaryFile()
+    {
+        QFETCH(int, signal);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString table = dir.filePath(QStringLiteral("out.csv"));
+        QFile old(table);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an old table\n") > 0);
+        old.close();
+        const QStringList before = snapshot(dir.path());
+
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZAVRELO_NO_UNNAMED_FILES));
+        // Under AddressSanitizer the preloaded library comes before its runtime.
+        e.insert(QStringLiteral("ASAN_OPTIONS"), e.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        QProcess tool;
+        tool.setProcessEnvironment(e);
+        tool.start(mapTool, slowMap + QStringList{"--csv", table});
+        QVERIFY(tool.waitForStarted());
+        // The temporary file, named beside the old one.
+        const QDir folder(dir.path());
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files | QDir::Hidden).size(), 2, 20000);
+        QCOMPARE(::kill(pid_t(tool.processId()), signal), 0);
+        QVERIFY(tool.waitForFinished(20000));
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
         QCOMPARE(snapshot(dir.path()), before);
     }
 
@@ -468,16 +640,26 @@ private slots:
     void failedWriteOfStandardOutput_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addRow("table") << quickMap + QStringList{"--csv", "-"};
-        QTest::addRow("summary") << quickMap;
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QByteArray>("reason");
+        const QString full = QStringLiteral("\"$0\" \"$@\" >/dev/full");
+        const QString limited = QStringLiteral("(ulimit -f 1; exec \"$0\" \"$@\" >\"${TMPDIR:-/tmp}/zavrelo-limited-$$\")");
+        QTest::addRow("table") << quickMap + QStringList{"--csv", "-"} << full << QByteArray("No space left on device");
+        QTest::addRow("summary") << quickMap << full << QByteArray("No space left on device");
+        QTest::addRow("picture") << quickMap + QStringList{"--png", "-"} << full << QByteArray("No space left on device");
+        QTest::addRow("table, past a file size limit")
+            << QStringList{"--preset", "Zavrelo 1", "--x", "sonda_x=0:1000:20", "--y", "sonda_vel_y=0.2:3:20", "--csv", "-"}
+            << limited << QByteArray("File too large");
     }
 
     void failedWriteOfStandardOutput()
     {
         QFETCH(QStringList, args);
-        const ProgramRun r = inShell(QStringLiteral("exec \"$0\" \"$@\" >/dev/full"), args);
+        QFETCH(QString, output);
+        QFETCH(QByteArray, reason);
+        const ProgramRun r = inShell(output + QStringLiteral("; status=$?; rm -f \"${TMPDIR:-/tmp}/zavrelo-limited-$$\"; exit $status"), args);
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("zavrelo-map: cannot write to standard output: No space left on device\n"));
+        QCOMPARE(r.err, "zavrelo-map: cannot write to standard output: " + reason + "\n");
     }
 
     void forcedLanes_data()

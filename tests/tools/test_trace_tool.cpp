@@ -209,6 +209,12 @@ private slots:
         QTest::addRow("plot view and chart into one file")
             << QStringList{"--preset", "Crash", "--png", "a.png", "--chart", "a.png"}
             << QByteArray("--png and --chart name the same file");
+        QTest::addRow("plot view and chart into one file, through ./")
+            << QStringList{"--preset", "Crash", "--png", "a.png", "--chart", "./a.png"}
+            << QByteArray("--png and --chart name the same file");
+        QTest::addRow("plot view and chart on standard output")
+            << QStringList{"--preset", "Crash", "--png", "-", "--chart", "-"}
+            << QByteArray("--png and --chart name the same file");
         QTest::addRow("window and plot view into one file")
             << QStringList{"--preset", "Crash", "--window", "a.png", "--png", "a.png"}
             << QByteArray("--png and --window name the same file");
@@ -228,6 +234,32 @@ private slots:
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.err, "zavrelo-trace: " + error + "\n" + traceUsage().c_str() + "\n");
+    }
+
+    // "-" is standard output for each picture, as it is for the map tool's.
+    void picturesOnStandardOutput_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addRow("plot view") << "--png";
+        QTest::addRow("window") << "--window";
+        QTest::addRow("chart") << "--chart";
+    }
+
+    void picturesOnStandardOutput()
+    {
+        QFETCH(QString, option);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("picture.png"));
+        const QStringList run{"--preset", "Crash", "--ticks", "300"};
+        QCOMPARE(trace(run + QStringList{option, file}).exitCode, 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const TraceRun r = trace(run + QStringList{option, "-"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(r.out.startsWith("\x89PNG"));
+        QCOMPARE(r.out, written.readAll());
     }
 
     void helpAndVersion_data()
