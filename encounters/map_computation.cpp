@@ -52,7 +52,7 @@ void MapComputation::work()
         // A row, or what a callback makes of it, did not fit in memory: the computation ends as
         // cancelled, and says why.
         m_outOfMemory.store(true, std::memory_order_relaxed);
-        m_stop.request_stop();
+        m_cancel.store(true, std::memory_order_relaxed);
     }
 
     bool last = false;
