@@ -53,7 +53,7 @@ describe('the default map', () => {
   test('"Calcola" computes the map in the workers, its summary in words', async () => {
     await computed(page);
     const summary = await page.textContent('#summary');
-    assert.match(summary, /^28341 incontri in .+ — sorvolo \d+, schianto \d+, mancato \d+, nella sfera \d+/);
+    assert.match(summary, /^28\.341 incontri in .+ — sorvolo [\d.]+, schianto [\d.]+, mancato [\d.]+, nella sfera [\d.]+/);
     assert.ok(await colours(page, 'map-canvas') > 20, 'the map shows its colours');
     assert.match(await page.evaluate(() => location.hash), /^#map\?preset=Zavrelo%201&x=sonda_x=0:1000:201&y=sonda_vel_y=0\.2:3:141&ticks=2000&colour=gain&lang=it$/);
     assert.deepEqual(errors, []);
@@ -116,7 +116,8 @@ describe('the default map', () => {
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.title(), catalogues.en['page.title']);
     // No Italian text of the catalogue, nor any Italian text seen before, but numbers and names.
-    const italianOnly = new Set(Object.entries(catalogues.it).filter(([id, s]) => catalogues.en[id] !== s && !s.includes('{')).map(([, s]) => s));
+    // The switch names the other language in its own words.
+    const italianOnly = new Set(Object.entries(catalogues.it).filter(([id, s]) => catalogues.en[id] !== s && !s.includes('{') && !id.startsWith('lang.')).map(([, s]) => s));
     for (const text of english) {
       assert.ok(!italianOnly.has(text), `"${text}" is still Italian`);
       if (italian.has(text)) assert.match(text, /^([-\d.,: ]+|[xy]|Zavrelo.*|Crash|Orbita.*|Guadagno.*|vel\. [XY]|ticks?)$/, `"${text}" did not change`);

@@ -2,8 +2,10 @@
 // A canvas that fills its box at the screen's pixel density and redraws when the box changes.
 
 export class CanvasArea {
-  constructor(canvas, draw) {
+  // smallest: the least text size, as a share of the page's.
+  constructor(canvas, draw, { smallest = 0.7 } = {}) {
     this.canvas = canvas;
+    this.smallest = smallest;
     this.draw = draw;
     this.width = 0;
     this.height = 0;
@@ -15,7 +17,7 @@ export class CanvasArea {
   // much smaller than the page's text, so that the back of the room reads it too.
   fontPixels(fitted) {
     const page = Number.parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    return Math.min(page, Math.max(fitted, 0.7 * page));
+    return Math.min(page, Math.max(fitted, this.smallest * page));
   }
 
   // Draws at the next frame, once however often it is asked.

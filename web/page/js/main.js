@@ -15,7 +15,6 @@ async function start() {
     fromFragment: (fields) => map.fromFragment(fields),
     languageChanged: () => map.languageChanged(),
   });
-  shell.setLanguage(shell.lang);
   shell.route();
   document.body.dataset.ready = engine.lanes;
   window.zavreloPage = { engine, shell, map }; // for the page's tests and the benchmark

@@ -65,7 +65,8 @@ export class MapPage {
       onSelect: (cell) => this.select(cell),
       onZoom: (x, y) => this.zoomTo(x, y),
     });
-    this.chartArea = new CanvasArea($('chart-canvas'), (ctx, area) => this.#drawChart(ctx, area));
+    // The chart holds more lines of text than the map: a little smaller where room is short.
+    this.chartArea = new CanvasArea($('chart-canvas'), (ctx, area) => this.#drawChart(ctx, area), { smallest: 0.6 });
     this.#buttons();
   }
 
@@ -179,8 +180,7 @@ export class MapPage {
   #scenarioPoint(request) {
     const value = (name) => {
       const index = this.facts.parameters.findIndex((p) => p.name === name);
-      const v = this.engine.lenientParse(request.texts[index]);
-      return this.facts.parameters[index].single ? Math.fround(v) : v;
+      return this.engine.lenientParse(request.texts[index]);
     };
     const own = this.engine.recordScenario(1);
     return { x: value(request.x.parameter), y: value(request.y.parameter), sphere: own.sphere, radius: own.radius };
@@ -240,7 +240,7 @@ export class MapPage {
   select(cell, note = '') {
     if (!this.map) return;
     this.mapView.setSelection(cell);
-    const run = this.engine.record(cell.column, cell.row);
+    const run = this.engine.record(cell.column, cell.row, this.map.request.ticks);
     this.run = { ...run, cell };
     this.note = note;
     this.el.chartPlaceholder.hidden = true;

@@ -4,7 +4,7 @@
 // The engine's code comes first in the worker's Blob and leaves `ZavreloEngine` behind.
 
 import { armEngine } from './arm.js';
-import { packRow } from './cells.js';
+import { countRow, packRow } from './cells.js';
 
 let engine = null;
 let columns = 0;
@@ -16,22 +16,11 @@ async function arm(request) {
   return error;
 }
 
-function rowCounts(counts) {
-  return {
-    outcomes: [...counts.outcomes],
-    offPlot: counts.offPlot,
-    best: counts.best,
-    bestOnPlot: counts.bestOnPlot,
-    lowest: counts.lowest,
-    rising: counts.gains.length,
-  };
-}
-
 function computeRow(row, csv) {
   const cells = engine.computeRow(row);
-  if (csv) return { type: 'csv', row, text: engine.rowCsv(row) };
+  if (csv) return { type: 'csv', row, text: engine.rowCsv() };
   const packed = packRow(cells, columns);
-  packed.counts = rowCounts(cells.counts);
+  packed.counts = countRow(cells, columns);
   return { type: 'row', row, packed };
 }
 
