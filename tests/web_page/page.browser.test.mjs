@@ -98,6 +98,48 @@ describe('the default map', () => {
     assert.match(described, new RegExp(`guadagno ${best[1]}`));
   });
 
+  test('another colouring describes the cells by its own quantity', async () => {
+    const p = await cellPoint(page, 100, 70);
+    await page.selectOption('#colouring', 'closest');
+    await page.mouse.move(p.x, p.y);
+    assert.match(await page.textContent('#cell-text'), /, distanza minima \d+,\d(, |$)/);
+    assert.match(await page.evaluate(() => location.hash), /&colour=closest&/);
+    await page.selectOption('#colouring', 'gain');
+  });
+
+  test('"Salva PNG" saves the picture of the map', async () => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-png')]);
+    assert.equal(download.suggestedFilename(), 'mappa.png');
+    const png = readFileSync(await download.path());
+    assert.equal(png.subarray(1, 4).toString(), 'PNG');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1600, 1000]);
+  });
+
+  test('a rectangle dragged zooms in; back, forward and "Tutta la mappa" walk the views', async () => {
+    const from = await cellPoint(page, 20, 20), to = await cellPoint(page, 60, 50);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move((from.x + to.x) / 2, (from.y + to.y) / 2);
+    await page.mouse.move(to.x, to.y);
+    await page.mouse.up();
+    await computed(page, { press: false });
+    const axes = () => page.evaluate(() => ['x-from', 'x-to', 'x-steps', 'y-from', 'y-to', 'y-steps'].map((id) => document.getElementById(id).value));
+    const zoomed = await axes();
+    // The cells' centres stand at their values: columns 20 to 60 are sonda X 100 to 300.
+    assert.deepEqual(zoomed, ['100', '300', '201', '0.6', '1.2', '141']);
+    assert.match(await page.evaluate(() => location.hash), /x=sonda_x=100:300:201&y=sonda_vel_y=0\.6:1\.2:141/);
+    await page.click('#back');
+    await computed(page, { press: false });
+    assert.deepEqual(await axes(), ['0', '1000', '201', '0.2', '3', '141']);
+    await page.click('#forward');
+    await computed(page, { press: false });
+    assert.deepEqual(await axes(), zoomed);
+    await page.click('#home');
+    await computed(page, { press: false });
+    assert.deepEqual(await axes(), ['0', '1000', '201', '0.2', '3', '141']);
+    assert.equal(await page.isDisabled('#back'), false);
+  });
+
   test('the English switch changes every visible text', async () => {
     const visibleTexts = () => page.evaluate(() => {
       const texts = [];
@@ -189,17 +231,24 @@ describe('the workers', () => {
   test('"Annulla" stops them at once and the map says so', async () => {
     const { page, errors } = await openPage(context, { fragment: '#map?preset=Orbita&x=sonda_x=0:1000:1000&y=sonda_vel_y=0.2:3:1000&ticks=100000' });
     await page.waitForFunction(() => window.zavreloPage.map.map?.cells.doneRows >= 2, null, { timeout: 60000, polling: 50 });
-    const workers = await page.evaluate(() => window.zavreloPage.map.job.activeWorkers());
-    assert.ok(workers >= 1);
-    assert.ok(page.workers().length >= 1);
+    const workers = await page.evaluate(() => window.zavreloPage.map.pool.running());
+    assert.equal(workers, await page.evaluate(() => navigator.hardwareConcurrency), 'a worker per logical core');
+    assert.equal(page.workers().length, workers);
     await page.click('#cancel');
     const rows = await page.evaluate(() => window.zavreloPage.map.map.cells.doneRows);
     await page.waitForTimeout(800);
     assert.equal(await page.evaluate(() => window.zavreloPage.map.map.cells.doneRows), rows, 'no row comes after the cancel');
     assert.equal(page.workers().length, 0, 'every worker has ended');
+    assert.equal(await page.evaluate(() => window.zavreloPage.map.pool.running()), 0);
     assert.match(await page.textContent('#summary'), /^Calcolo annullato dopo .+: [\d.]+ di 1\.000\.000 incontri/);
     assert.match(await page.textContent('#progress-text'), /annullato/);
     assert.equal(await page.isDisabled('#cancel'), true);
+    // The next map starts new workers.
+    await page.fill('#x-steps', '11');
+    await page.fill('#y-steps', '11');
+    await page.fill('#ticks', '2000');
+    await computed(page);
+    assert.match(await page.textContent('#summary'), /^121 incontri in /);
     assert.deepEqual(errors, []);
     await page.close();
   });
