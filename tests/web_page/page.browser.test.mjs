@@ -89,6 +89,8 @@ describe('the default map', () => {
   });
 
   test('"Miglior guadagno" selects the best fly-by, which the summary names', async () => {
+    // An entry typed after the map is read at once; the map's cells still chart.
+    await page.fill('#x-from', '0');
     await page.click('#best');
     const summary = await page.textContent('#summary');
     const described = await page.textContent('#cell-text');

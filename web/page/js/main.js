@@ -2,11 +2,12 @@
 // The page starts: the engine loaded (SIMD128 lanes where the browser has them), the shell and
 // its views set up, the fragment followed.
 
+import { loadEngineScript } from './engine_source.js';
 import { MapPage } from './map_page.js';
 import { Shell } from './shell.js';
 
 async function start() {
-  const engine = await window.ZavreloEngine.loadEngine();
+  const engine = await (await loadEngineScript()).loadEngine();
   const shell = new Shell(document);
   const section = document.getElementById('view-map');
   const map = new MapPage(section, engine, shell);

@@ -3,12 +3,13 @@
 // instance: the page never waits on a row. The workers stay between maps, loaded and ready;
 // cancelling ends them at once, and the next map starts new ones.
 
+import { engineScript } from './engine_source.js';
+
 // The workers' code: the engine's script and the worker's, as the bundle holds them. A page
 // opened from a file cannot load a worker's file, so each worker starts from a Blob.
 function workerUrl() {
-  const engine = document.getElementById('zavrelo-engine').textContent;
   const worker = document.getElementById('zavrelo-worker').textContent;
-  return URL.createObjectURL(new Blob([engine, '\n', worker], { type: 'text/javascript' }));
+  return URL.createObjectURL(new Blob([engineScript(), '\n', worker], { type: 'text/javascript' }));
 }
 
 export function workerCount() {

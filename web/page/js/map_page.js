@@ -252,6 +252,8 @@ export class MapPage {
   select(cell, note = '') {
     if (!this.map) return;
     this.mapView.setSelection(cell);
+    // Reading the entries sets the engine's axes, which disarms it: armed again for the cell.
+    armEngine(this.engine, this.map.request);
     const run = this.engine.record(cell.column, cell.row, this.map.request.ticks);
     this.run = { ...run, cell };
     this.note = note;
