@@ -176,6 +176,20 @@ describe('the default map', () => {
   });
 });
 
+describe('the first visit', () => {
+  test('an English browser gets the page in English', async () => {
+    const english = await launch({ locale: 'en-US' });
+    try {
+      const { page, errors } = await openPage(english);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      assert.equal(await page.textContent('#compute'), catalogues.en['action.compute']);
+      assert.deepEqual(errors, []);
+    } finally {
+      await english.close();
+    }
+  });
+});
+
 describe('links and entries', () => {
   test('a link computes the map it names, in its language, and the page keeps it up to date', async () => {
     const { page, errors } = await openPage(context, { fragment: '#map?preset=Crash&x=sonda_x=0:1000:21&y=sonda_y=0:800:17&ticks=2000&colour=closest&lang=en' });
