@@ -243,6 +243,26 @@ describe('links and entries', () => {
   });
 });
 
+describe('touch', () => {
+  test('two fingers spread apart zoom in about their middle', async () => {
+    const { page, errors } = await openPage(context);
+    await computed(page);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+    const centre = await cellPoint(page, 100, 70);
+    const fingers = (apart) => [{ x: centre.x - apart, y: centre.y, id: 0 }, { x: centre.x + apart, y: centre.y, id: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+    for (const apart of [30, 50, 80]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await computed(page, { press: false });
+    // A quarter of each range about the cell's values, sonda X 500 and vel. Y 1.6.
+    const axes = await page.evaluate(() => ['x-from', 'x-to', 'y-from', 'y-to'].map((id) => document.getElementById(id).value));
+    assert.deepEqual(axes, ['375', '625', '1.25', '1.95']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('the workers', () => {
   test('"Annulla" stops them at once and the map says so', async () => {
     const { page, errors } = await openPage(context, { fragment: '#map?preset=Orbita&x=sonda_x=0:1000:1000&y=sonda_vel_y=0.2:3:1000&ticks=100000' });
