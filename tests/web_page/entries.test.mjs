@@ -77,3 +77,16 @@ test('a preset fills in its texts and keeps the axes', () => {
   assert.equal(readEntries(engine, crash).request.title, 'Crash');
   assert.deepEqual(withPreset(start, engine.facts, 'no such preset'), start);
 });
+
+test('the Italian names of the parameters are the C++ table\'s, and their short names follow its rule', async () => {
+  const { catalogues } = await import('../../web/page/js/catalogue.js');
+  const it = catalogues.it;
+  const start = ' iniziale';
+  for (const p of engine.facts.parameters) {
+    assert.equal(it[`param.${p.name}`], p.label, p.name);
+    assert.equal(it[`form.group.${p.name.startsWith('sonda') ? 'probe' : 'planet'}`], p.group, p.name);
+    // "X iniziale" and "Y iniziale" stand under both bodies: the body's name tells them apart.
+    const short = p.label.endsWith(start) ? `${p.group.toLowerCase()} ${p.label.slice(0, -start.length)}` : p.label;
+    assert.equal(it[`paramShort.${p.name}`], short, p.name);
+  }
+});
