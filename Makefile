@@ -38,8 +38,8 @@ test: docs web
 docs: build
 	@scripts/make-docs $(BUILD)
 
-test-sanitize: deps
-	@scripts/test-sanitize $(SANITIZE_BUILD)
+test-sanitize: deps web-deps
+	@JOBS=$(JOBS) scripts/test-sanitize $(SANITIZE_BUILD)
 
 fuzz: deps
 	@scripts/fuzz
@@ -49,7 +49,7 @@ bench: deps web
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/bench $(BUILD)
 
-install: build
+install: build web
 	@cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/zavrelo_VERSION_ARCH.deb, from a release build in $(BUILD)/release.
