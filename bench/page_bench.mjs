@@ -5,7 +5,7 @@
 // (as the page starts them when it opens) and its code past the browser's first compilations:
 // the first maps are run and not counted.
 //   node bench/page_bench.mjs PAGE_HTML ZAVRELO_MAP
-// prints: page_ms, native_ms, workers
+// prints: page_ms, first_ms (the first map, right after the page opened), native_ms, workers
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -30,6 +30,7 @@ try {
   await page.waitForFunction(() => document.body.dataset.ready);
   const workers = await page.evaluate(() => navigator.hardwareConcurrency);
   const pageTimes = [];
+  let first = 0;
   for (let i = 0; i < warmUp + runs; ++i) {
     const time = (await page.evaluate(async () => {
       const map = window.zavreloPage.map;
@@ -38,6 +39,7 @@ try {
       if (how !== 'done') throw new Error(`the map ended ${how}`);
       return performance.now() - start;
     }));
+    if (i === 0) first = time;
     if (i >= warmUp) pageTimes.push(time);
   }
   const { x, y } = await page.evaluate(() => window.zavreloPage.map.map.request);
@@ -49,6 +51,7 @@ try {
     nativeTimes.push(Number(process.hrtime.bigint() - start) / 1e6);
   }
   console.log(`page_ms ${median(pageTimes).toFixed(1)}`);
+  console.log(`first_ms ${first.toFixed(1)}`);
   console.log(`native_ms ${median(nativeTimes).toFixed(1)}`);
   console.log(`workers ${workers}`);
 } finally {

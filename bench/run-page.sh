@@ -18,4 +18,5 @@ printf '%s\n' "$out" | awk '
     { v[$1] = $2 }
     END {
         printf "the page'"'"'s default map in Chromium (%d workers) vs native zavrelo-map --threads %d | %.1f ms | %.1f ms | %.2f | target <= 3\n", v["workers"], v["workers"], v["page_ms"], v["native_ms"], v["page_ms"] / v["native_ms"]
+        printf "the same, the first map right after the page opened (workers still loading) | %.1f ms | %.1f ms | %.2f | none\n", v["first_ms"], v["native_ms"], v["first_ms"] / v["native_ms"]
     }'
