@@ -2,10 +2,8 @@
 // A canvas that fills its box at the screen's pixel density and redraws when the box changes.
 
 export class CanvasArea {
-  // smallest: the least text size, as a share of the page's.
-  constructor(canvas, draw, { smallest = 0.7 } = {}) {
+  constructor(canvas, draw) {
     this.canvas = canvas;
-    this.smallest = smallest;
     this.draw = draw;
     this.width = 0;
     this.height = 0;
@@ -14,10 +12,12 @@ export class CanvasArea {
   }
 
   // The text's size of the pictures on the page: what the picture's own area asks for, but not
-  // much smaller than the page's text, so that the back of the room reads it too.
+  // smaller than the share of the page's text that the style gives the picture (--picture-text),
+  // so that the back of the room reads it too.
   fontPixels(fitted) {
     const page = Number.parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    return Math.min(page, Math.max(fitted, this.smallest * page));
+    const share = Number.parseFloat(getComputedStyle(this.canvas).getPropertyValue('--picture-text')) || 1;
+    return Math.min(page, Math.max(fitted, share * page));
   }
 
   // Draws at the next frame, once however often it is asked.

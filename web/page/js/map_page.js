@@ -67,8 +67,7 @@ export class MapPage {
       onSelect: (cell) => this.select(cell),
       onZoom: (x, y) => this.zoomTo(x, y),
     });
-    // The chart holds more lines of text than the map: a little smaller where room is short.
-    this.chartArea = new CanvasArea($('chart-canvas'), (ctx, area) => this.#drawChart(ctx, area), { smallest: 0.6 });
+    this.chartArea = new CanvasArea($('chart-canvas'), (ctx, area) => this.#drawChart(ctx, area));
     this.#buttons();
   }
 
