@@ -20,6 +20,15 @@ export class CanvasArea {
     return Math.min(page, Math.max(fitted, share * page));
   }
 
+  // Draws at the next frame, but not sooner than `interval` ms after the last drawing: while rows
+  // pour in, the page draws a few times a second and leaves its time to taking them.
+  redrawAfter(interval) {
+    if (this.pending || this.timer) return;
+    const wait = (this.drawnAt ?? 0) + interval - performance.now();
+    if (wait <= 0) this.redraw();
+    else this.timer = setTimeout(() => { this.timer = null; this.redraw(); }, wait);
+  }
+
   // Draws at the next frame, once however often it is asked.
   redraw() {
     if (this.pending) return;
@@ -31,6 +40,7 @@ export class CanvasArea {
   }
 
   drawNow() {
+    this.drawnAt = performance.now();
     const ratio = window.devicePixelRatio || 1;
     const box = this.canvas.getBoundingClientRect();
     this.width = box.width;

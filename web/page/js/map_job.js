@@ -48,7 +48,7 @@ export class WorkerPool {
 
 let nextJob = 1;
 // Rows a worker holds at a time: the next one waits in its queue while the page takes the last.
-const rowsInHand = 2;
+const rowsInHand = 4;
 
 // Computes `request`'s rows (all, bottom first) on the pool's workers. `onRow(message)` gets each
 // finished row as a worker sent it; the promise of start() settles when all rows are in ('done'),

@@ -150,7 +150,7 @@ export class MapPage {
         cells.storeRow(row, packed);
         map.countsCache = null;
         this.#progressSoon(job);
-        this.mapView.redraw();
+        this.mapView.redrawWhileComputing();
       },
     });
     this.job = job;
