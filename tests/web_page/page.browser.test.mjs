@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { catalogues } from '../../web/page/js/catalogue.js';
-import { computed, launch, openPage } from './browser.mjs';
+import { createServer } from 'node:http';
+import { computed, launch, openPage, pagePath } from './browser.mjs';
 
 const nativeMap = process.env.ZAVRELO_MAP_TOOL;
 
@@ -39,11 +40,14 @@ const colours = (page, id) => page.evaluate((canvasId) => {
 
 describe('the default map', () => {
   let page, errors;
+  const requests = [];
   before(async () => {
+    context.on('request', (request) => requests.push(request.url()));
     ({ page, errors } = await openPage(context));
   });
 
   test('the page opens from a file with its engine and no console error', async () => {
+    assert.deepEqual(requests.filter((url) => !/^(file|blob|data):/.test(url)), [], 'the page asks the network for nothing');
     assert.equal(await page.evaluate(() => document.body.dataset.failed ?? null), null);
     assert.match(await page.evaluate(() => document.body.dataset.ready), /^(simd128|scalar)$/);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'it');
@@ -173,6 +177,30 @@ describe('the default map', () => {
     assert.equal(await again.page.evaluate(() => document.documentElement.lang), 'en');
     await again.page.click('#language');
     await again.page.close();
+  });
+});
+
+describe('a static web server', () => {
+  test('serves the same file, which computes there too', async () => {
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(readFileSync(pagePath));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      await page.goto(`http://127.0.0.1:${server.address().port}/zavrelo.html#map?preset=Orbita&x=sonda_x=0:1000:31&y=sonda_vel_y=0.2:3:21`);
+      await page.waitForFunction(() => document.body.dataset.ready);
+      await computed(page, { press: false });
+      assert.match(await page.textContent('#summary'), /^651 incontri in /);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      server.close();
+    }
   });
 });
 
