@@ -228,6 +228,10 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
         ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--csv', path.join(folder, 'no', 'a.csv')],
         ['--preset', 'Crash', '--preset', 'Orbita'], ['--unknown', '1'], ['--preset'], ['--version=2'], ['--version'],
         ['--preset', 'Crash', '1', '2'], ['1', '2', '3'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--csv', 'a', '--png', 'a'],
+        ['--preset', 'Crash', '--y', 'sonda_y=0:1:3'], ['--preset', 'Crash', '--x', 'sonda_x=0:1:3'],
+        ['--preset', 'Crash', '--x', 'sonda_x=1:1:3', '--y', 'sonda_y=0:1:3'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--ticks', '1000000001'],
     ];
     for (const args of cases) {
         const ours = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'), ...args], { encoding: 'latin1' });
@@ -236,6 +240,10 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
         assert.equal(ours.stdout, theirs.stdout, args.join(' '));
         assert.equal(ours.stderr, theirs.stderr, args.join(' '));
     }
+    const picture = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'),
+        '--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--png', path.join(folder, 'a.png')], { encoding: 'latin1' });
+    assert.equal(picture.status, 2);
+    assert.match(picture.stderr, /^zavrelo-map: --png draws with the desktop edition only/);
     const file = path.join(folder, 'map.csv');
     const grid = ['--preset', 'Orbita', '--x', 'sonda_x=0:1000:15', '--y', 'sonda_y=0:800:11', '--csv', file];
     assert.equal(spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'), ...grid]).status, 0);
@@ -264,6 +272,49 @@ test('the facts are the engine\'s own tables', () => {
         assert.equal(engines.scalar.setAxisValues('y', other.name, s.from, s.to, s.steps), null, other.name);
         assert.equal(engines.scalar.arm(), null);
     }
+});
+
+test('a row\'s counts are those of its cells in the native CSV', () => {
+    const e = engines.simd128;
+    const grid = { preset: 'Zavrelo 1', x: 'sonda_x=0:1000:37', y: 'sonda_vel_y=0.2:3:29' };
+    const lines = native(nativeMap, [...nativeArgs(grid), '--csv', '-']).trimEnd().split('\n');
+    const header = lines[0].split(',');
+    const field = (cells, name) => cells[header.indexOf(name)];
+    moduleMap(e, grid, 'csv');
+    const allRising = [];
+    for (let row = 0; row < e.rows; ++row) {
+        const { counts } = e.computeRow(row);
+        const cells = lines.slice(1 + row * e.columns, 1 + (row + 1) * e.columns).map((l) => l.split(','));
+        e.facts.outcomes.forEach((o, i) =>
+            assert.equal(counts.outcomes[i], cells.filter((c) => field(c, 'outcome') === o.id).length, `${o.id}, row ${row}`));
+        assert.equal(counts.offPlot, cells.filter((c) => field(c, 'on_plot') === '0').length);
+        const flybyGains = cells.map((c) => (field(c, 'outcome') === 'flyby' && field(c, 'gain') !== '' ? Number(field(c, 'gain')) : -Infinity));
+        const top = Math.max(...flybyGains);
+        assert.equal(counts.best?.column ?? -1, top === -Infinity ? -1 : flybyGains.indexOf(top));
+        assert.deepEqual([...counts.rising], flybyGains.filter((g) => g > 0));
+        assert.equal(counts.lowest, Math.min(0, ...flybyGains.filter((g) => g > -Infinity)));
+        allRising.push(...counts.rising);
+    }
+    assert.ok(allRising.length > 100);
+    const typical = e.typicalHighest(allRising);
+    assert.ok(allRising.includes(typical));
+    assert.ok(allRising.filter((g) => g > typical).length <= allRising.length / 100);
+    assert.ok(allRising.filter((g) => g >= typical).length > allRising.length / 100);
+    assert.equal(e.typicalHighest([]), 0);
+});
+
+test('the parameters stored in single precision are those whose read of 0.1 the armed run rounds', () => {
+    const armed = Object.fromEntries(native(nativeTrace, ['--armed', '--', ...Array(8).fill('0.1')]).trimEnd().split('\n')
+        .map((line) => line.split('=')));
+    for (const p of engines.scalar.facts.parameters)
+        assert.equal(p.single, Number(armed[p.name]) !== 0.1, p.name);
+    assert.ok(engines.scalar.facts.parameters.some((p) => p.single) && engines.scalar.facts.parameters.some((p) => !p.single));
+});
+
+test('round tops for the chart', () => {
+    const cases = [[1, 1], [1.2, 1.5], [0.07, 0.08], [7, 8], [8.5, 10], [2.1, 2.5], [450, 500], [1e-9, 1e-9]];
+    for (const [value, top] of cases)
+        assert.ok(Math.abs(engines.scalar.roundUp(value) - top) <= 1e-12 * top, `${value} -> ${engines.scalar.roundUp(value)}`);
 });
 
 test('axis ticks and colour scales are round and ordered', () => {
