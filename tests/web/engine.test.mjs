@@ -330,9 +330,13 @@ test('axis ticks and colour scales are round and ordered', () => {
     assert.equal(e.gainColour(scale, 0), 0xffffff);
     assert.equal(e.gainColour(scale, 5), e.gainColour(scale, 2));
     assert.notEqual(e.gainColour(scale, -0.25), e.gainColour(scale, 0.25));
-    assert.deepEqual(e.valueScale(3, 97), { low: 0, high: 100 });
-    assert.equal(e.rampColour(0, 100, 0), e.facts.valueRamp[0]);
-    assert.equal(e.rampColour(0, 100, 100), e.facts.valueRamp[e.facts.valueRamp.length - 1]);
+    assert.deepEqual(e.valueScale(3, 97, 'closest'), { low: 0, high: 100 });
+    assert.equal(e.valueColour(0, 100, 'closest', 0), e.facts.valueRamp[0]);
+    assert.equal(e.valueColour(0, 100, 'closest', 100), e.facts.valueRamp[e.facts.valueRamp.length - 1]);
+    // The turn's scale is symmetric about 0, white at no turn, and its two sides differ.
+    assert.deepEqual(e.valueScale(-338.3, 85.5, 'turn'), { low: -400, high: 400 });
+    assert.equal(e.valueColour(-400, 400, 'turn', 0), 0xffffff);
+    assert.notEqual(e.valueColour(-400, 400, 'turn', 300), e.valueColour(-400, 400, 'turn', -300));
 });
 
 test('bad requests get the engine\'s messages and leave the module usable', () => {

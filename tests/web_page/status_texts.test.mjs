@@ -33,7 +33,7 @@ function smallMap() {
     outcome: Uint8Array.of(Outcome.flyby, Outcome.crash, Outcome.flyby, Outcome.miss),
     onPlot: Uint8Array.of(OnPlot.on, OnPlot.on, OnPlot.off, OnPlot.none),
     enterTick: Int32Array.of(100, 50, 10, 0), exitTick: Int32Array.of(412, 0, 30, 0), crashTick: Int32Array.of(0, 321, 0, 0),
-    gain: Float64Array.of(0.87, NaN, 1.5, NaN), closest: Float64Array.of(23.44, 3.1, 140, 600), turn: Float64Array.of(47.46, NaN, 12, NaN),
+    gain: Float64Array.of(0.87, NaN, 1.5, NaN), closest: Float64Array.of(23.44, 3.1, 140, 600), turn: Float64Array.of(47.46, NaN, -338.26, NaN),
   };
   const cells = new MapCells(4, 2);
   cells.storeRow(1, { ...packRow(row, 4), counts: countRow(row, 4) });
@@ -52,7 +52,8 @@ const descriptions = [
   [[3, 1], 'closest', it, 'it', 'sonda X 1000,0, vel. Y 1,35: mancato, distanza minima 600,0'],
   [[0, 1], 'time', it, 'it', 'sonda X 0,0, vel. Y 1,35: sorvolo, 312 tick nella sfera'],
   [[1, 1], 'time', it, 'it', 'sonda X 400,0, vel. Y 1,35: schianto al tick 321'],
-  [[0, 1], 'turn', en, 'en', 'probe X 0.0, vel. Y 1.35: fly-by, turn 47.5°'],
+  [[0, 1], 'turn', en, 'en', 'probe X 0.0, vel. Y 1.35: fly-by, turn +47.5° counter-clockwise'],
+  [[2, 1], 'turn', it, 'it', 'sonda X 400,4, vel. Y 1,35: sorvolo, deviazione -338,3° oraria, fuori dal piano dell\'animazione'],
   [[0, 0], 'gain', it, 'it', 'sonda X 0,0, vel. Y 1,25: non ancora calcolata'],
 ];
 for (const [[column, row], colouring, t, lang, text] of descriptions)

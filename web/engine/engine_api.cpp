@@ -421,7 +421,19 @@ ZV_EXPORT unsigned zv_outcome_colour(int outcome)
     return packed(outcomeRgb(static_cast<Outcome>(outcome >= 0 && outcome < outcomeCount ? outcome : 0)));
 }
 
-ZV_EXPORT unsigned zv_ramp_colour(double low, double high, double value) { return packed(rampRgb({low, high}, value)); }
+namespace {
+// A colouring by its index in facts.colourings; anything else is the gain's.
+MapColouring colouringAt(int index)
+{
+    return index >= 0 && index < int(std::size(mapColourings)) ? mapColourings[std::size_t(index)] : MapColouring::Gain;
+}
+} // namespace
+
+// A value's colour under a colouring other than the gain: the turn's diverging scale or the ramp.
+ZV_EXPORT unsigned zv_value_colour(double low, double high, int colouring, double value)
+{
+    return packed(valueRgb({low, high}, colouringAt(colouring), value));
+}
 
 ZV_EXPORT const double* zv_gain_scale(double lowest, double highest, double typicalHighest)
 {
@@ -433,10 +445,10 @@ ZV_EXPORT const double* zv_gain_scale(double lowest, double highest, double typi
     return scale;
 }
 
-ZV_EXPORT const double* zv_value_scale(double low, double high)
+ZV_EXPORT const double* zv_value_scale(double low, double high, int colouring)
 {
     static double scale[2];
-    const ValueScale s = valueScaleFor(low, high);
+    const ValueScale s = colouringAt(colouring) == MapColouring::Turn ? turnScaleFor(low, high) : valueScaleFor(low, high);
     scale[0] = s.low;
     scale[1] = s.high;
     return scale;

@@ -255,14 +255,23 @@ export class Engine {
         return this.m._zv_outcome_colour(index) >>> 0;
     }
 
-    // The round limits of the non-gain colourings' scale from the smallest and largest value shown.
-    valueScale(low, high) {
-        const p = this.m._zv_value_scale(low, high) / 8;
+    #colouringIndex(colouring) {
+        const index = this.facts.colourings.indexOf(colouring);
+        if (index < 0)
+            throw new RangeError(`no colouring '${colouring}'`);
+        return index;
+    }
+
+    // The round limits of a non-gain colouring's scale from the smallest and largest value shown
+    // (the turn's symmetric about 0).
+    valueScale(low, high, colouring) {
+        const p = this.m._zv_value_scale(low, high, this.#colouringIndex(colouring)) / 8;
         return { low: this.m.HEAPF64[p], high: this.m.HEAPF64[p + 1] };
     }
 
-    rampColour(low, high, value) {
-        return this.m._zv_ramp_colour(low, high, value) >>> 0;
+    // A value's colour under a non-gain colouring: the turn's diverging scale or the ramp.
+    valueColour(low, high, colouring, value) {
+        return this.m._zv_value_colour(low, high, this.#colouringIndex(colouring), value) >>> 0;
     }
 
     axisTicks(lo, hi, count) {

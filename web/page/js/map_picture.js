@@ -47,7 +47,7 @@ function valueScaleFor(engine, cells, colouring) {
       if (Number.isFinite(v)) { if (v < low) low = v; if (v > high) high = v; }
     }
   }
-  return low <= high ? engine.valueScale(low, high) : { low: 0, high: 1 };
+  return low <= high ? engine.valueScale(low, high, colouring) : { low: 0, high: 1 };
 }
 
 // Where the parts lie in `area` ({x, y, w, h}, CSS pixels). `map` = {request, cells, counts,
@@ -140,7 +140,7 @@ function cellColour(engine, l, cells, i) {
     return engine.gainColour(l.scale, Number.isNaN(gain) ? Infinity : gain);
   }
   const v = cells.colouredValue(l.colouring, i);
-  return Number.isFinite(v) ? engine.rampColour(l.values.low, l.values.high, v) : engine.outcomeColour(outcomeIds[outcome]);
+  return Number.isFinite(v) ? engine.valueColour(l.values.low, l.values.high, l.colouring, v) : engine.outcomeColour(outcomeIds[outcome]);
 }
 
 // The cells as an image, one pixel each, row 0 at the bottom, rows still to come transparent;
@@ -356,7 +356,7 @@ function drawValueBar(ctx, l, map, engine, options) {
   const count = Math.max(1, Math.ceil(bar.h * 2));
   for (let i = 0; i < count; ++i) {
     const a = bar.y + bar.h - bar.h * i / count, b = bar.y + bar.h - bar.h * (i + 1) / count;
-    ctx.fillStyle = colourText(engine.rampColour(v.low, v.high, v.low + (v.high - v.low) * (i + 0.5) / count));
+    ctx.fillStyle = colourText(engine.valueColour(v.low, v.high, l.colouring, v.low + (v.high - v.low) * (i + 0.5) / count));
     ctx.fillRect(bar.x, b, bar.w, a - b + 0.5);
   }
   strokeRect(ctx, bar, frame, 0.08 * f);
@@ -366,7 +366,15 @@ function drawValueBar(ctx, l, map, engine, options) {
   const within = (value) => value >= v.low && value <= v.high;
   for (const value of ticks.values) {
     const crowded = marks.some(([m]) => Math.abs(yOf(m) - yOf(value)) < style.line && within(m));
-    if (!crowded) legendLabel(ctx, l, yOf(value), tickText(value, ticks.step, options.lang), style);
+    if (crowded) continue;
+    let text = tickText(value, ticks.step, options.lang);
+    if (l.colouring === 'turn') {
+      // Which sign is which way, at the bar's ends.
+      if (value > 0) text = `+${text}`;
+      if (value > 0 && value === ticks.values[ticks.values.length - 1]) text = options.t('legend.counterClockwise', { text });
+      else if (value < 0 && value === ticks.values[0]) text = options.t('legend.clockwise', { text });
+    }
+    legendLabel(ctx, l, yOf(value), text, style);
   }
   for (const [value, text] of marks) {
     if (!within(value)) continue;

@@ -8,6 +8,15 @@ import { axisValueText, durationText, fixedText, shortDurationText, valueDecimal
 import { gainText } from './chart_picture.js';
 
 // The decimals of each axis's values, worked out once a map.
+// A turn to a tenth of a degree with its sense, as the map window says it: "+47,5° antioraria".
+function turnText(t, degrees, lang) {
+  const tenths = Math.round(degrees * 10) / 10;
+  const value = fixedText(tenths === 0 ? 0 : tenths, 1, lang);
+  if (tenths > 0) return t('cell.turnCounterClockwise', { value: `+${value}` });
+  if (tenths < 0) return t('cell.turnClockwise', { value });
+  return t('cell.turn', { value });
+}
+
 export function placeDecimals(map) {
   return { x: valueDecimals(map.xValues), y: valueDecimals(map.yValues) };
 }
@@ -34,7 +43,8 @@ export function cellDescription(map, cell, colouring, engine, t, lang) {
   if (colouring !== 'gain') {
     const value = cells.colouredValue(colouring, i);
     if (!Number.isNaN(value))
-      what += t(`cell.${colouring}`, { value: colouring === 'time' ? Math.round(value) : fixedText(value, 1, lang) });
+      what += colouring === 'turn' ? turnText(t, value, lang)
+        : t(`cell.${colouring}`, { value: colouring === 'time' ? Math.round(value) : fixedText(value, 1, lang) });
   } else if (outcome === Outcome.flyby && !Number.isNaN(cells.gain[i])) {
     what += t('cell.gain', { gain: gainText(engine, cells.gain[i], lang) });
   }

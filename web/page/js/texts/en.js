@@ -111,6 +111,8 @@ export default {
   'cell.closest': ', closest approach {value}',
   'cell.time': ', {value} ticks in the sphere',
   'cell.turn': ', turn {value}°',
+  'cell.turnCounterClockwise': ', turn {value}° counter-clockwise',
+  'cell.turnClockwise': ', turn {value}° clockwise',
   'cell.offPlot': ', off the animation\'s plane',
 
   'outcome.crash': 'crash',
@@ -134,6 +136,8 @@ export default {
   'legend.planetRadius': 'planet\'s radius',
   'legend.sphere': 'sphere',
   'legend.atLeast': '≥ {text}',
+  'legend.counterClockwise': '{text} counter-clockwise',
+  'legend.clockwise': '{text} clockwise',
 
   'picture.scenarioTitle': '{what} — {scenario}',
   'picture.custom': 'own scenario',

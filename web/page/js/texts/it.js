@@ -111,6 +111,8 @@ export default {
   'cell.closest': ', distanza minima {value}',
   'cell.time': ', {value} tick nella sfera',
   'cell.turn': ', deviazione {value}°',
+  'cell.turnCounterClockwise': ', deviazione {value}° antioraria',
+  'cell.turnClockwise': ', deviazione {value}° oraria',
   'cell.offPlot': ', fuori dal piano dell\'animazione',
 
   'outcome.crash': 'schianto',
@@ -134,6 +136,8 @@ export default {
   'legend.planetRadius': 'raggio del pianeta',
   'legend.sphere': 'sfera',
   'legend.atLeast': '≥ {text}',
+  'legend.counterClockwise': '{text} antioraria',
+  'legend.clockwise': '{text} oraria',
 
   'picture.scenarioTitle': '{what} — {scenario}',
   'picture.custom': 'scenario personalizzato',
