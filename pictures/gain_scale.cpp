@@ -11,20 +11,24 @@
 namespace zavrelo {
 namespace {
 
-// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white. Both stop at a CIE
-// lightness of about 58, so that the outcomes' colours, all darker by 15 or more, stand apart from
-// every gain in grey and for every kind of colour blindness.
-constexpr std::array<QRgb, 4> blues{0xffffffff, 0xffd1e5f0, 0xff92c5de, 0xff4393c3};
-constexpr std::array<QRgb, 4> oranges{0xffffffff, 0xfffee0b6, 0xfffdb863, 0xffe08214};
+// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white, at even steps of CIE
+// lightness from 100 down to 58, so that the outcomes' colours, all darker by 15 or more, stand
+// apart from every gain in grey and for every kind of colour blindness.
+using Stops = std::array<std::uint32_t, 5>;
+constexpr Stops blues{0xffffffff, 0xffcfe4f0, 0xff9ccae1, 0xff6fafd2, 0xff4393c3};
+constexpr Stops oranges{0xffffffff, 0xfffedcae, 0xfffcb660, 0xffe9942e, 0xffd1740f};
 
-QColor along(const std::array<QRgb, 4>& stops, double t)
+std::uint32_t along(const Stops& stops, double t)
 {
     t = std::clamp(t, 0.0, 1.0) * (stops.size() - 1);
     const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(t), stops.size() - 2);
-    const double f = t - i;
-    const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
-    return QColor(mix(qRed(stops[i]), qRed(stops[i + 1])), mix(qGreen(stops[i]), qGreen(stops[i + 1])),
-        mix(qBlue(stops[i]), qBlue(stops[i + 1])));
+    const double f = t - static_cast<double>(i);
+    std::uint32_t rgb = 0xff000000;
+    for (int shift : {16, 8, 0}) {
+        const int a = int((stops[i] >> shift) & 0xff), b = int((stops[i + 1] >> shift) & 0xff);
+        rgb |= std::uint32_t(std::lround(a + (b - a) * f)) << shift;
+    }
+    return rgb;
 }
 
 } // namespace
@@ -45,12 +49,27 @@ GainScale gainScaleFor(const GainRange& gains)
     return scale;
 }
 
-QColor gainColour(const GainScale& scale, double gain)
+double gainStrength(const GainScale& scale, double gain)
 {
-    if (gain >= 0)
-        return scale.high > 0 ? along(oranges, gain / scale.high) : along(oranges, 0);
-    return scale.low < 0 ? along(blues, gain / scale.low) : along(blues, 0);
+    if (std::isnan(gain) || gain == 0.0)
+        return 0.0;
+    // A gain past an end of the scale shows as that end; -100 % would be a ratio of 0.
+    const double top = std::log1p(std::max(scale.high, 0.0));
+    const double bottom = -std::log1p(std::max(scale.low, -0.99));
+    const double limit = std::max(top, bottom);
+    if (!(limit > 0))
+        return 0.0;
+    const double ratio = std::log1p(std::max(gain, -1.0));
+    const double reach = gain > 0 ? std::min(ratio, top) : std::min(-ratio, bottom);
+    return std::copysign(std::sqrt(reach / limit), gain);
 }
+
+std::uint32_t strengthRgb(double strength)
+{
+    return strength >= 0 ? along(oranges, strength) : along(blues, -strength);
+}
+
+QColor gainColour(const GainScale& scale, double gain) { return QColor::fromRgba(strengthRgb(gainStrength(scale, gain))); }
 
 QColor outcomeColour(Outcome outcome)
 {

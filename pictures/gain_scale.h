@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+#include <cstdint>
+
 namespace zavrelo {
 
 // The colours of a map. A fly-by is coloured by its gain on a diverging scale readable by
@@ -25,6 +27,15 @@ struct GainScale {
 // so that a few extreme cells do not pale the rest.
 GainScale gainScaleFor(const EncounterMap& map);
 GainScale gainScaleFor(const GainRange& gains);
+
+// How strongly a gain shows, from -1 (the deepest blue) through 0 (white) to +1 (the deepest
+// orange). It follows the speed's ratio, 1 + gain, on a log scale, so that halving the speed is as
+// strong as doubling it, both sides to the one limit of the scale's farther end; its square root
+// then gives the gains a class meets, +50 % to +300 %, clearly orange on a map that reaches +500 %.
+double gainStrength(const GainScale& scale, double gain);
+// The colour of a strength, 0xffRRGGBB, even in lightness along each side: white at 0, a CIE
+// lightness of 58 at -1 and +1.
+std::uint32_t strengthRgb(double strength);
 
 QColor gainColour(const GainScale& scale, double gain);
 // The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.

@@ -164,32 +164,12 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
     l.subtitle = QRectF(l.title.left(), l.title.bottom(), l.title.width(), line);
 
-    // The legend is as wide as its longest text, whatever the map holds, so that it never moves.
-    QStringList legendTexts{scenarioLegend(map)};
-    for (Outcome o : swatchOutcomes)
-        legendTexts << outcomeLegend(o);
-    legendTexts << offPlotLegend();
+    // The legend under the cells: its title and bar on one line, the bar's numbers under it, then
+    // the keys in rows, each text whole. Its height holds every key a map may need, so that the
+    // cells keep their place while a map fills.
     const double swatch = 1.1 * f;
-    double legendWidth = swatch + 0.6 * f + widest(text, legendTexts) + 0.5 * f;
-    legendWidth
-        = std::max(legendWidth, QFontMetricsF(style.bold).horizontalAdvance(QStringLiteral("guadagno di velocità")));
-    // At most about half a narrow picture: its texts are shortened there, the cells keep their room.
-    legendWidth = std::min(legendWidth, 0.45 * (area.width() - 2 * pad));
-
-    const double top = l.subtitle.bottom() + 1.2 * f;
-    const double bottom = area.bottom() - pad - 2 * line - 0.5 * f;
-    const AxisPlan yPlan
-        = planAxis(map.request().y, style.tickCount(bottom - top, 3.0), options.locale);
-    const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
-    const double right = area.right() - pad - legendWidth - 1.6 * f;
-    l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
-
-    l.legend = QRectF(l.plot.right() + 1.6 * f, l.plot.top(), legendWidth, l.plot.height());
-    // The top label's half line under the legend's title, and under the "parziale" line too.
-    const double barTop = l.legend.top() + (l.partial ? 3.5 : 2.2) * f;
-    const double swatches = (static_cast<double>(swatchOutcomes.size()) + 2) * 1.5 * f + 1.2 * f;
-    l.colourBar = QRectF(l.legend.left(), barTop, 1.2 * f, std::max(2 * f, l.legend.bottom() - barTop - swatches));
-
+    const double rowHeight = 1.5 * f;
+    const QRectF across(area.left() + pad, 0, area.width() - 2 * pad, 0);
     const RunState& s = map.scenarioState();
     const double sx = parameterValue(s, map.request().x.parameter);
     const double sy = parameterValue(s, map.request().y.parameter);
@@ -199,6 +179,58 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.showsOffPlot = counts.offPlot > 0;
     l.hasScenarioPoint
         = options.markScenario && ix >= -0.5 && ix <= map.columns() - 0.5 && iy >= -0.5 && iy <= map.rows() - 0.5;
+    std::vector<MapLayout::Key> keys;
+    for (Outcome o : swatchOutcomes)
+        keys.push_back({MapLayout::Key::Kind::Outcome, o, {}, {}, outcomeLegend(o)});
+    keys.push_back({MapLayout::Key::Kind::OffPlot, Outcome::Crash, {}, {}, offPlotLegend()});
+    keys.push_back({MapLayout::Key::Kind::Scenario, Outcome::Crash, {}, {}, scenarioLegend(map)});
+    // Rows as the keys fill them, from the legend's own top.
+    int rows = 1;
+    double x = 0;
+    for (MapLayout::Key& key : keys) {
+        // A little beyond the text's advance, which the shortening measures less finely.
+        const double width = std::min(swatch + 0.5 * f + text.horizontalAdvance(key.label) + 0.3 * f, across.width());
+        if (x > 0 && x + width > across.width()) {
+            ++rows;
+            x = 0;
+        }
+        key.swatch = QRectF(across.left() + x, (rows - 1) * rowHeight + (line - swatch) / 2, swatch, swatch);
+        key.text = QRectF(across.left() + x + swatch + 0.5 * f, (rows - 1) * rowHeight, width - swatch - 0.5 * f, line);
+        x += width + 1.5 * f;
+    }
+    const double keysTop = 1.2 * f + line + 0.6 * f; // under the bar and its numbers
+    const double legendHeight = keysTop + rows * rowHeight; // the last row holds the ring too
+
+    const double top = l.subtitle.bottom() + 1.2 * f;
+    const double bottom = area.bottom() - pad - legendHeight - 1.0 * f - 2 * line - 0.5 * f;
+    const AxisPlan yPlan
+        = planAxis(map.request().y, style.tickCount(bottom - top, 3.0), options.locale);
+    const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
+    // Room for half the last number of the x axis, centred under the cells' right edge.
+    const AxisPlan xPlan = planAxis(map.request().x, 10, options.locale);
+    const double right = area.right() - pad - widest(text, xPlan.texts) / 2;
+    l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+
+    l.legend = QRectF(across.left(), area.bottom() - pad - legendHeight, across.width(), legendHeight);
+    QString title = legendTitle(l.colouring);
+    if (l.partial)
+        title += QStringLiteral(", parziale");
+    const double titleWidth = std::min(QFontMetricsF(style.bold).horizontalAdvance(title), 0.5 * across.width());
+    l.legendTitle = QRectF(l.legend.left(), l.legend.top(), titleWidth, line);
+    // The bar is long enough to read, not so long that its numbers stand far apart.
+    const double barLeft = l.legendTitle.right() + 1.0 * f;
+    l.colourBar = QRectF(barLeft, l.legend.top() + (line - 1.2 * f) / 2, std::max(2 * f, std::min(l.legend.right() - barLeft - 0.5 * f, 40 * f)), 1.2 * f);
+    for (MapLayout::Key& key : keys) {
+        if (key.kind == MapLayout::Key::Kind::Outcome && key.outcome == Outcome::Ended && !l.showsEnded)
+            continue;
+        if (key.kind == MapLayout::Key::Kind::OffPlot && !l.showsOffPlot)
+            continue;
+        if (key.kind == MapLayout::Key::Kind::Scenario && !l.hasScenarioPoint)
+            continue;
+        key.swatch.translate(0, l.legend.top() + keysTop);
+        key.text.translate(0, l.legend.top() + keysTop);
+        l.keys.push_back(key);
+    }
     if (l.hasScenarioPoint)
         l.scenarioPoint = valuePoint(l, map, sx, sy);
     return l;
@@ -231,24 +263,29 @@ QRectF cellRect(const MapLayout& l, const EncounterMap& map, MapCell cell)
 namespace {
 
 // The bar gives losses and gains each their own length, zero between them, so that a few losses
-// stay readable beside large gains; each side is linear.
+// stay readable beside large gains; along each side the colour's strength grows evenly.
 double lossShare(const GainScale& scale)
 {
-    if (scale.low >= 0)
+    const double losses = -gainStrength(scale, scale.low), gains = gainStrength(scale, scale.high);
+    if (losses <= 0)
         return 0.0;
-    if (scale.high <= 0)
+    if (gains <= 0)
         return 1.0;
-    return std::clamp(-scale.low / (scale.high - scale.low), 0.3, 0.5);
+    return std::clamp(losses / (losses + gains), 0.3, 0.5);
 }
 
 } // namespace
 
-double barY(const MapLayout& l, double gain)
+double barX(const MapLayout& l, double gain)
 {
-    const double zero = l.colourBar.bottom() - lossShare(l.scale) * l.colourBar.height();
-    if (gain >= 0)
-        return l.scale.high > 0 ? zero - std::min(gain / l.scale.high, 1.0) * (zero - l.colourBar.top()) : zero;
-    return l.scale.low < 0 ? zero + std::min(gain / l.scale.low, 1.0) * (l.colourBar.bottom() - zero) : zero;
+    const double zero = l.colourBar.left() + lossShare(l.scale) * l.colourBar.width();
+    const double strength = gainStrength(l.scale, gain);
+    if (strength >= 0) {
+        const double end = gainStrength(l.scale, l.scale.high);
+        return end > 0 ? zero + strength / end * (l.colourBar.right() - zero) : zero;
+    }
+    const double end = -gainStrength(l.scale, l.scale.low);
+    return end > 0 ? zero + strength / end * (zero - l.colourBar.left()) : zero;
 }
 
 namespace {
@@ -373,158 +410,166 @@ void drawRing(QPainter& p, QPointF centre, double f)
 
 void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale);
 void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale);
-void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map);
+void drawKeys(QPainter& p, const MapLayout& l);
 
 void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
 {
-    const double f = l.fontPixels;
-    const PictureStyle style(f);
-    const double line = 1.3 * f;
+    const PictureStyle style(l.fontPixels);
     p.setPen(style.ink);
     p.setFont(style.bold);
-    drawFittedText(p, QRectF(l.legend.left(), l.legend.top(), l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
-        legendTitle(l.colouring));
+    QString title = legendTitle(l.colouring);
     if (l.partial)
-        p.drawText(QRectF(l.legend.left(), l.legend.top() + line, l.legend.width(), line), Qt::AlignLeft | Qt::AlignTop,
-            QStringLiteral("parziale"));
+        title += QStringLiteral(", parziale");
+    drawFittedText(p, l.legendTitle, Qt::AlignLeft | Qt::AlignVCenter, title);
     if (l.colouring != MapColouring::Gain)
         drawValueBar(p, l, map, locale);
     else
         drawGainBar(p, l, locale);
-    drawSwatches(p, l, map);
+    drawKeys(p, l);
 }
+
+// Numbers under the bar, each centred on its mark, none on another nor past the legend's ends:
+// those given first take their place first.
+class BarLabels {
+public:
+    BarLabels(QPainter& p, const MapLayout& l) : m_p(p), m_l(l), m_style(l.fontPixels) {}
+
+    bool fits(double x, const QString& text) const { return bool(place(x, text)); }
+
+    // Draws the mark always and the text where it fits.
+    void add(double x, const QString& text)
+    {
+        m_p.setPen(m_style.framePen());
+        m_p.drawLine(QPointF(x, m_l.colourBar.bottom()), QPointF(x, m_l.colourBar.bottom() + 0.3 * m_style.f));
+        const std::optional<QRectF> box = place(x, text);
+        if (!box)
+            return;
+        m_taken.push_back(*box);
+        m_p.setPen(m_style.ink);
+        m_p.setFont(m_style.text);
+        m_p.drawText(*box, Qt::AlignCenter, text);
+    }
+
+private:
+    std::optional<QRectF> place(double x, const QString& text) const
+    {
+        const double w = QFontMetricsF(m_style.text).horizontalAdvance(text) + 2;
+        const double left = std::clamp(x - w / 2, m_l.legend.left(), m_l.legend.right() - w);
+        const QRectF box(left, m_l.colourBar.bottom() + 0.3 * m_style.f, w, m_style.line);
+        for (const QRectF& t : m_taken)
+            if (box.adjusted(-0.6 * m_style.f, 0, 0.6 * m_style.f, 0).intersects(t))
+                return std::nullopt;
+        return box;
+    }
+
+    QPainter& m_p;
+    const MapLayout& m_l;
+    PictureStyle m_style;
+    std::vector<QRectF> m_taken;
+};
 
 void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale)
 {
-    const double f = l.fontPixels;
-    const PictureStyle style(f);
-    const double line = 1.3 * f;
-
-    // The bar in thin slices, each in the colour of the gain at its middle.
-    const double zero = barY(l, 0.0);
-    const auto slices = [&](double from, double to, double limit) {
+    const PictureStyle style(l.fontPixels);
+    // The bar in thin slices, each in the colour of its middle's strength.
+    const double zero = barX(l, 0.0);
+    const auto slices = [&](double from, double to, double endStrength) {
         const int count = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) * 2)));
         for (int i = 0; i < count; ++i) {
             const double a = from + (to - from) * i / count, b = from + (to - from) * (i + 1) / count;
-            p.fillRect(
-                QRectF(QPointF(l.colourBar.left(), std::min(a, b)), QPointF(l.colourBar.right(), std::max(a, b) + 0.5)),
-                gainColour(l.scale, limit * (i + 0.5) / count));
+            p.fillRect(QRectF(QPointF(std::min(a, b), l.colourBar.top()), QPointF(std::max(a, b) + 0.5, l.colourBar.bottom())),
+                QColor::fromRgba(strengthRgb(endStrength * (i + 0.5) / count)));
         }
     };
     if (l.scale.high > 0)
-        slices(zero, l.colourBar.top(), l.scale.high);
+        slices(zero, l.colourBar.right(), gainStrength(l.scale, l.scale.high));
     if (l.scale.low < 0)
-        slices(zero, l.colourBar.bottom(), l.scale.low);
+        slices(zero, l.colourBar.left(), gainStrength(l.scale, l.scale.low));
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.colourBar);
 
-    p.setFont(style.text);
-    const auto labels = [&](double from, double to, double length) {
-        const AxisTicks ticks = axisTicks(from, to, std::clamp(static_cast<int>(length / (2.2 * f)), 1, 8));
-        for (double gain : ticks.values) {
-            if (gain == 0.0 && from < 0)
-                continue; // the gains' side labels zero
-            const double y = barY(l, gain);
-            p.setPen(style.framePen());
-            p.drawLine(QPointF(l.colourBar.right(), y), QPointF(l.colourBar.right() + 0.4 * f, y));
-            QString text = percentText(gain, ticks.step, locale);
-            if (l.scale.clipped && gain >= l.scale.high * (1 - 1e-9))
-                text = QStringLiteral("≥ ") + text;
-            p.setPen(style.ink);
-            p.drawText(
-                QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
-                Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
-    };
+    // The ends and zero first, then round gains, 1, 2 and 5 times a power of ten, where they fit.
+    BarLabels labels(p, l);
+    QString top = percentText(l.scale.high, l.scale.high / 10, locale);
+    if (l.scale.clipped)
+        top = QStringLiteral("≥ ") + top;
+    if (l.scale.high > 0)
+        labels.add(barX(l, l.scale.high), top);
     if (l.scale.low < 0)
-        labels(l.scale.low, 0.0, l.colourBar.bottom() - zero);
-    labels(0.0, std::max(0.0, l.scale.high), zero - l.colourBar.top());
+        labels.add(barX(l, l.scale.low), percentText(l.scale.low, -l.scale.low / 10, locale));
+    labels.add(zero, percentText(0.0, 1.0, locale));
+    for (double decade = 0.01; decade < 1e6; decade *= 10)
+        for (double m : {1.0, 2.0, 5.0}) {
+            const double gain = m * decade;
+            if (gain < l.scale.high * (1 - 1e-9) && labels.fits(barX(l, gain), percentText(gain, gain, locale)))
+                labels.add(barX(l, gain), percentText(gain, gain, locale));
+            if (gain < 1 && -gain > l.scale.low * (1 - 1e-9) && labels.fits(barX(l, -gain), percentText(-gain, gain, locale)))
+                labels.add(barX(l, -gain), percentText(-gain, gain, locale));
+        }
 }
 
-// The bar of a value, low at the bottom; for the closest approach the planet's radius and the sphere.
+// The bar of a value, low on the left; for the closest approach the planet's radius and the sphere.
 void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
 {
-    const double f = l.fontPixels;
-    const PictureStyle style(f);
-    const double line = 1.3 * f;
+    const PictureStyle style(l.fontPixels);
     const ValueScale& v = l.values;
-    const auto yOf = [&](double value) {
-        return l.colourBar.bottom() - (value - v.low) / (v.high - v.low) * l.colourBar.height();
+    const auto xOf = [&](double value) {
+        return l.colourBar.left() + (value - v.low) / (v.high - v.low) * l.colourBar.width();
     };
-    const int count = std::max(1, static_cast<int>(std::ceil(l.colourBar.height() * 2)));
+    const int count = std::max(1, static_cast<int>(std::ceil(l.colourBar.width() * 2)));
     for (int i = 0; i < count; ++i) {
-        const double a = l.colourBar.bottom() - l.colourBar.height() * i / count;
-        const double b = l.colourBar.bottom() - l.colourBar.height() * (i + 1) / count;
-        p.fillRect(QRectF(QPointF(l.colourBar.left(), b), QPointF(l.colourBar.right(), a + 0.5)),
+        const double a = l.colourBar.left() + l.colourBar.width() * i / count;
+        const double b = l.colourBar.left() + l.colourBar.width() * (i + 1) / count;
+        p.fillRect(QRectF(QPointF(a, l.colourBar.top()), QPointF(b + 0.5, l.colourBar.bottom())),
             rampColour(v, v.low + (v.high - v.low) * (i + 0.5) / count));
     }
-    p.setPen(QPen(style.frame, 0.08 * f));
+    p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.colourBar);
-    p.setFont(style.text);
-    const AxisTicks ticks = axisTicks(v.low, v.high, std::clamp(static_cast<int>(l.colourBar.height() / (2.2 * f)), 1, 8));
-    const auto label = [&](double value, const QString& text) {
-        const double y = yOf(value);
-        p.setPen(QPen(style.frame, 0.08 * f));
-        p.drawLine(QPointF(l.colourBar.right(), y), QPointF(l.colourBar.right() + 0.4 * f, y));
-        p.setPen(style.ink);
-        p.drawText(QRectF(l.colourBar.right() + 0.6 * f, y - line / 2, l.legend.right() - l.colourBar.right(), line),
-            Qt::AlignLeft | Qt::AlignVCenter, text);
-    };
+    BarLabels labels(p, l);
     const RunState& s = map.scenarioState();
     std::vector<std::pair<double, QString>> marks;
     if (l.colouring == MapColouring::Closest)
         marks = {{double(s.raggio_planet), QStringLiteral("raggio del pianeta")},
                  {double(s.sfera_influenza), QStringLiteral("sfera")}};
-    for (double value : ticks.values) {
-        const bool crowded = std::any_of(marks.begin(), marks.end(), [&](const auto& m) {
-            return std::fabs(yOf(m.first) - yOf(value)) < line && m.first >= v.low && m.first <= v.high;
-        });
-        if (!crowded)
-            label(value, tickText(value, ticks.step, locale));
-    }
     for (const auto& [value, text] : marks) {
         if (!(value >= v.low && value <= v.high))
             continue;
-        p.setPen(QPen(Qt::white, 0.25 * f));
-        p.drawLine(QPointF(l.colourBar.left(), yOf(value)), QPointF(l.colourBar.right(), yOf(value)));
-        label(value, text);
+        p.setPen(QPen(Qt::white, 0.25 * style.f));
+        p.drawLine(QPointF(xOf(value), l.colourBar.top()), QPointF(xOf(value), l.colourBar.bottom()));
+        labels.add(xOf(value), text);
     }
+    const AxisTicks ticks = axisTicks(v.low, v.high, std::clamp(static_cast<int>(l.colourBar.width() / (5 * style.f)), 1, 8));
+    for (double value : ticks.values)
+        labels.add(xOf(value), tickText(value, ticks.step, locale));
 }
 
-void drawSwatches(QPainter& p, const MapLayout& l, const EncounterMap& map)
+void drawKeys(QPainter& p, const MapLayout& l)
 {
     const double f = l.fontPixels;
     const PictureStyle style(f);
-    const double line = 1.3 * f;
-    double y = l.colourBar.bottom() + 1.2 * f;
-    const double swatch = 1.1 * f;
-    const QRectF textColumn(l.legend.left() + swatch + 0.6 * f, 0, l.legend.width() - swatch - 0.6 * f, line);
-    for (Outcome o : swatchOutcomes) {
-        if (o == Outcome::Ended && !l.showsEnded)
-            continue;
-        p.setPen(style.finePen(style.frame));
-        p.setBrush(outcomeColour(o));
-        p.drawRect(QRectF(l.legend.left(), y + (line - swatch) / 2, swatch, swatch));
+    p.setFont(style.text);
+    for (const MapLayout::Key& key : l.keys) {
+        switch (key.kind) {
+        case MapLayout::Key::Kind::Outcome:
+            p.setPen(style.finePen(style.frame));
+            p.setBrush(outcomeColour(key.outcome));
+            p.drawRect(key.swatch);
+            break;
+        case MapLayout::Key::Kind::OffPlot: {
+            p.fillRect(key.swatch, Qt::white);
+            QPainterPath cells;
+            cells.addRect(key.swatch);
+            markOffPlot(p, cells, f);
+            break;
+        }
+        case MapLayout::Key::Kind::Scenario:
+            drawRing(p, key.swatch.center(), f);
+            break;
+        }
         p.setPen(style.ink);
-        drawFittedText(p, textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, outcomeLegend(o));
-        y += 1.5 * f;
-    }
-    if (l.showsOffPlot) {
-        const QRectF box(l.legend.left(), y + (line - swatch) / 2, swatch, swatch);
-        p.fillRect(box, Qt::white);
-        QPainterPath cells;
-        cells.addRect(box);
-        markOffPlot(p, cells, f);
-        p.setPen(style.ink);
-        drawFittedText(p, textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, offPlotLegend());
-        y += 1.5 * f;
-    }
-    if (l.hasScenarioPoint) {
-        drawRing(p, QPointF(l.legend.left() + swatch / 2, y + line / 2), f);
-        p.setPen(style.ink);
-        drawFittedText(p, textColumn.translated(0, y), Qt::AlignLeft | Qt::AlignVCenter, scenarioLegend(map));
+        drawFittedText(p, key.text, Qt::AlignLeft | Qt::AlignVCenter, key.label);
     }
 }
 

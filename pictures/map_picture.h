@@ -14,6 +14,7 @@
 #include <QRectF>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -49,8 +50,19 @@ struct MapLayout {
     QRectF title;
     QRectF subtitle;
     QRectF plot;      // the cells
-    QRectF legend;    // the column on the right: the colour bar, the outcomes, the scenario's point
-    QRectF colourBar; // the gain scale, scale.high at the top edge, scale.low at the bottom one
+    QRectF legend;    // under the cells and their axis: the colour bar, then the keys in rows
+    QRectF legendTitle; // what the colours show, left of the bar
+    QRectF colourBar; // the gain scale, scale.low at the left edge, scale.high at the right one
+    // The keys of the outcomes not shown by their colour bar, the mark of the cells off the
+    // animation's plot and the scenario's point, each with its whole text, in rows under the bar.
+    struct Key {
+        enum class Kind { Outcome, OffPlot, Scenario } kind;
+        Outcome outcome = Outcome::Crash;
+        QRectF swatch;
+        QRectF text;
+        QString label;
+    };
+    std::vector<Key> keys;
     GainScale scale;
     MapColouring colouring = MapColouring::Gain;
     bool partial = false;
@@ -84,7 +96,7 @@ std::optional<MapCell> cellAt(const MapLayout& layout, const EncounterMap& map, 
 QRectF cellRect(const MapLayout& layout, const EncounterMap& map, MapCell cell);
 // Where a pair of parameter values lies: the cells' centres stand at their axis values.
 QPointF valuePoint(const MapLayout& layout, const EncounterMap& map, double x, double y);
-// The height of a gain on the colour bar.
-double barY(const MapLayout& layout, double gain);
+// Where a gain lies along the colour bar.
+double barX(const MapLayout& layout, double gain);
 
 } // namespace zavrelo

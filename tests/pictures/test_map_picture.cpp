@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(scale.low, -0.5);
         QCOMPARE(scale.high, 40.0);
         const QColor loss = gainColour(scale, -0.5), none = gainColour(scale, 0.0), gain = gainColour(scale, 40.0);
-        QVERIFY(loss.blue() > loss.red() + 100);
+        // Halving the speed shows as strongly as doubling it, paler than +4000 %: still blue.
+        QVERIFY(loss.blue() > loss.red() + 50);
         QCOMPARE(name(none), QByteArray("#ffffff"));
         QVERIFY(gain.red() > gain.blue() + 100);
         QList<QColor> all{loss, none, gain};
@@ -154,12 +155,13 @@ private slots:
     {
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("word");
-        const GainScale scale{-0.5, 40.0, false};
+        const GainScale scale{-0.5, 1.0, false};
         QTest::addRow("the deepest loss") << gainColour(scale, -0.5) << "azzurro";
         QTest::addRow("the smallest loss") << gainColour(scale, -1e-9) << "bianco";
         QTest::addRow("no change") << gainColour(scale, 0.0) << "bianco";
         QTest::addRow("the smallest gain") << gainColour(scale, 1e-9) << "bianco";
-        QTest::addRow("the largest gain") << gainColour(scale, 40.0) << "arancione";
+        QTest::addRow("the largest gain") << gainColour(scale, 1.0) << "arancione";
+        QTest::addRow("+50 % on a scale to +500 %") << gainColour({-0.8, 5.0, false}, 0.5) << "arancione";
         QTest::addRow("crash") << outcomeColour(Outcome::Crash) << "nero";
         QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio scuro";
         QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde scuro";
@@ -345,27 +347,42 @@ private slots:
         QVERIFY(white > 0 && hatch > 0 && white + hatch == rect.width() * rect.height());
     }
 
-    // The colour bar: right of the cells, each gain at its height in its colour, its numbers beside it.
+    // The colour bar: under the cells, each gain at its place in its colour, its numbers under it;
+    // the keys under the bar, each text whole.
     void legend()
     {
         const EncounterMap map = handMade();
         const QImage image = mapImage(map, QSize(900, 600), 1.0, unmarked());
         const MapLayout l = layoutMap(QRectF(0, 0, 900, 600), map, unmarked());
-        QVERIFY(l.colourBar.left() > l.plot.right());
+        QVERIFY(l.colourBar.top() > l.plot.bottom());
         QVERIFY(QRectF(0, 0, 900, 600).contains(l.legend));
         QVERIFY(l.legend.contains(l.colourBar));
-        QCOMPARE(barY(l, l.scale.high), l.colourBar.top());
-        QCOMPARE(barY(l, l.scale.low), l.colourBar.bottom());
-        QVERIFY(barY(l, 0.0) > l.colourBar.center().y()); // gains get the longer part here
+        QCOMPARE(barX(l, l.scale.high), l.colourBar.right());
+        QCOMPARE(barX(l, l.scale.low), l.colourBar.left());
+        QVERIFY(barX(l, 0.0) < l.colourBar.center().x()); // gains get the longer part here
+        double before = l.colourBar.left() - 1;
         for (double gain : {-0.45, -0.25, 0.0, 1.0, 20.0, 39.0}) {
-            const QColor shown = logicalPixel(image, l.colourBar.center().x(), barY(l, gain));
+            const double x = barX(l, gain);
+            QVERIFY(x > before);
+            before = x;
+            const QColor shown = logicalPixel(image, x, l.colourBar.center().y());
             QVERIFY2(near(shown, gainColour(l.scale, gain), 12), name(shown) + " for " + QByteArray::number(gain));
         }
-        // The numbers: ink right of the bar at 0 and at the top, none in a gap between two ticks.
-        const auto inkAt = [&](double y) { return inkBetween(image, l.colourBar.right() + 0.6 * l.fontPixels, l.legend.right(), y); };
-        QVERIFY(inkAt(barY(l, 0.0)));
-        QVERIFY(inkAt(barY(l, l.scale.high)));
-        QVERIFY(!inkAt((barY(l, 0.0) + barY(l, 10.0)) / 2));
+        // The numbers: ink under the bar at 0 and at the top.
+        const auto inkUnder = [&](double x) {
+            const double y = l.colourBar.bottom() + 0.3 * l.fontPixels + 0.65 * l.fontPixels * 1.3;
+            return inkBetween(image, x - 1.5 * l.fontPixels, x + 1.5 * l.fontPixels, y);
+        };
+        QVERIFY(inkUnder(barX(l, 0.0)));
+        QVERIFY(inkUnder(barX(l, l.scale.high) - 1.5 * l.fontPixels));
+        // Every key below the bar, inside the legend, wide enough for its whole text.
+        QVERIFY(!l.keys.empty());
+        const QFontMetricsF metrics(PictureStyle(l.fontPixels).text);
+        for (const MapLayout::Key& key : l.keys) {
+            QVERIFY(key.swatch.top() > l.colourBar.bottom());
+            QVERIFY(l.legend.contains(key.text));
+            QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width() + 0.01, qPrintable(key.label));
+        }
     }
 
     // The scenario's own point: the ring drawn over the cell of the start-up run and in the legend.
