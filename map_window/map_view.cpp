@@ -89,10 +89,17 @@ void MapView::render()
     options.colouring = m_colouring;
     options.locale = QLocale();
     options.fontPixels = pictureFontPixels(size(), m_textSize);
+    options.subtitle = m_subtitle;
     // Worked out once, for the drawing and for the hit tests until the next one.
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
     m_picture = pictureImage(size(), devicePixelRatioF(),
         [this](QPainter& painter, const QRectF&) { drawMap(painter, m_layout, *m_map, QLocale()); });
+}
+
+void MapView::setSubtitleShown(bool shown)
+{
+    m_subtitle = shown;
+    refresh();
 }
 
 void MapView::setTextSize(const TextSize& size)
@@ -257,12 +264,11 @@ void MapView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+// The first click has selected the cell under it, and may have opened the chart's pane beside the
+// map: the second one opens that cell, wherever the new layout has moved it.
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const std::optional<MapCell> cell = cellUnder(event->position());
-    if (cell && cell == m_selection)
+    if (event->button() == Qt::LeftButton && m_selection)
         emit activated();
 }
 

@@ -43,6 +43,8 @@ public:
     void setSelection(std::optional<MapCell> cell);
     std::optional<MapCell> hoveredCell() const { return m_hover; }
 
+    // Whether the line under the map's title is drawn: in a presentation, not beside the form.
+    void setSubtitleShown(bool shown);
     // How large the texts are drawn; the window's zoom and presentation set it.
     void setTextSize(const TextSize& size);
     const TextSize& textSize() const { return m_textSize; }
@@ -86,6 +88,7 @@ private:
     const EncounterMap* m_map = nullptr;
     MapColouring m_colouring = MapColouring::Gain;
     bool m_stale = false;
+    bool m_subtitle = true;
     QString m_placeholder;
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;

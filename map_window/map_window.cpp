@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -84,12 +85,21 @@ MapWindow::MapWindow(QWidget* parent)
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 6, 0);
     m_leftColumn = makeLeftColumn();
-    layout->addWidget(m_leftColumn);
+    auto* scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("scrollModulo"));
+    scroll->setWidget(m_leftColumn);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_leftScroll = scroll;
+    layout->addWidget(m_leftScroll);
     m_splitter = new QSplitter(Qt::Horizontal, central);
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_mapView = new MapView(m_splitter);
     m_splitter->addWidget(m_mapView);
-    m_splitter->addWidget(makeChartColumn());
+    m_chartColumn = makeChartColumn();
+    m_splitter->addWidget(m_chartColumn);
+    m_chartColumn->hide();
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setChildrenCollapsible(false);
@@ -192,11 +202,18 @@ QWidget* MapWindow::makeChartColumn()
     auto* column = new QWidget(m_splitter);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
     m_selectionLabel = new QLabel(column);
     m_selectionLabel->setObjectName(QStringLiteral("lblSelezione"));
-    m_selectionLabel->setFont(boldFont());
     m_selectionLabel->setWordWrap(true);
-    layout->addWidget(m_selectionLabel);
+    header->addWidget(m_selectionLabel, 1);
+    m_closeChartButton = new QPushButton(QStringLiteral("✕"), column);
+    m_closeChartButton->setObjectName(QStringLiteral("btnChiudiGrafico"));
+    m_closeChartButton->setToolTip(QStringLiteral("Chiude il grafico e lascia alla mappa tutto lo spazio; "
+                                                  "un altro quadratino scelto lo riapre"));
+    m_closeChartButton->setAccessibleName(QStringLiteral("Chiudi il grafico"));
+    header->addWidget(m_closeChartButton, 0, Qt::AlignTop);
+    layout->addLayout(header);
     m_chartView = new MapChartView(column);
     layout->addWidget(m_chartView, 1);
     return column;
@@ -394,6 +411,7 @@ void MapWindow::followSelection()
                           chartOptions(*map(), *cell));
     else
         m_chartView->setRun(std::nullopt);
+    showChart(cell.has_value());
     showSelection();
     updateButtons();
 }

@@ -43,7 +43,8 @@ public:
     explicit MapWindow(QWidget* parent = nullptr);
     ~MapWindow() override;
 
-    // Within an 800 × 600 screen, at the desktop's font; larger texts make it larger.
+    // Within an 800 × 600 screen, at the desktop's font, and never larger than the screen's room:
+    // the form scrolls rather than overflow.
     static constexpr QSize smallestSize{760, 560};
 
     // The map shown, while it is computed and after; none before the first "Calcola".
@@ -60,7 +61,9 @@ public:
     using JobStart = std::function<std::unique_ptr<MapJob>(const MapRequest&)>;
     void setJobStart(JobStart start);
 
-    // The zoom of every text and line of the window, a step of zoomFactors; kept in the settings.
+    // The zoom of what the class reads, a step of zoomFactors: the map's, the chart's and the
+    // selected cell's texts and lines, the window's size and the form's font left as they are; kept
+    // in the settings.
     int zoomStep() const { return m_zoomStep; }
     void setZoomStep(int step);
     // Full screen, the map and the chart taking it all (F11; Esc leaves).
@@ -72,11 +75,16 @@ public:
     // The chart alone across the map's room too (a double click on it, Ctrl+G), and back.
     bool chartLarge() const { return m_chartLarge; }
     void setChartLarge(bool large);
+    // The chart's pane beside the map, with the selected cell's line; hidden, the map takes its room.
+    bool chartShown() const;
+    void showChart(bool shown);
 
     MapForm* m_form;
     MapView* m_mapView;
     MapChartView* m_chartView;
     QSplitter* m_splitter;
+    QWidget* m_chartColumn; // shown while a cell is selected, until closed
+    QPushButton* m_closeChartButton;
     QLabel* m_selectionLabel;
     QPushButton* m_computeButton;
     QPushButton* m_cancelButton;
@@ -166,7 +174,8 @@ private:
     double m_msPerCellTick = 0; // the last rate measured, 0 before any
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
     QString m_folder;           // where files are saved
-    QWidget* m_leftColumn;
+    QWidget* m_leftColumn;      // the form and its buttons, scrolled within m_leftScroll
+    QWidget* m_leftScroll;
     QAction* m_leavePresentation;
     int m_zoomStep = 0;
     bool m_presenting = false;

@@ -322,7 +322,7 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
 }
 
 // The sphere's and the planet's radius, for the distance, labelled at the right end above
-// their lines, the second one further left where the first is in the way.
+// their lines, the second one further left where the first is in the way, none where neither fits.
 void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
 {
     const double f = style.f;
@@ -342,6 +342,10 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
         if (box.left() < l.distancePanel.left())
             box.moveTopRight(QPointF(l.distancePanel.right() - 0.3 * f, l.distanceY(d)));
         box.moveBottom(std::min(box.bottom(), l.distancePanel.bottom())); // clear of the tick labels
+        // A panel too narrow for the label, or for both, keeps the dashed line alone.
+        if (box.left() < l.distancePanel.left()
+            || std::any_of(labels.begin(), labels.end(), [&box](const QRectF& r) { return r.intersects(box); }))
+            return;
         labels << box;
         p.setPen(style.ink);
         drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);

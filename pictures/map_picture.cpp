@@ -162,13 +162,13 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double pad = 0.8 * f;
 
     l.title = QRectF(area.left() + pad, area.top() + pad, area.width() - 2 * pad, 1.45 * line);
-    l.subtitle = QRectF(l.title.left(), l.title.bottom(), l.title.width(), line);
+    l.subtitle = QRectF(l.title.left(), l.title.bottom(), l.title.width(), options.subtitle ? line : 0.0);
 
     // The legend under the cells: its title and bar on one line, the bar's numbers under it, then
     // the keys in rows, each text whole. Its height holds every key a map may need, so that the
     // cells keep their place while a map fills.
     const double swatch = 1.1 * f;
-    const double rowHeight = 1.5 * f;
+    const double rowHeight = 1.4 * f;
     const QRectF across(area.left() + pad, 0, area.width() - 2 * pad, 0);
     const RunState& s = map.scenarioState();
     const double sx = parameterValue(s, map.request().x.parameter);
@@ -198,11 +198,11 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
         key.text = QRectF(across.left() + x + swatch + 0.5 * f, (rows - 1) * rowHeight, width - swatch - 0.5 * f, line);
         x += width + 1.5 * f;
     }
-    const double keysTop = 1.2 * f + line + 0.6 * f; // under the bar and its numbers
+    const double keysTop = 1.2 * f + line + 0.3 * f; // under the bar and its numbers
     const double legendHeight = keysTop + rows * rowHeight; // the last row holds the ring too
 
-    const double top = l.subtitle.bottom() + 1.2 * f;
-    const double bottom = area.bottom() - pad - legendHeight - 1.0 * f - 2 * line - 0.5 * f;
+    const double top = l.subtitle.bottom() + 0.8 * f;
+    const double bottom = area.bottom() - pad - legendHeight - 0.6 * f - 2 * line - 0.5 * f;
     const AxisPlan yPlan
         = planAxis(map.request().y, style.tickCount(bottom - top, 3.0), options.locale);
     const double left = area.left() + pad + line + 0.4 * f + widest(text, yPlan.texts) + 0.5 * f;
@@ -589,7 +589,8 @@ void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLo
 
     drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title), style);
     p.setFont(style.text);
-    p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
+    if (!l.subtitle.isEmpty())
+        p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetricsF(style.text).elidedText(mapSubtitle(map, l.colouring, locale), Qt::ElideRight, l.subtitle.width()));
 
     drawCells(p, l, map);

@@ -38,7 +38,8 @@ struct MapPictureOptions {
     QLocale locale;           // numbers on the axes and the legend
     bool markScenario = true; // ring the scenario's own point where it lies in the ranges
     double fontPixels = 0;    // the text's size; 0 for the size that follows the area
-    bool partial = false;     // the legend says "parziale" under its title: a map saved before its end
+    bool partial = false;     // the legend says "parziale" beside its title: a map saved before its end
+    bool subtitle = true;     // the line under the title; a window whose form says as much leaves it out
 };
 
 // Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
@@ -48,7 +49,7 @@ struct MapLayout {
     QRectF area;
     double fontPixels = 12.0;
     QRectF title;
-    QRectF subtitle;
+    QRectF subtitle; // empty when left out
     QRectF plot;      // the cells
     QRectF legend;    // under the cells and their axis: the colour bar, then the keys in rows
     QRectF legendTitle; // what the colours show, left of the bar

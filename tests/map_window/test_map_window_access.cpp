@@ -104,6 +104,8 @@ private slots:
     // The focus frame is three pixels of the highlight colour at the map's edge.
     void focusFrameShows()
     {
+        w->m_mapView->setSelection(MapCell{4, 1});
+        QVERIFY(w->chartShown());
         w->m_mapView->setFocus();
         const QImage focused = w->m_mapView->grab().toImage();
         const QColor highlight = w->m_mapView->palette().color(QPalette::Active, QPalette::Highlight);

@@ -149,6 +149,49 @@ private slots:
                                                   .arg(w.height())));
     }
 
+    // The map takes the room the form does not need: its cells cover at least this share of the
+    // window, with no cell selected, and of half the window beside a chart in a presentation. The
+    // smallest window leaves the form 270 of its 760 pixels; a presentation's texts, a 38th of the
+    // screen's height, take about two fifths of the height over and under the cells.
+    void mapGetsTheRoom_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("presenting");
+        QTest::addColumn<double>("share");
+        QTest::addRow("smallest") << QSize() << false << 0.28;
+        QTest::addRow("1024 × 768") << QSize(1024, 768) << false << 0.45;
+        QTest::addRow("first size") << QSize(1240, 760) << false << 0.45;
+        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << false << 0.45;
+        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << false << 0.45;
+        QTest::addRow("presentation") << QSize() << true << 0.50;
+    }
+
+    void mapGetsTheRoom()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, presenting);
+        QFETCH(double, share);
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        QVERIFY(!w.chartShown());
+        if (presenting) {
+            w.m_mapView->setSelection(MapCell{4, 1});
+            QTRY_VERIFY(w.m_chartView->run());
+            QVERIFY(w.chartShown());
+            w.setPresenting(true);
+        } else {
+            w.resize(size.isValid() ? size : w.minimumSize());
+        }
+        QTest::qWait(50);
+        const QRectF plot = w.m_mapView->pictureLayout().plot;
+        const double room = double(w.width()) * w.height() * (presenting ? 0.5 : 1.0);
+        const double got = plot.width() * plot.height() / room;
+        qInfo("%d × %d: the cells %.0f × %.0f, %.1f %% of %s", w.width(), w.height(), plot.width(), plot.height(),
+            100 * got, presenting ? "half the window" : "the window");
+        QVERIFY2(got >= share, qPrintable(QStringLiteral("%1 %").arg(100 * got, 0, 'f', 1)));
+    }
+
     // The smallest window fits an 800 × 600 screen, its frame included.
     void smallestFitsAnOldScreen()
     {
