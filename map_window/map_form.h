@@ -64,6 +64,8 @@ protected:
 
 private:
     void choosePreset(int index);
+    // The list names the preset the scenario's boxes hold, none for texts of one's own.
+    void showMatchingPreset();
     // A parameter chosen for an axis brings its own default range.
     void chooseAxisParameter(AxisEntry MapEntries::*axis, QComboBox* list);
     void swapAxes();

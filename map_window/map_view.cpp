@@ -151,10 +151,12 @@ void MapView::paintEvent(QPaintEvent*)
         p.drawRect(outline(*m_hover));
     }
     if (m_selection) {
+        // Black outside, white inside, each 3 pixels: one of them shows on every colour, the black
+        // crash band's too.
         const QRectF r = outline(*m_selection);
-        p.setPen(QPen(Qt::white, 4.0));
-        p.drawRect(r);
-        p.setPen(QPen(Qt::black, 2.0));
+        p.setPen(QPen(Qt::black, 3.0));
+        p.drawRect(r.adjusted(-3.0, -3.0, 3.0, 3.0));
+        p.setPen(QPen(Qt::white, 3.0));
         p.drawRect(r);
     }
     if (m_stale) {
@@ -272,14 +274,15 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event)
         emit activated();
 }
 
-MapCell MapView::startCell()
+std::optional<MapCell> MapView::scenarioCell()
 {
+    if (!m_map)
+        return std::nullopt;
     const MapLayout& l = pictureLayout();
-    if (l.hasScenarioPoint)
-        if (const std::optional<MapCell> cell = cellAt(l, *m_map, l.scenarioPoint))
-            return *cell;
-    return {0, 0};
+    return l.hasScenarioPoint ? cellAt(l, *m_map, l.scenarioPoint) : std::nullopt;
 }
+
+MapCell MapView::startCell() { return scenarioCell().value_or(MapCell{0, 0}); }
 
 void MapView::keyPressEvent(QKeyEvent* event)
 {

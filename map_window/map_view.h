@@ -42,6 +42,8 @@ public:
     std::optional<MapCell> selection() const { return m_selection; }
     void setSelection(std::optional<MapCell> cell);
     std::optional<MapCell> hoveredCell() const { return m_hover; }
+    // The cell of the scenario's own encounter, where the map's ranges hold it.
+    std::optional<MapCell> scenarioCell();
 
     // Whether the line under the map's title is drawn: in a presentation, not beside the form.
     void setSubtitleShown(bool shown);

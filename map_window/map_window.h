@@ -182,6 +182,7 @@ private:
     bool m_wasMaximized = false; // before the presentation
     bool m_userShare = false;    // the divider between map and chart moved by hand, or restored
     bool m_chartLarge = false;
+    bool m_selectScenario = false; // "Usa come scenario": the next map selects the scenario's cell
 };
 
 } // namespace zavrelo

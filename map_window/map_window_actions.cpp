@@ -94,6 +94,8 @@ void MapWindow::useSelectionAsScenario()
     const MapRequest& request = map()->request();
     entries.x = centred(entries.x, request.x, request.x.value(cell->column));
     entries.y = centred(entries.y, request.y, request.y.value(cell->row));
+    // The cell stays selected, and in the map of its new scenario it is the scenario's own.
+    m_selectScenario = true;
     m_form->setEntries(entries);
 }
 
