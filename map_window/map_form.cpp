@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -125,6 +126,17 @@ void MapForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool MapForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Alt alone: AltGr, which types "@" and "#" on an Italian keyboard, comes with other modifiers.
+        if (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QLineEdit* MapForm::makeBox(const QString& name)
 {
     auto* box = new QLineEdit(this);
@@ -138,6 +150,7 @@ QLineEdit* MapForm::makeBox(const QString& name)
         emit changed();
     });
     connect(box, &QLineEdit::returnPressed, this, &MapForm::submitted);
+    box->installEventFilter(this);
     return box;
 }
 

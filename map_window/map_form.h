@@ -61,6 +61,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Alt with a letter is an access key: where its button is disabled, the box does not type it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choosePreset(int index);

@@ -6,6 +6,7 @@
 
 #include "compute_estimate.h"
 #include "elided_label.h"
+#include "focus_style.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -80,6 +81,7 @@ MapWindow::MapWindow(QWidget* parent)
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
     setMinimumSize(smallestSize);
+    m_focusStyle = new FocusStyle(this);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -118,6 +120,8 @@ MapWindow::MapWindow(QWidget* parent)
     m_automaticTimer->setSingleShot(true);
     m_automaticTimer->setInterval(300);
     makeNavigation();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setStyle(m_focusStyle);
     connectHandlers();
     addPresentingActions();
     addSharingActions();

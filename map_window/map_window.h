@@ -22,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QSettings;
 class QSplitter;
+class QStyle;
 class QTimer;
 
 namespace zavrelo {
@@ -160,6 +161,7 @@ private:
     void describeHoveredCell(std::optional<MapCell> cell);
     void followSelection();
 
+    QStyle* m_focusStyle; // the buttons' style, with a focus frame that shows
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
     JobStart m_jobStart;

@@ -101,6 +101,9 @@ private slots:
         const EncounterMap* shown = w->map();
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_Return);
+        // The access key of a button disabled does nothing, nor types its letter into the field.
+        QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(box->text(), text);
         QTest::qWait(50);
         QCOMPARE(w->map(), shown);
         QCOMPARE(done->count(), 1);
