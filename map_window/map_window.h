@@ -32,6 +32,7 @@ class MapForm;
 class MapJob;
 class MapView;
 class ProgressDisplay;
+struct FileChoice;
 struct MapCell;
 
 // The map window, "Zavrelo — mappa degli incontri": a scenario and two axes on the left, the map
@@ -70,6 +71,12 @@ public:
     // Full screen, the map and the chart taking it all (F11; Esc leaves).
     bool presenting() const { return m_presenting; }
     void setPresenting(bool presenting);
+    // Writes the map shown, as the file chosen, away from the window's thread: the window answers
+    // meanwhile, and says what failed once the file is written or not.
+    void saveMapAs(const FileChoice& choice);
+    // Files are being written.
+    bool saving() const { return m_saving > 0; }
+
     // The scale the animation opens at: the one that fits this window's screen when the window is
     // zoomed in or presenting; none otherwise.
     std::optional<double> animationScale() const;
@@ -108,6 +115,8 @@ public:
 signals:
     // A map has been computed to its end or its computation cancelled.
     void computationDone();
+    // A file of the map has been written, or has failed to be, as saveMapAs asked.
+    void mapSaved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +163,7 @@ private:
     // Asks whether to wait for the end or save what is done; true to save now.
     bool saveWhileComputing();
     void saveChart();
+    void finishSaving(const QString& error);
     void takeRows();
     void finishComputation();
     void showProgress();
@@ -184,6 +194,7 @@ private:
     bool m_wasMaximized = false; // before the presentation
     bool m_userShare = false;    // the divider between map and chart moved by hand, or restored
     bool m_chartLarge = false;
+    int m_saving = 0; // files being written
     bool m_selectScenario = false; // "Usa come scenario": the next map selects the scenario's cell
 };
 

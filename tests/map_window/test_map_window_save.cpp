@@ -98,6 +98,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("tabella"), "Tabella CSV (*.csv)");
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"tabella.csv"});
@@ -105,6 +106,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("mappa.png"), {});
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         QImageReader picture(folder.filePath("mappa.png"));
@@ -123,6 +125,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("mappa.png"), {});
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         const QImage saved = QImage(folder.filePath("mappa.png")).convertToFormat(QImage::Format_RGB32);
@@ -146,6 +149,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("parziale.csv"), "Tabella CSV (*.csv)", "Salva la parte calcolata");
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QVERIFY2(answers.message.startsWith("La mappa è ancora in calcolo: "), qPrintable(answers.message));
             QVERIFY(answers.details.contains("solo le righe calcolate"));
         }
@@ -158,6 +162,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("parziale.png"), {});
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         const QImage saved = QImage(folder.filePath("parziale.png")).convertToFormat(QImage::Format_RGB32);
@@ -181,6 +186,7 @@ private slots:
         QTemporaryDir folder;
         DialogAnswers answers(folder.filePath("intera.csv"), "Tabella CSV (*.csv)", "Aspetta la fine");
         QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
         QVERIFY(answers.message.startsWith("La mappa è ancora in calcolo: "));
         QVERIFY(!QFile::exists(folder.filePath("intera.csv")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("intera.csv")), 120000);
@@ -211,6 +217,7 @@ private slots:
         const QString name = folder.filePath("non-esiste/mappa.csv");
         DialogAnswers answers(name, "Tabella CSV (*.csv)");
         QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
         const QString start = "La mappa non è stata salvata.\n\n" + name + ": ";
         QVERIFY2(answers.message.startsWith(start) && answers.message.size() > start.size(), qPrintable(answers.message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
