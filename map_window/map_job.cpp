@@ -4,7 +4,7 @@
 
 namespace zavrelo {
 
-MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), m_map(request)
+MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), m_map(std::make_shared<EncounterMap>(request))
 {
     MapComputation::Callbacks callbacks;
     callbacks.rowDone = [this](int row, std::span<const Encounter> cells) {
@@ -50,7 +50,7 @@ void MapJob::takeRows()
     if (rows.empty())
         return;
     for (const auto& [row, cells] : rows)
-        m_map.setRow(row, cells);
+        m_map->setRow(row, cells);
     emit rowsArrived();
 }
 

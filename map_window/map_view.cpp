@@ -33,6 +33,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
 void MapView::setMap(const EncounterMap* map)
 {
     m_map = map;
+    m_colours = CellColours();
     m_dragStart.reset();
     m_dragging = false;
     m_picture = QImage();
@@ -92,6 +93,7 @@ void MapView::render()
     options.subtitle = m_subtitle;
     // Worked out once, for the drawing and for the hit tests until the next one.
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
+    m_layout.cellColours = &m_colours.update(m_layout, *m_map);
     m_picture = pictureImage(size(), devicePixelRatioF(),
         [this](QPainter& painter, const QRectF&) { drawMap(painter, m_layout, *m_map, QLocale()); });
 }

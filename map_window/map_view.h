@@ -92,6 +92,7 @@ private:
     bool m_stale = false;
     bool m_subtitle = true;
     QString m_placeholder;
+    CellColours m_colours; // the cells' colours, kept from one drawing to the next
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;
     TextSize m_textSize;

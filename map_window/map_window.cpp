@@ -76,7 +76,10 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 MapWindow::MapWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_settings(openMapSettings())
-    , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
+    // Every core but one, which the window keeps to answer while the map is computed.
+    , m_jobStart([](const MapRequest& request) {
+        return std::make_unique<MapJob>(request, std::max(1, defaultMapThreads() - 1));
+    })
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
@@ -378,7 +381,7 @@ void MapWindow::finishComputation()
     showProgress();
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
     if (!m_job->wasCancelled())
-        m_held.keep(m_job->map(), m_job->elapsed());
+        m_held.keep(m_job->sharedMap(), m_job->elapsed());
     if (std::exchange(m_saveWhenDone, false) && !m_job->wasCancelled())
         QTimer::singleShot(0, this, &MapWindow::saveMap);
     if (const std::optional<double> rate = measuredRate(m_job->cellsDone(), m_job->map().request().ticks, m_job->elapsed()))

@@ -49,20 +49,24 @@ GainScale gainScaleFor(const GainRange& gains)
     return scale;
 }
 
-double gainStrength(const GainScale& scale, double gain)
+// A gain past an end of the scale shows as that end; -100 % would be a ratio of 0.
+GainStrengths::GainStrengths(const GainScale& scale)
+    : m_top(std::log1p(std::max(scale.high, 0.0)))
+    , m_bottom(-std::log1p(std::max(scale.low, -0.99)))
+    , m_limit(std::max(m_top, m_bottom))
 {
-    if (std::isnan(gain) || gain == 0.0)
-        return 0.0;
-    // A gain past an end of the scale shows as that end; -100 % would be a ratio of 0.
-    const double top = std::log1p(std::max(scale.high, 0.0));
-    const double bottom = -std::log1p(std::max(scale.low, -0.99));
-    const double limit = std::max(top, bottom);
-    if (!(limit > 0))
+}
+
+double GainStrengths::operator()(double gain) const
+{
+    if (std::isnan(gain) || gain == 0.0 || !(m_limit > 0))
         return 0.0;
     const double ratio = std::log1p(std::max(gain, -1.0));
-    const double reach = gain > 0 ? std::min(ratio, top) : std::min(-ratio, bottom);
-    return std::copysign(std::sqrt(reach / limit), gain);
+    const double reach = gain > 0 ? std::min(ratio, m_top) : std::min(-ratio, m_bottom);
+    return std::copysign(std::sqrt(reach / m_limit), gain);
 }
+
+double gainStrength(const GainScale& scale, double gain) { return GainStrengths(scale)(gain); }
 
 std::uint32_t strengthRgb(double strength)
 {

@@ -33,6 +33,17 @@ GainScale gainScaleFor(const GainRange& gains);
 // strong as doubling it, both sides to the one limit of the scale's farther end; its square root
 // then gives the gains a class meets, +50 % to +300 %, clearly orange on a map that reaches +500 %.
 double gainStrength(const GainScale& scale, double gain);
+// The same for many gains of one scale, its limits worked out once.
+class GainStrengths {
+public:
+    explicit GainStrengths(const GainScale& scale);
+    double operator()(double gain) const;
+
+private:
+    double m_top;    // the log of the largest ratio shown, 1 + scale.high
+    double m_bottom; // and of the smallest's inverse, 1 / (1 + scale.low)
+    double m_limit;  // the larger of the two
+};
 // The colour of a strength, 0xffRRGGBB, even in lightness along each side: white at 0, a CIE
 // lightness of 58 at -1 and +1.
 std::uint32_t strengthRgb(double strength);

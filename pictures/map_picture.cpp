@@ -290,18 +290,28 @@ double barX(const MapLayout& l, double gain)
 
 namespace {
 
+// Which cells lie off the animation's plot, row by row from row 0, none in rows still to come.
+std::vector<char> offPlotMask(const EncounterMap& map)
+{
+    std::vector<char> mask(map.cellCount(), 0);
+    for (int row = 0; row < map.rows(); ++row)
+        if (map.rowComputed(row))
+            for (int column = 0; column < map.columns(); ++column)
+                mask[std::size_t(row) * std::size_t(map.columns()) + std::size_t(column)] = offPlot(map.cell(column, row));
+    return mask;
+}
+
 // The cells off the animation's plot, as each row's runs of them.
-QPainterPath offPlotCells(const MapLayout& l, const EncounterMap& map)
+QPainterPath offPlotCells(const MapLayout& l, const EncounterMap& map, const std::vector<char>& mask)
 {
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
     QPainterPath path;
     for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
+        const char* line = mask.data() + std::size_t(row) * std::size_t(map.columns());
         for (int column = 0; column < map.columns();) {
             int end = column;
-            while (end < map.columns() && offPlot(map.cell(end, row)))
+            while (end < map.columns() && line[end])
                 ++end;
             // Edges from the same sums as the neighbours', so that the outline sees one area.
             if (end > column)
@@ -313,9 +323,52 @@ QPainterPath offPlotCells(const MapLayout& l, const EncounterMap& map)
     return path;
 }
 
+// The border of the cells off the animation's plot: the edges between such a cell and another.
+QPainterPath offPlotOutline(const MapLayout& l, const EncounterMap& map, const std::vector<char>& mask)
+{
+    const int columns = map.columns(), rows = map.rows();
+    const double cw = l.plot.width() / columns;
+    const double ch = l.plot.height() / rows;
+    const auto off = [&](int column, int row) {
+        return row >= 0 && row < rows && column >= 0 && column < columns
+            && mask[std::size_t(row) * std::size_t(columns) + std::size_t(column)];
+    };
+    QPainterPath edges;
+    // Along each row's bottom, in runs; then each cell's left edge, in runs up the columns.
+    for (int row = 0; row <= rows; ++row) {
+        const double y = l.plot.bottom() - row * ch;
+        for (int column = 0; column < columns;) {
+            if (off(column, row) == off(column, row - 1)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && off(column, row) != off(column, row - 1))
+                ++column;
+            edges.moveTo(l.plot.left() + start * cw, y);
+            edges.lineTo(l.plot.left() + column * cw, y);
+        }
+    }
+    for (int column = 0; column <= columns; ++column) {
+        const double x = l.plot.left() + column * cw;
+        for (int row = 0; row < rows;) {
+            if (off(column, row) == off(column - 1, row)) {
+                ++row;
+                continue;
+            }
+            const int start = row;
+            while (row < rows && off(column, row) != off(column - 1, row))
+                ++row;
+            edges.moveTo(x, l.plot.bottom() - start * ch);
+            edges.lineTo(x, l.plot.bottom() - row * ch);
+        }
+    }
+    return edges;
+}
+
 // Dark lines on white edges, and an outline inside the cells' border: they show on every colour,
 // in grey and in print, and leave each cell's middle its own colour between the lines.
-void markOffPlot(QPainter& p, const QPainterPath& cells, double f)
+void markOffPlot(QPainter& p, const QPainterPath& cells, const QPainterPath& outline, double f)
 {
     if (cells.isEmpty())
         return;
@@ -334,7 +387,7 @@ void markOffPlot(QPainter& p, const QPainterPath& cells, double f)
     p.setPen(QPen(Qt::black, 0.1 * f));
     p.drawPath(lines);
     p.setPen(QPen(Qt::black, 0.2 * f));
-    p.drawPath(cells.simplified());
+    p.drawPath(outline);
     p.restore();
 }
 
@@ -344,20 +397,14 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
     // Rows still to come show a hatch behind the cells.
     p.fillRect(l.plot, Qt::white);
     p.fillRect(l.plot, QBrush(QColor(0xc8, 0xc8, 0xc8), Qt::BDiagPattern));
-    QImage cells(map.columns(), map.rows(), QImage::Format_ARGB32_Premultiplied);
-    cells.fill(Qt::transparent);
-    for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
-        auto* line = reinterpret_cast<QRgb*>(cells.scanLine(map.rows() - 1 - row));
-        for (int column = 0; column < map.columns(); ++column)
-            line[column] = colourOf(l, map.cell(column, row)).rgba();
-    }
+    CellColours fresh;
+    const QImage& cells = l.cellColours ? *l.cellColours : fresh.update(l, map);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.plot, cells);
     p.restore();
-    markOffPlot(p, offPlotCells(l, map), l.fontPixels);
+    const std::vector<char> mask = offPlotMask(map);
+    markOffPlot(p, offPlotCells(l, map, mask), offPlotOutline(l, map, mask), l.fontPixels);
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.plot);
@@ -561,7 +608,7 @@ void drawKeys(QPainter& p, const MapLayout& l)
             p.fillRect(key.swatch, Qt::white);
             QPainterPath cells;
             cells.addRect(key.swatch);
-            markOffPlot(p, cells, f);
+            markOffPlot(p, cells, cells, f);
             break;
         }
         case MapLayout::Key::Kind::Scenario:
@@ -599,6 +646,41 @@ void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLo
         drawRing(p, l.scenarioPoint, l.fontPixels);
     drawLegend(p, l, map, locale);
     p.restore();
+}
+
+const QImage& CellColours::update(const MapLayout& l, const EncounterMap& map)
+{
+    const bool sameScale = l.colouring == MapColouring::Gain
+        ? l.scale.low == m_scale.low && l.scale.high == m_scale.high
+        : l.values.low == m_values.low && l.values.high == m_values.high;
+    if (&map != m_map || l.colouring != m_colouring || !sameScale
+        || m_image.size() != QSize(map.columns(), map.rows())) {
+        m_map = &map;
+        m_colouring = l.colouring;
+        m_scale = l.scale;
+        m_values = l.values;
+        m_image = QImage(map.columns(), map.rows(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+        m_coloured.assign(std::size_t(map.rows()), false);
+    }
+    // The gains' colours as cellColour gives them, the scale's limits worked out once.
+    const GainStrengths strength(l.scale);
+    const auto colour = [&](const Encounter& cell) {
+        if (l.colouring != MapColouring::Gain)
+            return colourOf(l, cell).rgba();
+        if (cell.outcome != Outcome::Flyby)
+            return outcomeColour(cell.outcome).rgba();
+        return strengthRgb(strength(hasValue(cell.gain) ? cell.gain : HUGE_VAL));
+    };
+    for (int row = 0; row < map.rows(); ++row) {
+        if (m_coloured[std::size_t(row)] || !map.rowComputed(row))
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(map.rows() - 1 - row));
+        for (int column = 0; column < map.columns(); ++column)
+            line[column] = colour(map.cell(column, row));
+        m_coloured[std::size_t(row)] = true;
+    }
+    return m_image;
 }
 
 QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)

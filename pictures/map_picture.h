@@ -70,6 +70,8 @@ struct MapLayout {
     ValueScale values; // the colour bar's range under the other colourings
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;
+    // The cells' colours, one pixel a cell, drawn in place of colouring each cell anew when given.
+    const QImage* cellColours = nullptr;
     bool showsEnded = false; // the legend lists "ended", which only maps that have one need
     bool showsOffPlot = false; // the legend explains the mark of the cells off the animation's plot
 };
@@ -81,6 +83,23 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
 void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
 // The same in a layout already worked out for the map.
 void drawMap(QPainter& painter, const MapLayout& layout, const EncounterMap& map, const QLocale& locale);
+
+// The cells' colours for a window that draws its map again and again, while it fills and as it is
+// resized: only the rows computed since the last update are coloured, every row when the map, the
+// colouring or the colours' scale changed. A map's rows are only ever added: one that takes the
+// place of another takes a fresh CellColours too.
+class CellColours {
+public:
+    const QImage& update(const MapLayout& layout, const EncounterMap& map);
+
+private:
+    QImage m_image;
+    const EncounterMap* m_map = nullptr;
+    MapColouring m_colouring = MapColouring::Gain;
+    GainScale m_scale;
+    ValueScale m_values;
+    std::vector<bool> m_coloured; // by row
+};
 
 // The picture on its own, `size` in logical pixels, on a white ground.
 QImage mapImage(
