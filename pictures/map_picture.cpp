@@ -184,20 +184,38 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
         keys.push_back({MapLayout::Key::Kind::Outcome, o, {}, {}, outcomeLegend(o)});
     keys.push_back({MapLayout::Key::Kind::OffPlot, Outcome::Crash, {}, {}, offPlotLegend()});
     keys.push_back({MapLayout::Key::Kind::Scenario, Outcome::Crash, {}, {}, scenarioLegend(map)});
-    // Rows as the keys fill them, from the legend's own top.
-    int rows = 1;
-    double x = 0;
-    for (MapLayout::Key& key : keys) {
-        // A little beyond the text's advance, which the shortening measures less finely.
-        const double width = std::min(swatch + 0.5 * f + text.horizontalAdvance(key.label) + 0.3 * f, across.width());
-        if (x > 0 && x + width > across.width()) {
-            ++rows;
-            x = 0;
+    const auto shown = [&l](const MapLayout::Key& key) {
+        switch (key.kind) {
+        case MapLayout::Key::Kind::Outcome:
+            return key.outcome != Outcome::Ended || l.showsEnded;
+        case MapLayout::Key::Kind::OffPlot:
+            return l.showsOffPlot;
+        case MapLayout::Key::Kind::Scenario:
+            return l.hasScenarioPoint;
         }
-        key.swatch = QRectF(across.left() + x, (rows - 1) * rowHeight + (line - swatch) / 2, swatch, swatch);
-        key.text = QRectF(across.left() + x + swatch + 0.5 * f, (rows - 1) * rowHeight, width - swatch - 0.5 * f, line);
-        x += width + 1.5 * f;
-    }
+        return true;
+    };
+    // Rows as the keys fill them, from the legend's own top; the shown ones placed, as many rows
+    // as all of them would take kept.
+    const auto flow = [&](std::vector<MapLayout::Key>& placed) {
+        int rows = 1;
+        double x = 0;
+        for (MapLayout::Key& key : placed) {
+            // A little beyond the text's advance, which the shortening measures less finely.
+            const double width = std::min(swatch + 0.5 * f + text.horizontalAdvance(key.label) + 0.3 * f, across.width());
+            if (x > 0 && x + width > across.width()) {
+                ++rows;
+                x = 0;
+            }
+            key.swatch = QRectF(across.left() + x, (rows - 1) * rowHeight + (line - swatch) / 2, swatch, swatch);
+            key.text = QRectF(across.left() + x + swatch + 0.5 * f, (rows - 1) * rowHeight, width - swatch - 0.5 * f, line);
+            x += width + 1.5 * f;
+        }
+        return rows;
+    };
+    const int rows = flow(keys);
+    std::erase_if(keys, [&shown](const MapLayout::Key& key) { return !shown(key); });
+    flow(keys);
     const double keysTop = 1.2 * f + line + 0.3 * f; // under the bar and its numbers
     const double legendHeight = keysTop + rows * rowHeight; // the last row holds the ring too
 
@@ -221,12 +239,6 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const double barLeft = l.legendTitle.right() + 1.0 * f;
     l.colourBar = QRectF(barLeft, l.legend.top() + (line - 1.2 * f) / 2, std::max(2 * f, std::min(l.legend.right() - barLeft - 0.5 * f, 40 * f)), 1.2 * f);
     for (MapLayout::Key& key : keys) {
-        if (key.kind == MapLayout::Key::Kind::Outcome && key.outcome == Outcome::Ended && !l.showsEnded)
-            continue;
-        if (key.kind == MapLayout::Key::Kind::OffPlot && !l.showsOffPlot)
-            continue;
-        if (key.kind == MapLayout::Key::Kind::Scenario && !l.hasScenarioPoint)
-            continue;
         key.swatch.translate(0, l.legend.top() + keysTop);
         key.text.translate(0, l.legend.top() + keysTop);
         l.keys.push_back(key);
