@@ -6,6 +6,7 @@
 #include "picture_style.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,12 +164,19 @@ void MapView::paintEvent(QPaintEvent*)
     }
     if (m_stale) {
         p.fillRect(rect(), QColor(255, 255, 255, 170));
+        // Twice the map's text, smaller where the cells are narrower than that: inside them.
+        const QString notice = QStringLiteral("da ricalcolare");
         QFont font = p.font();
-        font.setPixelSize(std::max(16, int(m_layout.fontPixels * 2)));
         font.setBold(true);
+        font.setPixelSize(std::max(16, int(m_layout.fontPixels * 2)));
+        const QRectF room = m_layout.plot.adjusted(4, 4, -4, -4);
+        const double wide = QFontMetricsF(font).horizontalAdvance(notice);
+        if (wide > room.width() || QFontMetricsF(font).height() > room.height())
+            font.setPixelSize(std::max(6, int(font.pixelSize() * std::min(room.width() / wide,
+                                                                         room.height() / QFontMetricsF(font).height()))));
         p.setFont(font);
         p.setPen(QColor(0x20, 0x20, 0x20));
-        p.drawText(m_layout.plot, Qt::AlignCenter, QStringLiteral("da ricalcolare"));
+        p.drawText(room, Qt::AlignCenter, notice);
     }
     if (m_dragging) {
         p.setPen(QPen(Qt::white, 3.0));

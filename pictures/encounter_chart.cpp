@@ -7,6 +7,7 @@
 #include "picture_style.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -169,8 +170,29 @@ void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, cons
 
 // A dashed line across both panels at an event's tick, its label at the top on the side asked
 // (the other when there is no room), lower down where an earlier label would be in the way.
+// Whether a line drawn `width` wide passes through a box.
+bool meetsLine(const QRectF& box, const ChartLine& line, double width)
+{
+    const QRectF near = box.adjusted(-width / 2, -width / 2, width / 2, width / 2);
+    if (std::any_of(line.columns.begin(), line.columns.end(), [&near](const QRectF& c) { return c.intersects(near); }))
+        return true;
+    const QLineF edges[] = {{near.topLeft(), near.topRight()}, {near.topRight(), near.bottomRight()},
+                            {near.bottomRight(), near.bottomLeft()}, {near.bottomLeft(), near.topLeft()}};
+    for (qsizetype i = 0; i < line.points.size(); ++i) {
+        if (near.contains(line.points[i]))
+            return true;
+        if (i == 0)
+            continue;
+        const QLineF segment(line.points[i - 1], line.points[i]);
+        for (const QLineF& edge : edges)
+            if (segment.intersects(edge) == QLineF::BoundedIntersection)
+                return true;
+    }
+    return false;
+}
+
 void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left,
-    const PictureStyle& style, QList<QRectF>& taken)
+    const PictureStyle& style, QList<QRectF>& taken, const std::vector<const ChartLine*>& lines)
 {
     const double f = style.f;
     const double x = l.tickX(tick);
@@ -179,9 +201,30 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
     const double w = QFontMetricsF(p.font()).horizontalAdvance(label) + 0.2 * f;
     if (left ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
         left = !left;
-    QRectF box(left ? x - 0.3 * f - w : x + 0.3 * f, l.speedPanel.top() + 0.2 * f, w, 1.3 * f);
+    // From the top down, on the side asked and then on the other where it fits: the first place
+    // clear of the labels before and of the speeds' lines; the top one where there is none.
+    const auto clear = [&](const QRectF& box) {
+        return std::none_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); })
+            && std::none_of(lines.begin(), lines.end(), [&](const ChartLine* line) { return meetsLine(box, *line, 0.22 * f); });
+    };
+    const auto at = [&](bool onLeft, int row) {
+        return QRectF(onLeft ? x - 0.3 * f - w : x + 0.3 * f, l.speedPanel.top() + 0.2 * f + row * 1.3 * f, w, 1.3 * f);
+    };
+    QRectF box = at(left, 0);
     while (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); }))
         box.translate(0, 1.3 * f);
+    bool found = false;
+    for (const bool side : {left, !left}) {
+        if (side ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
+            continue;
+        for (int row = 0; !found && at(side, row).bottom() <= l.speedPanel.bottom(); ++row)
+            if (clear(at(side, row))) {
+                box = at(side, row);
+                found = true;
+            }
+        if (found)
+            break;
+    }
     taken << box;
     p.setPen(style.ink);
     drawLabel(p, box, Qt::AlignLeft | Qt::AlignVCenter, label);
@@ -303,7 +346,9 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
     drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, style.tickCount(l.distancePanel.height(), 2.5)),
         [&l](double v) { return l.distanceY(v); }, locale, style);
 
-    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, style.tickCount(l.distancePanel.width(), 6));
+    const QFontMetricsF metrics(style.text);
+    const AxisTicks ticks = fittingTicks(l.firstTick, l.lastTick, style.tickCount(l.distancePanel.width(), 6),
+        l.distancePanel.width(), 0.8 * f, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); }, locale);
     for (double t : ticks.values) {
         p.setPen(style.framePen());
         p.drawLine(
@@ -355,20 +400,26 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
 }
 
 // Their ticks are in the sentence above.
-void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style)
+void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style,
+    const std::vector<const ChartLine*>& lines)
 {
     QList<QRectF> taken;
     if (e.enterTick != 0)
-        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken);
+        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken, lines);
     if (e.exitTick != 0)
-        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken);
+        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken, lines);
     if (e.crashTick != 0)
-        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
+        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken, lines);
 }
 
-// The lines, the speeds' clipped to their panel and the distance's to its own; the speed's is
-// returned for the gain's label to keep clear of.
-ChartLine drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+// The lines, the speeds' clipped to their panel and the distance's to its own; the speeds' are
+// returned for the labels to keep clear of.
+struct SpeedLines {
+    ChartLine speed;
+    ChartLine relative;
+};
+
+SpeedLines drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
 {
     const double f = style.f;
     const auto speedY = [&l](double v) { return l.speedY(v); };
@@ -386,7 +437,7 @@ ChartLine drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, con
     p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
     drawChartLine(p, distance, distanceColour(), distanceWidth);
     p.restore();
-    return speed;
+    return {std::move(speed), relative};
 }
 
 // The final gain, said where the speed line ends, clear of it: above what it covers under the
@@ -438,10 +489,10 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     drawKey(p, l, style);
     drawInside(p, l, run);
     drawAxes(p, l, options.locale, style);
-    const ChartLine speed = drawLines(p, l, run, style);
+    const SpeedLines lines = drawLines(p, l, run, style);
     drawReferences(p, l, run, style);
-    drawEvents(p, l, run.encounter, style);
-    drawGain(p, l, run, speed, options.locale, style);
+    drawEvents(p, l, run.encounter, style, {&lines.speed, &lines.relative});
+    drawGain(p, l, run, lines.speed, options.locale, style);
 
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);

@@ -56,6 +56,17 @@ AxisPlan planAxis(const Axis& axis, int count, const QLocale& locale)
     return plan;
 }
 
+// The same along the width, as many as leave their texts apart on `length` pixels.
+AxisPlan planWidthAxis(const Axis& axis, int count, double length, const QFontMetricsF& metrics, double gap, const QLocale& locale)
+{
+    AxisPlan plan{fittingTicks(axis.from, axis.to, count, length, gap,
+                      [&metrics](const QString& t) { return metrics.horizontalAdvance(t); }, locale),
+        {}};
+    for (double v : plan.ticks.values)
+        plan.texts << tickText(v, plan.ticks.step, locale);
+    return plan;
+}
+
 double widest(const QFontMetricsF& metrics, const QStringList& texts)
 {
     double w = 0;
@@ -431,8 +442,9 @@ void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QL
     p.setFont(style.text);
     p.setPen(style.framePen());
 
-    const AxisPlan xPlan
-        = planAxis(map.request().x, style.tickCount(l.plot.width(), 5.0), locale);
+    // The axis's values span the cells' centres, half a cell in from each edge.
+    const double valuesWidth = l.plot.width() * (map.columns() - 1) / map.columns();
+    const AxisPlan xPlan = planWidthAxis(map.request().x, style.tickCount(l.plot.width(), 5.0), valuesWidth, metrics, 0.5 * f, locale);
     // A label that would meet the one before it is left out, its mark kept.
     double labelsEnd = -1e300;
     for (std::size_t i = 0; i < xPlan.ticks.values.size(); ++i) {

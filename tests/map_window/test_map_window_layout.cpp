@@ -7,11 +7,13 @@
 
 #include "drawn_texts.h"
 #include "map_chart_view.h"
+#include "map_form.h"
 #include "map_picture.h"
 #include "map_view.h"
 #include "text_size.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 
@@ -109,14 +111,17 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("zoomStep");
         QTest::addColumn<bool>("presenting");
-        QTest::addRow("smallest") << QSize() << 0 << false;
-        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false;
-        QTest::addRow("first size") << QSize(1240, 760) << 0 << false;
-        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false;
-        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false;
-        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false;
-        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false;
-        QTest::addRow("presentation") << QSize() << 0 << true;
+        QTest::addColumn<bool>("stale");
+        QTest::addRow("smallest") << QSize() << 0 << false << false;
+        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false << false;
+        QTest::addRow("first size") << QSize(1240, 760) << 0 << false << false;
+        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false << false;
+        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false << false;
+        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false << false;
+        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false << false;
+        QTest::addRow("smallest, zoomed in, to compute again") << QSize() << 2 << false << true;
+        QTest::addRow("1024 × 768, zoomed in, to compute again") << QSize(1024, 768) << 2 << false << true;
+        QTest::addRow("presentation") << QSize() << 0 << true << false;
     }
 
     // With a map and a chart shown, at each size no text passes the window's edge or its clip, and
@@ -126,6 +131,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, zoomStep);
         QFETCH(bool, presenting);
+        QFETCH(bool, stale);
         OpenWindow opened;
         opened.open();
         MapWindow& w = *opened.window;
@@ -133,6 +139,11 @@ private slots:
         w.m_mapView->setSelection(MapCell{4, 1});
         QTRY_VERIFY(w.m_chartView->run());
         w.setZoomStep(zoomStep);
+        if (stale) {
+            // A map as large as the form's is computed only on demand: "da ricalcolare" stays.
+            w.m_form->m_ticksBox->setText(QStringLiteral("100000"));
+            QVERIFY(w.m_mapView->isStale());
+        }
         if (presenting)
             w.setPresenting(true);
         else

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drawn_texts.h"
 #include "map_computation.h"
 #include "map_picture.h"
 #include "picture_style.h"
 #include "pixels.h"
+#include "picture_texts.h"
 #include "presets.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -383,6 +386,40 @@ private slots:
             QVERIFY(l.legend.contains(key.text));
             QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width() + 0.01, qPrintable(key.label));
         }
+    }
+
+    // However far a zoom went and however large the text, the x axis keeps two numbers or more
+    // under the cells, none on another.
+    void xAxisKeepsItsNumbers_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("font");
+        QTest::addRow("whole range, a narrow map") << "sonda_x=0:1000:21" << QSize(420, 500) << 20.0;
+        QTest::addRow("zoomed to hundredths") << "sonda_x=402.35:402.36:21" << QSize(520, 500) << 21.0;
+        QTest::addRow("zoomed to millionths") << "sonda_x=402.123451:402.123459:21" << QSize(620, 500) << 18.0;
+        QTest::addRow("large numbers, large text") << "sonda_x=-123456:987654:21" << QSize(760, 500) << 30.0;
+    }
+
+    void xAxisKeepsItsNumbers()
+    {
+        QFETCH(QString, x);
+        QFETCH(QSize, size);
+        QFETCH(double, font);
+        const EncounterMap map = computeMap(startUpMap(x.toLatin1().constData(), "sonda_vel_y=0.2:3:11"), 4);
+        MapPictureOptions options = unmarked();
+        options.fontPixels = font;
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        const MapLayout l = layoutMap(area, map, options);
+        std::vector<QRectF> numbers;
+        for (const DrawnText& t : drawnTexts(size, 1.0, [&](QPainter& p) { drawMap(p, l, map, QLocale()); }))
+            if (t.bounds.top() > l.plot.bottom() && t.bounds.bottom() < l.plot.bottom() + 0.5 * font + 1.4 * font
+                && t.text != parameterTitle(Parameter::SondaX))
+                numbers.push_back(t.bounds);
+        QVERIFY2(numbers.size() >= 2, qPrintable(QString::number(numbers.size())));
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                QVERIFY(!numbers[i].adjusted(1, 1, -1, -1).intersects(numbers[j].adjusted(1, 1, -1, -1)));
     }
 
     // The scenario's own point: the ring drawn over the cell of the start-up run and in the legend.
