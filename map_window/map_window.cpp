@@ -219,6 +219,8 @@ QWidget* MapWindow::makeChartColumn()
     m_closeChartButton->setToolTip(QStringLiteral("Chiude il grafico e lascia alla mappa tutto lo spazio; "
                                                   "un altro quadratino scelto lo riapre"));
     m_closeChartButton->setAccessibleName(QStringLiteral("Chiudi il grafico"));
+    // Square, as wide as the cross, not as a button with a word.
+    m_closeChartButton->setFixedWidth(m_closeChartButton->sizeHint().height() + 4);
     header->addWidget(m_closeChartButton, 0, Qt::AlignTop);
     layout->addLayout(header);
     m_chartView = new MapChartView(column);
