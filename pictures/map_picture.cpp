@@ -227,7 +227,14 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     const int rows = flow(keys);
     std::erase_if(keys, [&shown](const MapLayout::Key& key) { return !shown(key); });
     flow(keys);
-    const double keysTop = 1.2 * f + line + 0.3 * f; // under the bar and its numbers
+    QString title = legendTitle(l.colouring);
+    if (l.partial)
+        title += QStringLiteral(", parziale");
+    // The bar beside its title where the title takes at most half the width, under it otherwise.
+    const double titleWidth = QFontMetricsF(style.bold).horizontalAdvance(title);
+    const bool barUnderTitle = titleWidth > 0.5 * across.width();
+    const double barRow = barUnderTitle ? line : 0.0;
+    const double keysTop = barRow + 1.2 * f + line + 0.3 * f; // under the bar and its numbers
     const double legendHeight = keysTop + rows * rowHeight; // the last row holds the ring too
 
     const double top = l.subtitle.bottom() + 0.8 * f;
@@ -241,14 +248,11 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     l.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
     l.legend = QRectF(across.left(), area.bottom() - pad - legendHeight, across.width(), legendHeight);
-    QString title = legendTitle(l.colouring);
-    if (l.partial)
-        title += QStringLiteral(", parziale");
-    const double titleWidth = std::min(QFontMetricsF(style.bold).horizontalAdvance(title), 0.5 * across.width());
-    l.legendTitle = QRectF(l.legend.left(), l.legend.top(), titleWidth, line);
+    l.legendTitle = QRectF(l.legend.left(), l.legend.top(), std::min(titleWidth, across.width()), line);
     // The bar is long enough to read, not so long that its numbers stand far apart.
-    const double barLeft = l.legendTitle.right() + 1.0 * f;
-    l.colourBar = QRectF(barLeft, l.legend.top() + (line - 1.2 * f) / 2, std::max(2 * f, std::min(l.legend.right() - barLeft - 0.5 * f, 40 * f)), 1.2 * f);
+    const double barLeft = barUnderTitle ? l.legend.left() : l.legendTitle.right() + 1.0 * f;
+    l.colourBar = QRectF(barLeft, l.legend.top() + barRow + (line - 1.2 * f) / 2,
+        std::max(2 * f, std::min(l.legend.right() - barLeft - 0.5 * f, 40 * f)), 1.2 * f);
     for (MapLayout::Key& key : keys) {
         key.swatch.translate(0, l.legend.top() + keysTop);
         key.text.translate(0, l.legend.top() + keysTop);
