@@ -566,11 +566,12 @@ void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale)
 
     // The ends and zero first, then round gains, 1, 2 and 5 times a power of ten, where they fit.
     BarLabels labels(p, l);
-    QString top = percentText(l.scale.high, l.scale.high / 10, locale);
-    if (l.scale.clipped)
-        top = QStringLiteral("≥ ") + top;
-    if (l.scale.high > 0)
+    if (l.scale.high > 0) {
+        QString top = percentText(l.scale.high, l.scale.high / 10, locale);
+        if (l.scale.clipped)
+            top = QStringLiteral("≥ ") + top;
         labels.add(barX(l, l.scale.high), top);
+    }
     if (l.scale.low < 0)
         labels.add(barX(l, l.scale.low), percentText(l.scale.low, -l.scale.low / 10, locale));
     labels.add(zero, percentText(0.0, 1.0, locale));

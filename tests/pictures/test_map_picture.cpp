@@ -388,6 +388,24 @@ private slots:
         }
     }
 
+    // A map of losses only: its bar runs from the deepest loss to 0 and says no gain.
+    void lossesOnly()
+    {
+        EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:2"));
+        map.setRow(0, std::vector<Encounter>{flyby(-0.5), flyby(-0.25), flyby(-0.1), flyby(-0.05), flyby(-0.4)});
+        map.setRow(1, std::vector<Encounter>(5, other(Outcome::Miss)));
+        const MapLayout l = layoutMap(QRectF(0, 0, 900, 600), map, unmarked());
+        QCOMPARE(l.scale.high, 0.0);
+        QCOMPARE(barX(l, 0.0), l.colourBar.right());
+        QStringList numbers;
+        for (const DrawnText& t : drawnTexts(QSize(900, 600), 1.0, [&](QPainter& p) { drawMap(p, l, map, QLocale::c()); }))
+            if (t.text.endsWith('%'))
+                numbers << t.text;
+        QVERIFY2(numbers.contains("-50%") && numbers.contains("0%"), qPrintable(numbers.join(' ')));
+        QVERIFY2(std::none_of(numbers.begin(), numbers.end(), [](const QString& n) { return n.startsWith('+'); }),
+            qPrintable(numbers.join(' ')));
+    }
+
     // However far a zoom went and however large the text, the x axis keeps two numbers or more
     // under the cells, none on another.
     void xAxisKeepsItsNumbers_data()
