@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -129,6 +130,32 @@ private slots:
         QTest::mouseMove(w->m_mapView, QPoint(1, 1));
         QCOMPARE(w->m_mapView->hoveredCell(), std::nullopt);
         QCOMPARE(w->statusBar()->currentMessage(), QString());
+    }
+
+    // A double click on a fresh map: its first click selects the cell and opens the chart's pane,
+    // which moves the cells; the second opens the cell the first one chose.
+    void doubleClickOpensTheCellFirstClicked()
+    {
+        openOn(roundGrid());
+        QVERIFY(!w->chartShown());
+        // Counted here, not opened: the animation is not this test's.
+        QObject::disconnect(w->m_mapView, &MapView::activated, w, nullptr);
+        QSignalSpy opened(w->m_mapView, &MapView::activated);
+        const MapCell cell{7, 2};
+        const QPoint at = centreOf(w->m_mapView, cell);
+        QTest::mousePress(w->m_mapView, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w->m_mapView, Qt::LeftButton, {}, at);
+        QCOMPARE(w->m_mapView->selection(), std::optional(cell));
+        QVERIFY(w->chartShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(cellAt(w->m_mapView->pictureLayout(), *w->map(), at) != std::optional(cell));
+        // The second press of a double click comes as the double click itself, then its release.
+        const QPointF local(at), global(w->m_mapView->mapToGlobal(at));
+        QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->m_mapView, &twice);
+        QTest::mouseRelease(w->m_mapView, Qt::LeftButton, {}, at);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(w->m_mapView->selection(), std::optional(cell));
     }
 
     // The first arrow picks the scenario's cell; the arrows then move one cell, ten with Shift,
