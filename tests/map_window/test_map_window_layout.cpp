@@ -9,10 +9,12 @@
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_picture.h"
+#include "picture_style.h"
 #include "map_view.h"
 #include "text_size.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -201,6 +203,12 @@ private slots:
         qInfo("%d × %d: the cells %.0f × %.0f, %.1f %% of %s", w.width(), w.height(), plot.width(), plot.height(),
             100 * got, presenting ? "half the window" : "the window");
         QVERIFY2(got >= share, qPrintable(QStringLiteral("%1 %").arg(100 * got, 0, 'f', 1)));
+        // The legend's keys say each outcome's name whole.
+        const MapLayout& layout = w.m_mapView->pictureLayout();
+        const QFontMetricsF metrics(PictureStyle(layout.fontPixels).text);
+        QVERIFY(layout.keys.size() >= 3);
+        for (const MapLayout::Key& key : layout.keys)
+            QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width(), qPrintable(key.label));
     }
 
     // The smallest window fits an 800 × 600 screen, its frame included.
