@@ -202,7 +202,7 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
     if (left ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
         left = !left;
     // From the top down, on the side asked and then on the other where it fits: the first place
-    // clear of the labels before and of the speeds' lines; the top one where there is none.
+    // clear of the labels before and of the speeds' lines.
     const auto clear = [&](const QRectF& box) {
         return std::none_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); })
             && std::none_of(lines.begin(), lines.end(), [&](const ChartLine* line) { return meetsLine(box, *line, 0.22 * f); });
@@ -210,24 +210,22 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
     const auto at = [&](bool onLeft, int row) {
         return QRectF(onLeft ? x - 0.3 * f - w : x + 0.3 * f, l.speedPanel.top() + 0.2 * f + row * 1.3 * f, w, 1.3 * f);
     };
-    QRectF box = at(left, 0);
-    while (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); }))
-        box.translate(0, 1.3 * f);
-    bool found = false;
+    std::optional<QRectF> box;
     for (const bool side : {left, !left}) {
         if (side ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
             continue;
-        for (int row = 0; !found && at(side, row).bottom() <= l.speedPanel.bottom(); ++row)
-            if (clear(at(side, row))) {
+        for (int row = 0; !box && at(side, row).bottom() <= l.speedPanel.bottom(); ++row)
+            if (clear(at(side, row)))
                 box = at(side, row);
-                found = true;
-            }
-        if (found)
+        if (box)
             break;
     }
-    taken << box;
+    // A panel too small for a clear place keeps the dashed line alone: the sentence says the tick.
+    if (!box)
+        return;
+    taken << *box;
     p.setPen(style.ink);
-    drawLabel(p, box, Qt::AlignLeft | Qt::AlignVCenter, label);
+    drawLabel(p, *box, Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 } // namespace
@@ -400,7 +398,7 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
 }
 
 // Their ticks are in the sentence above.
-void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style,
+QList<QRectF> drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style,
     const std::vector<const ChartLine*>& lines)
 {
     QList<QRectF> taken;
@@ -410,6 +408,7 @@ void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const Pic
         drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken, lines);
     if (e.crashTick != 0)
         drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken, lines);
+    return taken;
 }
 
 // The lines, the speeds' clipped to their panel and the distance's to its own; the speeds' are
@@ -441,9 +440,10 @@ SpeedLines drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, co
 }
 
 // The final gain, said where the speed line ends, clear of it: above what it covers under the
-// label, else below, else on it.
-void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const ChartLine& speed, const QLocale& locale,
-    const PictureStyle& style)
+// label, else below, else the first place from the top clear of both speeds' lines and of the
+// events' labels; none in a panel too small for one, where the sentence says it.
+void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const SpeedLines& lines, const QList<QRectF>& taken,
+    const QLocale& locale, const PictureStyle& style)
 {
     const Encounter& e = run.encounter;
     if (run.samples.empty() || !hasValue(e.gain) || e.outcome == Outcome::Crash)
@@ -455,22 +455,33 @@ void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const Cha
     const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
     const double x = l.speedPanel.right() - 0.3 * f - w;
     double high = l.speedPanel.bottom(), low = l.speedPanel.top();
-    for (const QPointF& point : speed.points)
+    for (const QPointF& point : lines.speed.points)
         if (point.x() >= x) {
             high = std::min(high, point.y());
             low = std::max(low, point.y());
         }
-    for (const QRectF& column : speed.columns)
+    for (const QRectF& column : lines.speed.columns)
         if (column.right() >= x) {
             high = std::min(high, column.top());
             low = std::max(low, column.bottom());
         }
-    double top = high - line - 0.3 * f;
-    if (top < l.speedPanel.top() + 0.2 * f)
-        top = low + 0.3 * f + line < l.speedPanel.bottom() ? low + 0.3 * f
-                                                           : l.speedY(run.samples.back().mod_vel) - line / 2;
+    const auto clear = [&](const QRectF& box) {
+        return box.top() >= l.speedPanel.top() + 0.2 * f && box.bottom() <= l.speedPanel.bottom()
+            && box.left() >= l.speedPanel.left()
+            && std::none_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); })
+            && !meetsLine(box, lines.speed, 0.22 * f) && !meetsLine(box, lines.relative, 0.22 * f);
+    };
+    std::optional<QRectF> box;
+    for (const double top : {high - line - 0.3 * f, low + 0.3 * f})
+        if (!box && clear(QRectF(x, top, w, line)))
+            box = QRectF(x, top, w, line);
+    for (double top = l.speedPanel.top() + 0.2 * f; !box && top + line <= l.speedPanel.bottom(); top += 0.5 * line)
+        if (clear(QRectF(x, top, w, line)))
+            box = QRectF(x, top, w, line);
+    if (!box)
+        return;
     p.setPen(speedColour().darker(130));
-    drawLabel(p, QRectF(x, top, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
+    drawLabel(p, *box, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 } // namespace
@@ -491,8 +502,8 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     drawAxes(p, l, options.locale, style);
     const SpeedLines lines = drawLines(p, l, run, style);
     drawReferences(p, l, run, style);
-    drawEvents(p, l, run.encounter, style, {&lines.speed, &lines.relative});
-    drawGain(p, l, run, lines.speed, options.locale, style);
+    const QList<QRectF> events = drawEvents(p, l, run.encounter, style, {&lines.speed, &lines.relative});
+    drawGain(p, l, run, lines, events, options.locale, style);
 
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);

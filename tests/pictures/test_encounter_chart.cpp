@@ -128,14 +128,19 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("font");
-        QTest::addRow("start-up, a file") << "Zavrelo 1" << 2000 << QSize(1200, 800) << 0.0;
-        QTest::addRow("start-up, a 1024 × 768 presentation") << "Zavrelo 1" << 2000 << QSize(410, 690) << 20.2;
-        QTest::addRow("start-up, a narrow pane") << "Zavrelo 1" << 2000 << QSize(300, 480) << 12.0;
-        QTest::addRow("start-up, zoomed in") << "Zavrelo 1" << 2000 << QSize(480, 600) << 21.0;
-        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << 2000 << QSize(500, 600) << 14.0;
-        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << 2000 << QSize(500, 600) << 14.0;
-        QTest::addRow("Guadagno < 0") << "Guadagno < 0" << 2000 << QSize(500, 600) << 14.0;
-        QTest::addRow("Crash") << "Crash" << 2000 << QSize(500, 600) << 14.0;
+        QTest::addColumn<int>("labels"); // at least so many where there is room: a small chart leaves some out
+        QTest::addRow("start-up, a file") << "Zavrelo 1" << 2000 << QSize(1200, 800) << 0.0 << 3;
+        QTest::addRow("start-up, a 1024 × 768 presentation") << "Zavrelo 1" << 2000 << QSize(410, 690) << 20.2 << 3;
+        QTest::addRow("start-up, a narrow pane") << "Zavrelo 1" << 2000 << QSize(300, 480) << 12.0 << 2;
+        QTest::addRow("start-up, zoomed in") << "Zavrelo 1" << 2000 << QSize(480, 600) << 21.0 << 2;
+        for (int width : {240, 270, 300, 340})
+            for (int height : {420, 480, 540, 600})
+                QTest::addRow("start-up, zoomed in twice, %d × %d", width, height)
+                    << "Zavrelo 1" << 2000 << QSize(width, height) << 18.0 << 0;
+        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << 2000 << QSize(500, 600) << 14.0 << 3;
+        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << 2000 << QSize(500, 600) << 14.0 << 3;
+        QTest::addRow("Guadagno < 0") << "Guadagno < 0" << 2000 << QSize(500, 600) << 14.0 << 3;
+        QTest::addRow("Crash") << "Crash" << 2000 << QSize(500, 600) << 14.0 << 2;
     }
 
     void labelsClearOfTheLines()
@@ -144,6 +149,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QSize, size);
         QFETCH(double, font);
+        QFETCH(int, labels);
         const RunRecord run = presetRun(preset.toUtf8().constData(), ticks);
         ChartOptions options;
         options.fontPixels = font;
@@ -161,11 +167,11 @@ private slots:
                 for (int k = 0; k < steps; ++k)
                     lines.push_back(a + (b - a) * (double(k) / steps));
             }
-        int labels = 0;
+        int drawn = 0;
         for (const DrawnText& t : texts) {
             if (!(t.text == "ingresso" || t.text == "uscita" || t.text == "crash" || t.text.startsWith("guadagno ")))
                 continue;
-            ++labels;
+            ++drawn;
             const QRectF box = t.bounds.adjusted(1, 1, -1, -1);
             for (const QPointF& point : lines)
                 if (l.speedPanel.contains(point) && box.contains(point))
@@ -173,7 +179,7 @@ private slots:
                                          .arg(t.text).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
                                          .arg(point.x()).arg(point.y())));
         }
-        QVERIFY(labels >= 2);
+        QVERIFY2(drawn >= labels, qPrintable(QString::number(drawn)));
     }
 
     // The tick axis keeps two numbers or more under the panels, none on another, at any text size.
