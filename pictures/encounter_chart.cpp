@@ -366,7 +366,7 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
 
 // The sphere's and the planet's radius, for the distance, labelled at the right end above
 // their lines, the second one further left where the first is in the way, none where neither fits.
-void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, const ChartLine& distance, const PictureStyle& style)
 {
     const double f = style.f;
     const double line = style.line;
@@ -385,9 +385,11 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
         if (box.left() < l.distancePanel.left())
             box.moveTopRight(QPointF(l.distancePanel.right() - 0.3 * f, l.distanceY(d)));
         box.moveBottom(std::min(box.bottom(), l.distancePanel.bottom())); // clear of the tick labels
-        // A panel too narrow for the label, or for both, keeps the dashed line alone.
+        // A panel too narrow for the label, or for both, or with the distance's line where it would
+        // go, keeps the dashed line alone.
         if (box.left() < l.distancePanel.left()
-            || std::any_of(labels.begin(), labels.end(), [&box](const QRectF& r) { return r.intersects(box); }))
+            || std::any_of(labels.begin(), labels.end(), [&box](const QRectF& r) { return r.intersects(box); })
+            || meetsLine(box, distance, 0.18 * f))
             return;
         labels << box;
         p.setPen(style.ink);
@@ -416,6 +418,7 @@ QList<QRectF> drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, 
 struct SpeedLines {
     ChartLine speed;
     ChartLine relative;
+    ChartLine distance;
 };
 
 SpeedLines drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
@@ -436,7 +439,7 @@ SpeedLines drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, co
     p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
     drawChartLine(p, distance, distanceColour(), distanceWidth);
     p.restore();
-    return {std::move(speed), relative};
+    return {std::move(speed), relative, distance};
 }
 
 // The final gain, said where the speed line ends, clear of it: above what it covers under the
@@ -501,7 +504,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     drawInside(p, l, run);
     drawAxes(p, l, options.locale, style);
     const SpeedLines lines = drawLines(p, l, run, style);
-    drawReferences(p, l, run, style);
+    drawReferences(p, l, run, lines.distance, style);
     const QList<QRectF> events = drawEvents(p, l, run.encounter, style, {&lines.speed, &lines.relative});
     drawGain(p, l, run, lines, events, options.locale, style);
 

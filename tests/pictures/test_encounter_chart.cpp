@@ -120,8 +120,9 @@ private slots:
         }
     }
 
-    // The labels of the entry, the exit, the crash and the gain never lie on a speed's line, at the
-    // sizes and texts of a window, a presentation and a file.
+    // The labels of the entry, the exit, the crash and the gain never lie on a speed's line, nor
+    // those of the sphere and the planet's radius on the distance's, at the sizes and texts of a
+    // window, a presentation and a file.
     void labelsClearOfTheLines_data()
     {
         QTest::addColumn<QString>("preset");
@@ -167,6 +168,22 @@ private slots:
                 for (int k = 0; k < steps; ++k)
                     lines.push_back(a + (b - a) * (double(k) / steps));
             }
+        std::vector<QPointF> distance;
+        for (std::size_t i = 1; i < run.samples.size(); ++i) {
+            const QPointF a(l.tickX(run.samples[i - 1].tick), l.distanceY(run.samples[i - 1].d));
+            const QPointF b(l.tickX(run.samples[i].tick), l.distanceY(run.samples[i].d));
+            const int steps = std::max(1, int(std::ceil(QLineF(a, b).length())));
+            for (int k = 0; k < steps; ++k)
+                distance.push_back(a + (b - a) * (double(k) / steps));
+        }
+        for (const DrawnText& t : texts) {
+            if (t.text != "sfera di influenza" && t.text != "raggio del pianeta")
+                continue;
+            const QRectF box = t.bounds.adjusted(1, 1, -1, -1);
+            for (const QPointF& point : distance)
+                if (l.distancePanel.contains(point) && box.contains(point))
+                    QFAIL(qPrintable(QStringLiteral("«%1» lies on the distance's line at %2,%3").arg(t.text).arg(point.x()).arg(point.y())));
+        }
         int drawn = 0;
         for (const DrawnText& t : texts) {
             if (!(t.text == "ingresso" || t.text == "uscita" || t.text == "crash" || t.text.startsWith("guadagno ")))
