@@ -36,8 +36,13 @@ class Zavrelo : public QWidget {
 public:
     explicit Zavrelo(QWidget* parent = nullptr);
 
-    // How long each colour of the crash banner stays up.
+    // How long each colour of the crash banner stays up: 120 ms, so that one light-dark-light
+    // cycle of yellow, white and magenta takes 360 ms, under three a second, and the 60 colours
+    // 7.2 s. The old program's empty count took about 45 ms on a current machine, seven flashes a
+    // second, too many for a viewer prone to seizures on a projected banner.
+    static constexpr std::chrono::milliseconds crashFlashPause{120};
     void setFlashPause(std::chrono::milliseconds pause) { m_flashPause = pause; }
+    std::chrono::milliseconds flashPause() const { return m_flashPause; }
 
     // The run state, for the tools and tests that watch a run.
     const RunState& runState() const { return m_state; }
@@ -137,7 +142,7 @@ private:
 
     RunState m_state;
     std::string m_decimalSeparator;
-    std::chrono::milliseconds m_flashPause{45};
+    std::chrono::milliseconds m_flashPause = crashFlashPause;
 };
 
 } // namespace zavrelo

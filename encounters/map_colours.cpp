@@ -10,11 +10,13 @@
 namespace zavrelo {
 namespace {
 
-// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white. Both stop at a CIE
-// lightness of about 58, so that the outcomes' colours, all darker by 15 or more, stand apart from
-// every gain in grey and for every kind of colour blindness.
-constexpr std::array<Rgb, 4> blues{{{0xff, 0xff, 0xff}, {0xd1, 0xe5, 0xf0}, {0x92, 0xc5, 0xde}, {0x43, 0x93, 0xc3}}};
-constexpr std::array<Rgb, 4> oranges{{{0xff, 0xff, 0xff}, {0xfe, 0xe0, 0xb6}, {0xfd, 0xb8, 0x63}, {0xe0, 0x82, 0x14}}};
+// Blues of ColorBrewer's RdBu and oranges of its PuOr, meeting at white, at even steps of CIE
+// lightness from 100 down to 58, so that the outcomes' colours, all darker by 15 or more, stand
+// apart from every gain in grey and for every kind of colour blindness.
+constexpr std::array<Rgb, 5> blues{
+    {{0xff, 0xff, 0xff}, {0xcf, 0xe4, 0xf0}, {0x9c, 0xca, 0xe1}, {0x6f, 0xaf, 0xd2}, {0x43, 0x93, 0xc3}}};
+constexpr std::array<Rgb, 5> oranges{
+    {{0xff, 0xff, 0xff}, {0xfe, 0xdc, 0xae}, {0xfc, 0xb6, 0x60}, {0xe9, 0x94, 0x2e}, {0xd1, 0x74, 0x0f}}};
 // ColorBrewer's PRGn for the turn, its darkest stops left out for the same reason: lightness 52 and 64.
 constexpr std::array<Rgb, 4> purples{{{0xff, 0xff, 0xff}, {0xe7, 0xd4, 0xe8}, {0xc2, 0xa5, 0xcf}, {0x99, 0x70, 0xab}}};
 constexpr std::array<Rgb, 4> greens{{{0xff, 0xff, 0xff}, {0xd9, 0xf0, 0xd3}, {0xa6, 0xdb, 0xa0}, {0x5a, 0xae, 0x61}}};
@@ -46,12 +48,28 @@ GainScale gainScaleFor(const GainRange& gains)
     return scale;
 }
 
-Rgb gainRgb(const GainScale& scale, double gain)
+// A gain past an end of the scale shows as that end; -100 % would be a ratio of 0.
+GainStrengths::GainStrengths(const GainScale& scale)
+    : m_top(std::log1p(std::max(scale.high, 0.0)))
+    , m_bottom(-std::log1p(std::max(scale.low, -0.99)))
+    , m_limit(std::max(m_top, m_bottom))
 {
-    if (gain >= 0)
-        return scale.high > 0 ? along(oranges, gain / scale.high) : along(oranges, 0);
-    return scale.low < 0 ? along(blues, gain / scale.low) : along(blues, 0);
 }
+
+double GainStrengths::operator()(double gain) const
+{
+    if (std::isnan(gain) || gain == 0.0 || !(m_limit > 0))
+        return 0.0;
+    const double ratio = std::log1p(std::max(gain, -1.0));
+    const double reach = gain > 0 ? std::min(ratio, m_top) : std::min(-ratio, m_bottom);
+    return std::copysign(std::sqrt(reach / m_limit), gain);
+}
+
+double gainStrength(const GainScale& scale, double gain) { return GainStrengths(scale)(gain); }
+
+Rgb strengthRgb(double strength) { return strength >= 0 ? along(oranges, strength) : along(blues, -strength); }
+
+Rgb gainRgb(const GainScale& scale, double gain) { return strengthRgb(gainStrength(scale, gain)); }
 
 Rgb outcomeRgb(Outcome outcome)
 {

@@ -29,6 +29,26 @@ struct GainScale {
 GainScale gainScaleFor(const EncounterMap& map);
 GainScale gainScaleFor(const GainRange& gains);
 
+// How strongly a gain shows, from -1 (the deepest blue) through 0 (white) to +1 (the deepest
+// orange). It follows the speed's ratio, 1 + gain, on a log scale, so that halving the speed is as
+// strong as doubling it, both sides to the one limit of the scale's farther end; its square root
+// then gives the gains a class meets, +50 % to +300 %, clearly orange on a map that reaches +500 %.
+double gainStrength(const GainScale& scale, double gain);
+// The same for many gains of one scale, its limits worked out once.
+class GainStrengths {
+public:
+    explicit GainStrengths(const GainScale& scale);
+    double operator()(double gain) const;
+
+private:
+    double m_top;    // the log of the largest ratio shown, 1 + scale.high
+    double m_bottom; // and of the smallest's inverse, 1 / (1 + scale.low)
+    double m_limit;  // the larger of the two
+};
+// The colour of a strength, even in lightness along each side: white at 0, a CIE lightness of 58
+// at -1 and +1.
+Rgb strengthRgb(double strength);
+// A fly-by's gain on that scale: strengthRgb(gainStrength(scale, gain)).
 Rgb gainRgb(const GainScale& scale, double gain);
 // The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.
 Rgb outcomeRgb(Outcome outcome);

@@ -11,10 +11,12 @@ double mapWork(const MapRequest& request) { return double(request.x.steps) * dou
 
 std::optional<double> measuredRate(std::uint64_t cells, int ticks, std::chrono::milliseconds elapsed)
 {
-    // A map of a few milliseconds says more about the threads' start than about the cells.
-    if (cells == 0 || ticks < 1 || elapsed < std::chrono::milliseconds(5))
+    // A map of a few milliseconds says more about the threads' start than about the cells: it
+    // counts as 5 ms, a rate no faster than the true one, so that a fast computer still has one.
+    if (cells == 0 || ticks < 1)
         return std::nullopt;
-    return double(elapsed.count()) / (double(cells) * double(ticks));
+    const auto counted = std::max(elapsed, std::chrono::milliseconds(5));
+    return double(counted.count()) / (double(cells) * double(ticks));
 }
 
 std::chrono::milliseconds estimatedTime(const MapRequest& request, double msPerCellTick)

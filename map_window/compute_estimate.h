@@ -15,8 +15,8 @@ namespace zavrelo {
 // A map's work: its cells times the ticks each may run.
 double mapWork(const MapRequest& request);
 
-// Milliseconds for one tick of one cell, measured on `cells` cells of `ticks` ticks each; none
-// when too little was computed to tell.
+// Milliseconds for one tick of one cell, measured on `cells` cells of `ticks` ticks each, a map
+// quicker than 5 ms counted as 5 ms; none when no cell was computed.
 std::optional<double> measuredRate(std::uint64_t cells, int ticks, std::chrono::milliseconds elapsed);
 
 // The time the map will take at that rate.

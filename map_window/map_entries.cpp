@@ -119,6 +119,17 @@ AxisEntry defaultAxisEntry(Parameter parameter)
             QString::number(range.steps)};
 }
 
+QString presetMatching(const std::array<QString, parameterCount>& texts, const QString& preferred)
+{
+    const Preset& wanted = presetFor(preferred.toStdString());
+    if (!preferred.isEmpty() && fromUtf8(wanted.title) == preferred && presetEntryTexts(wanted) == texts)
+        return preferred;
+    for (const Preset& preset : presets())
+        if (presetEntryTexts(preset) == texts)
+            return fromUtf8(preset.title);
+    return {};
+}
+
 MapEntries withPreset(MapEntries entries, const QString& title)
 {
     entries.preset = title;

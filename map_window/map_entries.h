@@ -38,6 +38,9 @@ AxisEntry defaultAxisEntry(Parameter parameter);
 
 // The entries the preset list fills in for a title: its eight texts, the axes left as they are.
 MapEntries withPreset(MapEntries entries, const QString& title);
+// The preset whose eight texts these are, `preferred` where it is one of them; empty for texts of
+// one's own.
+QString presetMatching(const std::array<QString, parameterCount>& texts, const QString& preferred);
 
 
 // The fields of the form that a message can stand beside.

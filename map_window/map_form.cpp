@@ -11,8 +11,11 @@
 #include "status_texts.h"
 #include "utf8_text.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -123,6 +126,17 @@ void MapForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool MapForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Alt alone: AltGr, which types "@" and "#" on an Italian keyboard, comes with other modifiers.
+        if (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QLineEdit* MapForm::makeBox(const QString& name)
 {
     auto* box = new QLineEdit(this);
@@ -130,9 +144,23 @@ QLineEdit* MapForm::makeBox(const QString& name)
     box->setFont(boldFont());
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(40);
-    connect(box, &QLineEdit::textChanged, this, &MapForm::changed);
+    // The list follows the scenario's boxes before the window reads the entries.
+    connect(box, &QLineEdit::textChanged, this, [this] {
+        showMatchingPreset();
+        emit changed();
+    });
     connect(box, &QLineEdit::returnPressed, this, &MapForm::submitted);
+    box->installEventFilter(this);
     return box;
+}
+
+void MapForm::showMatchingPreset()
+{
+    std::array<QString, parameterCount> texts;
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        texts[i] = m_parameterBoxes[i]->text();
+    const QSignalBlocker blockList(m_presetList);
+    m_presetList->setCurrentIndex(m_presetList->findText(presetMatching(texts, m_presetList->currentText())));
 }
 
 QWidget* MapForm::makeScenario()
@@ -145,6 +173,7 @@ QWidget* MapForm::makeScenario()
     m_presetList->setObjectName(QStringLiteral("cmbDataset"));
     for (const Preset& preset : presets())
         m_presetList->addItem(fromUtf8(preset.title));
+    m_presetList->setPlaceholderText(QStringLiteral("scenario personalizzato"));
     connect(m_presetList, &QComboBox::activated, this, &MapForm::choosePreset);
     grid->addWidget(m_presetList, 1, 0, 1, 4);
 
@@ -266,6 +295,7 @@ void MapForm::setEntries(const MapEntries& e)
             axis->steps->setText(entry->steps);
         }
         m_ticksBox->setText(e.ticks);
+        showMatchingPreset();
     }
     emit changed();
 }
@@ -372,6 +402,13 @@ void MapForm::showReading(const EntriesReading& reading)
             palette.setColor(QPalette::Button, badFieldBackground);
         }
         widget->setPalette(palette);
+        // The list a combo box opens keeps the desktop's colours: the mark is the box's alone.
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            QPalette plain = QApplication::palette(list->view());
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+                plain.setColor(role, plain.color(role));
+            list->view()->setPalette(plain);
+        }
     }
 }
 

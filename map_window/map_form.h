@@ -61,9 +61,13 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Alt with a letter is an access key: where its button is disabled, the box does not type it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choosePreset(int index);
+    // The list names the preset the scenario's boxes hold, none for texts of one's own.
+    void showMatchingPreset();
     // A parameter chosen for an axis brings its own default range.
     void chooseAxisParameter(AxisEntry MapEntries::*axis, QComboBox* list);
     void swapAxes();

@@ -6,7 +6,7 @@
 
 namespace zavrelo {
 
-MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), m_map(request)
+MapJob::MapJob(MapRequest request, int threads, QObject* parent) : QObject(parent), m_map(std::make_shared<EncounterMap>(request))
 {
     MapComputation::Callbacks callbacks;
     callbacks.rowDone = [this](int row, std::span<const Encounter> cells) {
@@ -53,7 +53,7 @@ void MapJob::takeRows()
         return;
     try {
         for (const auto& [row, cells] : rows)
-            m_map.setRow(row, cells);
+            m_map->setRow(row, cells);
     } catch (const std::bad_alloc&) {
         // A row's counts did not fit: the rows that arrived stay, the computation stops.
         m_outOfMemory = true;

@@ -28,7 +28,9 @@ public:
     ~MapJob() override;
 
     // The rows arrived so far.
-    const EncounterMap& map() const { return m_map; }
+    const EncounterMap& map() const { return *m_map; }
+    // The same, to be shared once the job is done, when nothing writes it any more.
+    std::shared_ptr<const EncounterMap> sharedMap() const { return m_map; }
 
     void cancel();
     bool wasCancelled() const { return m_computation->cancelled(); }
@@ -39,7 +41,7 @@ public:
 
     // Cells the threads have computed, also in rows that have not arrived yet.
     std::uint64_t cellsDone() const { return m_computation->cellsDone(); }
-    std::uint64_t cellCount() const { return m_map.cellCount(); }
+    std::uint64_t cellCount() const { return m_map->cellCount(); }
     // From the start to now, or to the end once done.
     std::chrono::milliseconds elapsed() const;
 
@@ -51,7 +53,7 @@ private:
     void takeRows();
 
     using Clock = std::chrono::steady_clock;
-    EncounterMap m_map;
+    std::shared_ptr<EncounterMap> m_map;
     Clock::time_point m_start = Clock::now();
     Clock::time_point m_end;
     bool m_done = false;

@@ -6,6 +6,7 @@
 #include "picture_style.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
 void MapView::setMap(const EncounterMap* map)
 {
     m_map = map;
+    m_colours = CellColours();
     m_dragStart.reset();
     m_dragging = false;
     m_picture = QImage();
@@ -89,10 +91,18 @@ void MapView::render()
     options.colouring = m_colouring;
     options.locale = QLocale();
     options.fontPixels = pictureFontPixels(size(), m_textSize);
+    options.subtitle = m_subtitle;
     // Worked out once, for the drawing and for the hit tests until the next one.
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
+    m_layout.cellColours = &m_colours.update(m_layout, *m_map);
     m_picture = pictureImage(size(), devicePixelRatioF(),
         [this](QPainter& painter, const QRectF&) { drawMap(painter, m_layout, *m_map, QLocale()); });
+}
+
+void MapView::setSubtitleShown(bool shown)
+{
+    m_subtitle = shown;
+    refresh();
 }
 
 void MapView::setTextSize(const TextSize& size)
@@ -144,20 +154,29 @@ void MapView::paintEvent(QPaintEvent*)
         p.drawRect(outline(*m_hover));
     }
     if (m_selection) {
+        // Black outside, white inside, each 3 pixels: one of them shows on every colour, the black
+        // crash band's too.
         const QRectF r = outline(*m_selection);
-        p.setPen(QPen(Qt::white, 4.0));
-        p.drawRect(r);
-        p.setPen(QPen(Qt::black, 2.0));
+        p.setPen(QPen(Qt::black, 3.0));
+        p.drawRect(r.adjusted(-3.0, -3.0, 3.0, 3.0));
+        p.setPen(QPen(Qt::white, 3.0));
         p.drawRect(r);
     }
     if (m_stale) {
         p.fillRect(rect(), QColor(255, 255, 255, 170));
+        // Twice the map's text, smaller where the cells are narrower than that: inside them.
+        const QString notice = QStringLiteral("da ricalcolare");
         QFont font = p.font();
-        font.setPixelSize(std::max(16, int(m_layout.fontPixels * 2)));
         font.setBold(true);
+        font.setPixelSize(std::max(16, int(m_layout.fontPixels * 2)));
+        const QRectF room = m_layout.plot.adjusted(4, 4, -4, -4);
+        const double wide = QFontMetricsF(font).horizontalAdvance(notice);
+        if (wide > room.width() || QFontMetricsF(font).height() > room.height())
+            font.setPixelSize(std::max(6, int(font.pixelSize() * std::min(room.width() / wide,
+                                                                         room.height() / QFontMetricsF(font).height()))));
         p.setFont(font);
         p.setPen(QColor(0x20, 0x20, 0x20));
-        p.drawText(m_layout.plot, Qt::AlignCenter, QStringLiteral("da ricalcolare"));
+        p.drawText(room, Qt::AlignCenter, notice);
     }
     if (m_dragging) {
         p.setPen(QPen(Qt::white, 3.0));
@@ -257,23 +276,23 @@ void MapView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+// The first click has selected the cell under it, and may have opened the chart's pane beside the
+// map: the second one opens that cell, wherever the new layout has moved it.
 void MapView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const std::optional<MapCell> cell = cellUnder(event->position());
-    if (cell && cell == m_selection)
+    if (event->button() == Qt::LeftButton && m_selection)
         emit activated();
 }
 
-MapCell MapView::startCell()
+std::optional<MapCell> MapView::scenarioCell()
 {
+    if (!m_map)
+        return std::nullopt;
     const MapLayout& l = pictureLayout();
-    if (l.hasScenarioPoint)
-        if (const std::optional<MapCell> cell = cellAt(l, *m_map, l.scenarioPoint))
-            return *cell;
-    return {0, 0};
+    return l.hasScenarioPoint ? cellAt(l, *m_map, l.scenarioPoint) : std::nullopt;
 }
+
+MapCell MapView::startCell() { return scenarioCell().value_or(MapCell{0, 0}); }
 
 void MapView::keyPressEvent(QKeyEvent* event)
 {

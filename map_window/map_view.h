@@ -42,7 +42,11 @@ public:
     std::optional<MapCell> selection() const { return m_selection; }
     void setSelection(std::optional<MapCell> cell);
     std::optional<MapCell> hoveredCell() const { return m_hover; }
+    // The cell of the scenario's own encounter, where the map's ranges hold it.
+    std::optional<MapCell> scenarioCell();
 
+    // Whether the line under the map's title is drawn: in a presentation, not beside the form.
+    void setSubtitleShown(bool shown);
     // How large the texts are drawn; the window's zoom and presentation set it.
     void setTextSize(const TextSize& size);
     const TextSize& textSize() const { return m_textSize; }
@@ -86,7 +90,9 @@ private:
     const EncounterMap* m_map = nullptr;
     MapColouring m_colouring = MapColouring::Gain;
     bool m_stale = false;
+    bool m_subtitle = true;
     QString m_placeholder;
+    CellColours m_colours; // the cells' colours, kept from one drawing to the next
     QImage m_picture; // the map drawn at the widget's size and ratio; null when it must be drawn again
     MapLayout m_layout;
     TextSize m_textSize;

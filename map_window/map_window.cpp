@@ -6,6 +6,7 @@
 
 #include "compute_estimate.h"
 #include "elided_label.h"
+#include "focus_style.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_job.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -83,23 +85,36 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 MapWindow::MapWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_settings(openMapSettings())
-    , m_jobStart([](const MapRequest& request) { return std::make_unique<MapJob>(request, defaultMapThreads()); })
+    // Every core but one, which the window keeps to answer while the map is computed.
+    , m_jobStart([](const MapRequest& request) {
+        return std::make_unique<MapJob>(request, std::max(1, defaultMapThreads() - 1));
+    })
 {
     shareMallocArenas(); // this window draws while its map is computed
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
     setMinimumSize(smallestSize);
+    m_focusStyle = new FocusStyle(this);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 6, 0);
     m_leftColumn = makeLeftColumn();
-    layout->addWidget(m_leftColumn);
+    auto* scroll = new QScrollArea(central);
+    scroll->setObjectName(QStringLiteral("scrollModulo"));
+    scroll->setWidget(m_leftColumn);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_leftScroll = scroll;
+    layout->addWidget(m_leftScroll);
     m_splitter = new QSplitter(Qt::Horizontal, central);
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_mapView = new MapView(m_splitter);
     m_splitter->addWidget(m_mapView);
-    m_splitter->addWidget(makeChartColumn());
+    m_chartColumn = makeChartColumn();
+    m_splitter->addWidget(m_chartColumn);
+    m_chartColumn->hide();
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setChildrenCollapsible(false);
@@ -118,6 +133,8 @@ MapWindow::MapWindow(QWidget* parent)
     m_automaticTimer->setSingleShot(true);
     m_automaticTimer->setInterval(300);
     makeNavigation();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setStyle(m_focusStyle);
     connectHandlers();
     addPresentingActions();
     addSharingActions();
@@ -224,11 +241,20 @@ QWidget* MapWindow::makeChartColumn()
     auto* column = new QWidget(m_splitter);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
     m_selectionLabel = new QLabel(column);
     m_selectionLabel->setObjectName(QStringLiteral("lblSelezione"));
-    m_selectionLabel->setFont(boldFont());
     m_selectionLabel->setWordWrap(true);
-    layout->addWidget(m_selectionLabel);
+    header->addWidget(m_selectionLabel, 1);
+    m_closeChartButton = new QPushButton(QStringLiteral("✕"), column);
+    m_closeChartButton->setObjectName(QStringLiteral("btnChiudiGrafico"));
+    m_closeChartButton->setToolTip(QStringLiteral("Chiude il grafico e lascia alla mappa tutto lo spazio; "
+                                                  "un altro quadratino scelto lo riapre"));
+    m_closeChartButton->setAccessibleName(QStringLiteral("Chiudi il grafico"));
+    // Square, as wide as the cross, not as a button with a word.
+    m_closeChartButton->setFixedWidth(m_closeChartButton->sizeHint().height() + 4);
+    header->addWidget(m_closeChartButton, 0, Qt::AlignTop);
+    layout->addLayout(header);
     m_chartView = new MapChartView(column);
     layout->addWidget(m_chartView, 1);
     return column;
@@ -394,13 +420,8 @@ void MapWindow::finishComputation()
     const QLocale locale;
     showProgress();
     m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
-    if (!m_job->wasCancelled()) {
-        try {
-            m_held.keep(m_job->map(), m_job->elapsed());
-        } catch (const std::bad_alloc&) {
-            // Only a copy for going back to it later: the map stays shown.
-        }
-    }
+    if (!m_job->wasCancelled())
+        m_held.keep(m_job->sharedMap(), m_job->elapsed());
     if (std::exchange(m_saveWhenDone, false) && !m_job->wasCancelled())
         QTimer::singleShot(0, this, &MapWindow::saveMap);
     if (const std::optional<double> rate = measuredRate(m_job->cellsDone(), m_job->map().request().ticks, m_job->elapsed()))
@@ -442,6 +463,7 @@ void MapWindow::followSelection()
                           chartOptions(*map(), *cell));
     else
         m_chartView->setRun(std::nullopt);
+    showChart(cell.has_value());
     showSelection();
     updateButtons();
 }

@@ -22,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QSettings;
 class QSplitter;
+class QStyle;
 class QTimer;
 
 namespace zavrelo {
@@ -31,6 +32,7 @@ class MapForm;
 class MapJob;
 class MapView;
 class ProgressDisplay;
+struct FileChoice;
 struct MapCell;
 
 // The map window, "Zavrelo — mappa degli incontri": a scenario and two axes on the left, the map
@@ -43,7 +45,8 @@ public:
     explicit MapWindow(QWidget* parent = nullptr);
     ~MapWindow() override;
 
-    // Within an 800 × 600 screen, at the desktop's font; larger texts make it larger.
+    // Within an 800 × 600 screen, at the desktop's font, and never larger than the screen's room:
+    // the form scrolls rather than overflow.
     static constexpr QSize smallestSize{760, 560};
 
     // The map shown, while it is computed and after; none before the first "Calcola".
@@ -60,23 +63,36 @@ public:
     using JobStart = std::function<std::unique_ptr<MapJob>(const MapRequest&)>;
     void setJobStart(JobStart start);
 
-    // The zoom of every text and line of the window, a step of zoomFactors; kept in the settings.
+    // The zoom of what the class reads, a step of zoomFactors: the map's, the chart's and the
+    // selected cell's texts and lines, the window's size and the form's font left as they are; kept
+    // in the settings.
     int zoomStep() const { return m_zoomStep; }
     void setZoomStep(int step);
     // Full screen, the map and the chart taking it all (F11; Esc leaves).
     bool presenting() const { return m_presenting; }
     void setPresenting(bool presenting);
+    // Writes the map shown, as the file chosen, away from the window's thread: the window answers
+    // meanwhile, and says what failed once the file is written or not.
+    void saveMapAs(const FileChoice& choice);
+    // Files are being written.
+    bool saving() const { return m_saving > 0; }
+
     // The scale the animation opens at: the one that fits this window's screen when the window is
     // zoomed in or presenting; none otherwise.
     std::optional<double> animationScale() const;
     // The chart alone across the map's room too (a double click on it, Ctrl+G), and back.
     bool chartLarge() const { return m_chartLarge; }
     void setChartLarge(bool large);
+    // The chart's pane beside the map, with the selected cell's line; hidden, the map takes its room.
+    bool chartShown() const;
+    void showChart(bool shown);
 
     MapForm* m_form;
     MapView* m_mapView;
     MapChartView* m_chartView;
     QSplitter* m_splitter;
+    QWidget* m_chartColumn; // shown while a cell is selected, until closed
+    QPushButton* m_closeChartButton;
     QLabel* m_selectionLabel;
     QPushButton* m_computeButton;
     QPushButton* m_cancelButton;
@@ -100,6 +116,8 @@ public:
 signals:
     // A map has been computed to its end or its computation cancelled.
     void computationDone();
+    // A file of the map has been written, or has failed to be, as saveMapAs asked.
+    void mapSaved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,6 +169,7 @@ private:
     bool closeWithSaveWaiting();
     void saveChart();
     void saveWorksheet();
+    void finishSaving(const QString& error);
     void takeRows();
     void finishComputation();
     void showProgress();
@@ -158,6 +177,7 @@ private:
     void describeHoveredCell(std::optional<MapCell> cell);
     void followSelection();
 
+    QStyle* m_focusStyle; // the buttons' style, with a focus frame that shows
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
     JobStart m_jobStart;
@@ -172,13 +192,16 @@ private:
     double m_msPerCellTick = 0; // the last rate measured, 0 before any
     int m_refreshInterval = 50; // ms between two drawings of a filling map, longer for a slow one
     QString m_folder;           // where files are saved
-    QWidget* m_leftColumn;
+    QWidget* m_leftColumn;      // the form and its buttons, scrolled within m_leftScroll
+    QWidget* m_leftScroll;
     QAction* m_leavePresentation;
     int m_zoomStep = 0;
     bool m_presenting = false;
     bool m_wasMaximized = false; // before the presentation
     bool m_userShare = false;    // the divider between map and chart moved by hand, or restored
     bool m_chartLarge = false;
+    int m_saving = 0; // files being written
+    bool m_selectScenario = false; // "Usa come scenario": the next map selects the scenario's cell
 };
 
 } // namespace zavrelo

@@ -11,15 +11,18 @@
 #include "map_view.h"
 #include "zoom.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QThreadPool>
 
 namespace zavrelo {
 namespace {
@@ -94,6 +97,8 @@ void MapWindow::useSelectionAsScenario()
     const MapRequest& request = map()->request();
     entries.x = centred(entries.x, request.x, request.x.value(cell->column));
     entries.y = centred(entries.y, request.y, request.y.value(cell->row));
+    // The cell stays selected, and in the map of its new scenario it is the scenario's own.
+    m_selectScenario = true;
     m_form->setEntries(entries);
 }
 
@@ -160,14 +165,53 @@ void MapWindow::saveMap()
         return;
     const FileChoice choice = fileChoice(name, filter);
     m_folder = QFileInfo(choice.fileName).absolutePath();
+    saveMapAs(choice);
+}
+
+// The map as it stands goes to a thread of the pool: a complete map is shared with the maps held,
+// one still computed is copied, row by row as far as it has arrived; its rows arrive on this
+// thread only, so the copy meets no writer.
+void MapWindow::saveMapAs(const FileChoice& choice)
+{
+    if (!map())
+        return;
+    std::shared_ptr<const EncounterMap> shown = m_heldShown;
+    if (!shown && map()->complete())
+        if (const std::optional<HeldMap> held = m_held.find(map()->request()))
+            shown = held->map;
+    if (!shown) {
+        auto copy = std::make_shared<EncounterMap>(map()->request());
+        for (int row = 0; row < map()->rows(); ++row)
+            if (map()->rowComputed(row)) {
+                std::vector<Encounter> cells(std::size_t(map()->columns()));
+                for (int column = 0; column < map()->columns(); ++column)
+                    cells[std::size_t(column)] = map()->cell(column, row);
+                copy->setRow(row, cells);
+            }
+        shown = std::move(copy);
+    }
     MapPictureOptions options;
     options.colouring = m_mapView->colouring();
     options.locale = QLocale();
-    options.partial = !map()->complete();
-    const QString error = choice.kind == FileKind::Csv ? saveMapCsv(choice.fileName, *map())
-                                                       : savePng(choice.fileName, mapImage(*map(), mapFileSize, 1.0, options));
+    options.partial = !shown->complete();
+    ++m_saving;
+    QThreadPool::globalInstance()->start([shown, choice, options, window = QPointer<MapWindow>(this)] {
+        const QString error = choice.kind == FileKind::Csv
+            ? saveMapCsv(choice.fileName, *shown)
+            : savePng(choice.fileName, mapImage(*shown, mapFileSize, 1.0, options));
+        QMetaObject::invokeMethod(qApp, [window, error] {
+            if (window)
+                window->finishSaving(error);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void MapWindow::finishSaving(const QString& error)
+{
+    --m_saving;
     if (!error.isEmpty())
         QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata salvata.\n\n") + error);
+    emit mapSaved();
 }
 
 void MapWindow::saveChart()

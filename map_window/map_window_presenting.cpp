@@ -6,13 +6,18 @@
 #include "map_window.h"
 
 #include "map_chart_view.h"
+
+#include <QPushButton>
 #include "map_view.h"
 #include "text_size.h"
 #include "window_scale.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -52,7 +57,7 @@ void MapWindow::setPresenting(bool presenting)
     m_presenting = presenting;
     m_presentAction->setChecked(presenting);
     m_leavePresentation->setEnabled(presenting);
-    m_leftColumn->setVisible(!presenting);
+    m_leftScroll->setVisible(!presenting);
     if (presenting) {
         m_wasMaximized = isMaximized();
         showFullScreen();
@@ -64,27 +69,44 @@ void MapWindow::setPresenting(bool presenting)
     applyTextSize();
 }
 
-// The desktop's font times the zoom for every widget of the window; the map and the chart draw
-// theirs at least as large, and on a screen given to the class as large as the room needs.
+// The map, the chart and the selected cell's line drawn at the desktop's font times the zoom, at
+// least as large as the room needs on a screen given to the class, where the toolbar and the
+// status bar take that size too. The form keeps the desktop's font and its width, so that the
+// window keeps its size.
 void MapWindow::applyTextSize()
 {
     const double zoom = zoomFactors[std::size_t(m_zoomStep)];
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * zoom);
-    else
-        font.setPixelSize(int(std::lround(font.pixelSize() * zoom)));
-    setFont(font);
-    TextSize size{desktopFontPixels(font), zoom};
-    // The form's column, 270 pixels at the classic 11-pixel font, grows with the text.
-    m_leftColumn->setFixedWidth(int(std::lround(270.0 / 11.0 * size.minimum)));
-    if (m_presenting && screen() != nullptr)
-        size.minimum = std::max(size.minimum, presentationFontPixels(*screen()));
+    const QFont desktop = QApplication::font();
+    TextSize size{desktopFontPixels(desktop) * zoom, zoom};
+    // The form's column, 270 pixels at the classic 11-pixel font, grows with the desktop's text.
+    m_leftScroll->setFixedWidth(int(std::lround(270.0 / 11.0 * desktopFontPixels(desktop))));
+    const double presentation = m_presenting && screen() != nullptr ? presentationFontPixels(*screen()) : 0.0;
+    const auto sized = [&](double pixels, bool bold) {
+        QFont font = desktop;
+        font.setPixelSize(std::max(1, int(std::lround(pixels))));
+        font.setBold(bold);
+        return font;
+    };
+    size.minimum = std::max(size.minimum, presentation);
+    m_mapView->setSubtitleShown(m_presenting);
     m_mapView->setTextSize(size);
     m_chartView->setTextSize(size);
-    // Larger texts need a larger form: the window grows to hold it rather than cut it. At the
-    // desktop's size the smallest size holds everything, squeezing the map and the chart a little.
-    setMinimumSize(m_zoomStep == 0 ? smallestSize : smallestSize.expandedTo(minimumSizeHint()));
+    m_selectionLabel->setFont(sized(std::max(presentation, desktopFontPixels(desktop) * zoom), true));
+    // What stays on a screen given to the class reads as far as the pictures do.
+    for (QWidget* widget : {static_cast<QWidget*>(findChild<QToolBar*>()), static_cast<QWidget*>(statusBar())}) {
+        if (presentation > 0)
+            widget->setFont(sized(presentation, false));
+        else
+            widget->setFont(QFont());
+        widget->setAttribute(Qt::WA_SetFont, presentation > 0);
+    }
+    m_presentButton->setFont(boldFont());
+    if (presentation > 0) {
+        QFont bold = sized(presentation, true);
+        m_presentButton->setFont(bold);
+    }
+    const QRect room = screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(0, 0), smallestSize);
+    setMinimumSize(smallestSize.boundedTo(room.size()));
 }
 
 std::optional<double> MapWindow::animationScale() const

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 
 #include <algorithm>
@@ -21,6 +23,7 @@ void MapWindow::addSharingActions()
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_userShare = true; });
     connect(m_chartView, &MapChartView::doubleClicked, this, [this] { setChartLarge(!m_chartLarge); });
     connect(m_chartView, &MapChartView::runChanged, this, &MapWindow::shareWidth);
+    connect(m_closeChartButton, &QPushButton::clicked, this, [this] { showChart(false); });
     auto* large = new QAction(QStringLiteral("Grafico grande"), this);
     large->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     large->setShortcutContext(Qt::WindowShortcut);
@@ -30,8 +33,22 @@ void MapWindow::addSharingActions()
 
 void MapWindow::setChartLarge(bool large)
 {
-    m_chartLarge = large;
-    m_mapView->setVisible(!large);
+    m_chartLarge = large && chartShown();
+    m_mapView->setVisible(!m_chartLarge);
+    shareWidth();
+}
+
+bool MapWindow::chartShown() const { return !m_chartColumn->isHidden(); }
+
+void MapWindow::showChart(bool shown)
+{
+    if (shown == chartShown())
+        return;
+    if (!shown && m_chartLarge)
+        setChartLarge(false);
+    m_chartColumn->setVisible(shown);
+    if (shown)
+        m_userShare = false;
     shareWidth();
 }
 
@@ -42,23 +59,22 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The map wants its plot as wide as it is tall beside its axis and legend; the chart, once it has
-// one to show, a width of 4 : 3 to its height; the room is shared in that proportion, each at
-// least its smallest width. A divider moved by hand keeps its place.
+// The map takes all the room the chart's pane does not: none while it is hidden; once shown, a
+// width of 4 : 3 to the chart's height, at most two fifths of the room,
+// and at least its smallest width. A divider moved by hand keeps its place.
 void MapWindow::shareWidth()
 {
-    if (m_userShare || m_chartLarge || !m_mapView->map())
+    if (m_userShare || m_chartLarge || !chartShown())
         return;
     const int room = m_splitter->width() - m_splitter->handleWidth();
-    const MapLayout& layout = m_mapView->pictureLayout();
-    const double mapWants = m_mapView->width() - layout.plot.width() + layout.plot.height();
-    const QWidget* chartColumn = m_splitter->widget(1);
-    const double chartWants = m_chartView->run() ? 4.0 / 3.0 * m_chartView->height() : 0.0;
     const int mapSmallest = m_mapView->minimumSizeHint().width();
-    const int chartSmallest = chartColumn->minimumSizeHint().width();
+    const int chartSmallest = m_chartColumn->minimumSizeHint().width();
     if (room < mapSmallest + chartSmallest)
         return;
-    const int mapWidth = std::clamp(int(room * mapWants / (mapWants + chartWants)), mapSmallest, room - chartSmallest);
+    // The chart's height from the splitter's: on a resize the splitter has not laid out its panes yet.
+    const int chartHeight = m_splitter->height() - m_selectionLabel->sizeHint().height();
+    const double chartWants = std::min(4.0 / 3.0 * chartHeight, 0.4 * room);
+    const int mapWidth = std::clamp(int(room - chartWants), mapSmallest, room - chartSmallest);
     if (std::abs(mapWidth - m_mapView->width()) > 2)
         m_splitter->setSizes({mapWidth, room - mapWidth});
 }

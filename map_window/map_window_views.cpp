@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace zavrelo {
 
 void MapWindow::makeNavigation()
@@ -93,6 +95,8 @@ void MapWindow::showView(const MapRequest& request, std::optional<MapCell> selec
         start(request);
     if (selection && map() && selection->column < map()->columns() && selection->row < map()->rows())
         m_mapView->setSelection(selection);
+    else if (std::exchange(m_selectScenario, false) && map())
+        m_mapView->setSelection(m_mapView->scenarioCell());
     followForm();
     updateButtons();
 }

@@ -2,8 +2,6 @@
 
 #include "text_size.h"
 
-#include "picture_style.h"
-
 #include <QFont>
 #include <QFontInfo>
 #include <QScreen>
@@ -16,7 +14,8 @@ int zoomStepWithin(int step) { return std::clamp(step, 0, int(zoomFactors.size()
 
 double pictureFontPixels(QSizeF area, const TextSize& size)
 {
-    return std::max(size.minimum, size.zoom * PictureStyle::fontPixelsFor(area.width(), area.height()));
+    const double grown = std::clamp(std::min(area.width() / 80.0, area.height() / 55.0), 8.0, 48.0);
+    return std::max(size.minimum, size.zoom * grown);
 }
 
 QFont boldFont()

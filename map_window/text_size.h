@@ -17,8 +17,9 @@ namespace zavrelo {
 inline constexpr std::array<double, 7> zoomFactors{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 int zoomStepWithin(int step);
 
-// How large the map and the chart draw their texts: at least `minimum` pixels, more as the area
-// grows, all of it times the zoom.
+// How large the map and the chart draw their texts: at least `minimum` pixels, a little more as the
+// area grows (less than a picture for a file, so that the cells keep the room), all of it times the
+// zoom.
 struct TextSize {
     double minimum = 12.0; // the desktop's font in pixels, zoomed; larger on a projector
     double zoom = 1.0;

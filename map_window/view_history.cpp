@@ -57,12 +57,18 @@ bool sameRequest(const MapRequest& a, const MapRequest& b)
 
 void HeldMaps::keep(const EncounterMap& map, std::chrono::milliseconds elapsed)
 {
-    if (!map.complete() || bytesOf(map) > maxBytes)
+    if (map.complete() && bytesOf(map) <= maxBytes)
+        keep(std::make_shared<const EncounterMap>(map), elapsed);
+}
+
+void HeldMaps::keep(std::shared_ptr<const EncounterMap> map, std::chrono::milliseconds elapsed)
+{
+    if (!map->complete() || bytesOf(*map) > maxBytes)
         return;
-    std::erase_if(m_maps, [&map](const HeldMap& held) { return sameRequest(held.map->request(), map.request()); });
-    while (!m_maps.empty() && (m_maps.size() >= maxMaps || bytes() + bytesOf(map) > maxBytes))
+    std::erase_if(m_maps, [&map](const HeldMap& held) { return sameRequest(held.map->request(), map->request()); });
+    while (!m_maps.empty() && (m_maps.size() >= maxMaps || bytes() + bytesOf(*map) > maxBytes))
         m_maps.pop_front();
-    m_maps.push_back({std::make_shared<const EncounterMap>(map), elapsed});
+    m_maps.push_back({std::move(map), elapsed});
 }
 
 std::optional<HeldMap> HeldMaps::find(const MapRequest& request) const

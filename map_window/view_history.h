@@ -63,6 +63,8 @@ public:
 
     // Keeps a copy of a complete map, in place of one of the same request.
     void keep(const EncounterMap& map, std::chrono::milliseconds elapsed);
+    // The same without a copy, for a map that nothing writes any more.
+    void keep(std::shared_ptr<const EncounterMap> map, std::chrono::milliseconds elapsed);
     // The map held for the request, or none.
     std::optional<HeldMap> find(const MapRequest& request) const;
     std::size_t bytes() const;

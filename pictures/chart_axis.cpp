@@ -6,6 +6,25 @@
 #include <cmath>
 
 namespace zavrelo {
+
+AxisTicks fittingTicks(double lo, double hi, int count, double length, double gap,
+    const std::function<double(const QString&)>& textWidth, const QLocale& locale)
+{
+    AxisTicks ticks;
+    for (int n = std::max(count, 1); n >= 1; --n) {
+        ticks = axisTicks(lo, hi, n);
+        if (ticks.values.size() < 2 || !(hi != lo))
+            return ticks;
+        const double spacing = ticks.step / std::fabs(hi - lo) * length;
+        double widest = 0;
+        for (double v : ticks.values)
+            widest = std::max(widest, textWidth(tickText(v, ticks.step, locale)));
+        if (widest + gap <= spacing)
+            return ticks;
+    }
+    return ticks;
+}
+
 namespace {
 
 // Four digits stay whole (1000, as the readouts and the boxes show it); longer numbers are grouped.

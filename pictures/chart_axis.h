@@ -9,7 +9,15 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+
 namespace zavrelo {
+
+// The round numbers of axisTicks for an axis `length` pixels long whose texts stand side by side:
+// at most `count`, fewer where their texts, `textWidth` wide with a gap of `gap`, would meet, and
+// never fewer than those of a count of 1.
+AxisTicks fittingTicks(double lo, double hi, int count, double length, double gap,
+    const std::function<double(const QString&)>& textWidth, const QLocale& locale);
 
 // A tick's text with the decimals its step needs, in the locale's notation, its thousands grouped
 // as wholeNumberText groups them.

@@ -9,6 +9,7 @@
 #include "picture_style.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -171,8 +172,29 @@ void drawPanelFrame(QPainter& p, const ChartLayout& l, const QRectF& panel, cons
 
 // A dashed line across both panels at an event's tick, its label at the top on the side asked
 // (the other when there is no room), lower down where an earlier label would be in the way.
+// Whether a line drawn `width` wide passes through a box.
+bool meetsLine(const QRectF& box, const ChartLine& line, double width)
+{
+    const QRectF near = box.adjusted(-width / 2, -width / 2, width / 2, width / 2);
+    if (std::any_of(line.columns.begin(), line.columns.end(), [&near](const QRectF& c) { return c.intersects(near); }))
+        return true;
+    const QLineF edges[] = {{near.topLeft(), near.topRight()}, {near.topRight(), near.bottomRight()},
+                            {near.bottomRight(), near.bottomLeft()}, {near.bottomLeft(), near.topLeft()}};
+    for (qsizetype i = 0; i < line.points.size(); ++i) {
+        if (near.contains(line.points[i]))
+            return true;
+        if (i == 0)
+            continue;
+        const QLineF segment(line.points[i - 1], line.points[i]);
+        for (const QLineF& edge : edges)
+            if (segment.intersects(edge) == QLineF::BoundedIntersection)
+                return true;
+    }
+    return false;
+}
+
 void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& label, bool left,
-    const PictureStyle& style, QList<QRectF>& taken)
+    const PictureStyle& style, QList<QRectF>& taken, const std::vector<const ChartLine*>& lines)
 {
     const double f = style.f;
     const double x = l.tickX(tick);
@@ -181,12 +203,31 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
     const double w = QFontMetricsF(p.font()).horizontalAdvance(label) + 0.2 * f;
     if (left ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
         left = !left;
-    QRectF box(left ? x - 0.3 * f - w : x + 0.3 * f, l.speedPanel.top() + 0.2 * f, w, 1.3 * f);
-    while (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); }))
-        box.translate(0, 1.3 * f);
-    taken << box;
+    // From the top down, on the side asked and then on the other where it fits: the first place
+    // clear of the labels before and of the speeds' lines.
+    const auto clear = [&](const QRectF& box) {
+        return std::none_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); })
+            && std::none_of(lines.begin(), lines.end(), [&](const ChartLine* line) { return meetsLine(box, *line, 0.22 * f); });
+    };
+    const auto at = [&](bool onLeft, int row) {
+        return QRectF(onLeft ? x - 0.3 * f - w : x + 0.3 * f, l.speedPanel.top() + 0.2 * f + row * 1.3 * f, w, 1.3 * f);
+    };
+    std::optional<QRectF> box;
+    for (const bool side : {left, !left}) {
+        if (side ? x - 0.3 * f - w < l.speedPanel.left() : x + 0.3 * f + w > l.speedPanel.right())
+            continue;
+        for (int row = 0; !box && at(side, row).bottom() <= l.speedPanel.bottom(); ++row)
+            if (clear(at(side, row)))
+                box = at(side, row);
+        if (box)
+            break;
+    }
+    // A panel too small for a clear place keeps the dashed line alone: the sentence says the tick.
+    if (!box)
+        return;
+    taken << *box;
     p.setPen(style.ink);
-    drawLabel(p, box, Qt::AlignLeft | Qt::AlignVCenter, label);
+    drawLabel(p, *box, Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 } // namespace
@@ -305,7 +346,9 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
     drawPanelFrame(p, l, l.distancePanel, axisTicks(0, l.distanceTop, style.tickCount(l.distancePanel.height(), 2.5)),
         [&l](double v) { return l.distanceY(v); }, locale, style);
 
-    const AxisTicks ticks = axisTicks(l.firstTick, l.lastTick, style.tickCount(l.distancePanel.width(), 6));
+    const QFontMetricsF metrics(style.text);
+    const AxisTicks ticks = fittingTicks(l.firstTick, l.lastTick, style.tickCount(l.distancePanel.width(), 6),
+        l.distancePanel.width(), 0.8 * f, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); }, locale);
     for (double t : ticks.values) {
         p.setPen(style.framePen());
         p.drawLine(
@@ -324,8 +367,8 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
 }
 
 // The sphere's and the planet's radius, for the distance, labelled at the right end above
-// their lines, the second one further left where the first is in the way.
-void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+// their lines, the second one further left where the first is in the way, none where neither fits.
+void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, const ChartLine& distance, const PictureStyle& style)
 {
     const double f = style.f;
     const double line = style.line;
@@ -344,6 +387,12 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
         if (box.left() < l.distancePanel.left())
             box.moveTopRight(QPointF(l.distancePanel.right() - 0.3 * f, l.distanceY(d)));
         box.moveBottom(std::min(box.bottom(), l.distancePanel.bottom())); // clear of the tick labels
+        // A panel too narrow for the label, or for both, or with the distance's line where it would
+        // go, keeps the dashed line alone.
+        if (box.left() < l.distancePanel.left()
+            || std::any_of(labels.begin(), labels.end(), [&box](const QRectF& r) { return r.intersects(box); })
+            || meetsLine(box, distance, 0.18 * f))
+            return;
         labels << box;
         p.setPen(style.ink);
         drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
@@ -353,20 +402,28 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
 }
 
 // Their ticks are in the sentence above.
-void drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style)
+QList<QRectF> drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, const PictureStyle& style,
+    const std::vector<const ChartLine*>& lines)
 {
     QList<QRectF> taken;
     if (e.enterTick != 0)
-        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken);
+        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken, lines);
     if (e.exitTick != 0)
-        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken);
+        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken, lines);
     if (e.crashTick != 0)
-        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken);
+        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken, lines);
+    return taken;
 }
 
-// The lines, the speeds' clipped to their panel and the distance's to its own; the speed's is
-// returned for the gain's label to keep clear of.
-ChartLine drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
+// The lines, the speeds' clipped to their panel and the distance's to its own; the speeds' are
+// returned for the labels to keep clear of.
+struct SpeedLines {
+    ChartLine speed;
+    ChartLine relative;
+    ChartLine distance;
+};
+
+SpeedLines drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, const PictureStyle& style)
 {
     const double f = style.f;
     const auto speedY = [&l](double v) { return l.speedY(v); };
@@ -384,13 +441,14 @@ ChartLine drawLines(QPainter& p, const ChartLayout& l, const RunRecord& run, con
     p.setClipRect(l.distancePanel.adjusted(0, -0.2 * f, 0, 0.2 * f));
     drawChartLine(p, distance, distanceColour(), distanceWidth);
     p.restore();
-    return speed;
+    return {std::move(speed), relative, distance};
 }
 
 // The final gain, said where the speed line ends, clear of it: above what it covers under the
-// label, else below, else on it.
-void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const ChartLine& speed, const QLocale& locale,
-    const PictureStyle& style)
+// label, else below, else the first place from the top clear of both speeds' lines and of the
+// events' labels; none in a panel too small for one, where the sentence says it.
+void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const SpeedLines& lines, const QList<QRectF>& taken,
+    const QLocale& locale, const PictureStyle& style)
 {
     const Encounter& e = run.encounter;
     if (run.samples.empty() || !hasValue(e.gain) || e.outcome == Outcome::Crash)
@@ -402,22 +460,33 @@ void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const Cha
     const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
     const double x = l.speedPanel.right() - 0.3 * f - w;
     double high = l.speedPanel.bottom(), low = l.speedPanel.top();
-    for (const QPointF& point : speed.points)
+    for (const QPointF& point : lines.speed.points)
         if (point.x() >= x) {
             high = std::min(high, point.y());
             low = std::max(low, point.y());
         }
-    for (const QRectF& column : speed.columns)
+    for (const QRectF& column : lines.speed.columns)
         if (column.right() >= x) {
             high = std::min(high, column.top());
             low = std::max(low, column.bottom());
         }
-    double top = high - line - 0.3 * f;
-    if (top < l.speedPanel.top() + 0.2 * f)
-        top = low + 0.3 * f + line < l.speedPanel.bottom() ? low + 0.3 * f
-                                                           : l.speedY(run.samples.back().mod_vel) - line / 2;
+    const auto clear = [&](const QRectF& box) {
+        return box.top() >= l.speedPanel.top() + 0.2 * f && box.bottom() <= l.speedPanel.bottom()
+            && box.left() >= l.speedPanel.left()
+            && std::none_of(taken.begin(), taken.end(), [&box](const QRectF& r) { return r.intersects(box); })
+            && !meetsLine(box, lines.speed, 0.22 * f) && !meetsLine(box, lines.relative, 0.22 * f);
+    };
+    std::optional<QRectF> box;
+    for (const double top : {high - line - 0.3 * f, low + 0.3 * f})
+        if (!box && clear(QRectF(x, top, w, line)))
+            box = QRectF(x, top, w, line);
+    for (double top = l.speedPanel.top() + 0.2 * f; !box && top + line <= l.speedPanel.bottom(); top += 0.5 * line)
+        if (clear(QRectF(x, top, w, line)))
+            box = QRectF(x, top, w, line);
+    if (!box)
+        return;
     p.setPen(speedColour().darker(130));
-    drawLabel(p, QRectF(x, top, w, line), Qt::AlignRight | Qt::AlignVCenter, text);
+    drawLabel(p, *box, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 } // namespace
@@ -436,10 +505,10 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     drawKey(p, l, style);
     drawInside(p, l, run);
     drawAxes(p, l, options.locale, style);
-    const ChartLine speed = drawLines(p, l, run, style);
-    drawReferences(p, l, run, style);
-    drawEvents(p, l, run.encounter, style);
-    drawGain(p, l, run, speed, options.locale, style);
+    const SpeedLines lines = drawLines(p, l, run, style);
+    drawReferences(p, l, run, lines.distance, style);
+    const QList<QRectF> events = drawEvents(p, l, run.encounter, style, {&lines.speed, &lines.relative});
+    drawGain(p, l, run, lines, events, options.locale, style);
 
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);

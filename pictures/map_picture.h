@@ -14,6 +14,7 @@
 #include <QRectF>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -31,7 +32,8 @@ struct MapPictureOptions {
     QLocale locale;           // numbers on the axes and the legend
     bool markScenario = true; // ring the scenario's own point where it lies in the ranges
     double fontPixels = 0;    // the text's size; 0 for the size that follows the area
-    bool partial = false;     // the legend says "parziale" under its title: a map saved before its end
+    bool partial = false;     // the legend says "parziale" beside its title: a map saved before its end
+    bool subtitle = true;     // the line under the title; a window whose form says as much leaves it out
 };
 
 // Where the parts of a map picture lie in the area it is drawn into, in the painter's logical
@@ -41,16 +43,29 @@ struct MapLayout {
     QRectF area;
     double fontPixels = 12.0;
     QRectF title;
-    QRectF subtitle;
+    QRectF subtitle; // empty when left out
     QRectF plot;      // the cells
-    QRectF legend;    // the column on the right: the colour bar, the outcomes, the scenario's point
-    QRectF colourBar; // the gain scale, scale.high at the top edge, scale.low at the bottom one
+    QRectF legend;    // under the cells and their axis: the colour bar, then the keys in rows
+    QRectF legendTitle; // what the colours show, left of the bar
+    QRectF colourBar; // the gain scale, scale.low at the left edge, scale.high at the right one
+    // The keys of the outcomes not shown by their colour bar, the mark of the cells off the
+    // animation's plot and the scenario's point, each with its whole text, in rows under the bar.
+    struct Key {
+        enum class Kind { Outcome, OffPlot, Scenario } kind;
+        Outcome outcome = Outcome::Crash;
+        QRectF swatch;
+        QRectF text;
+        QString label;
+    };
+    std::vector<Key> keys;
     GainScale scale;
     MapColouring colouring = MapColouring::Gain;
     bool partial = false;
     ValueScale values; // the colour bar's range under the other colourings
     QPointF scenarioPoint; // valid when hasScenarioPoint
     bool hasScenarioPoint = false;
+    // The cells' colours, one pixel a cell, drawn in place of colouring each cell anew when given.
+    const QImage* cellColours = nullptr;
     bool showsEnded = false; // the legend lists "ended", which only maps that have one need
     bool showsOffPlot = false; // the legend explains the mark of the cells off the animation's plot
 };
@@ -62,6 +77,23 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
 void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
 // The same in a layout already worked out for the map.
 void drawMap(QPainter& painter, const MapLayout& layout, const EncounterMap& map, const QLocale& locale);
+
+// The cells' colours for a window that draws its map again and again, while it fills and as it is
+// resized: only the rows computed since the last update are coloured, every row when the map, the
+// colouring or the colours' scale changed. A map's rows are only ever added: one that takes the
+// place of another takes a fresh CellColours too.
+class CellColours {
+public:
+    const QImage& update(const MapLayout& layout, const EncounterMap& map);
+
+private:
+    QImage m_image;
+    const EncounterMap* m_map = nullptr;
+    MapColouring m_colouring = MapColouring::Gain;
+    GainScale m_scale;
+    ValueScale m_values;
+    std::vector<bool> m_coloured; // by row
+};
 
 // The picture on its own, `size` in logical pixels, on a white ground.
 QImage mapImage(
@@ -78,7 +110,7 @@ std::optional<MapCell> cellAt(const MapLayout& layout, const EncounterMap& map, 
 QRectF cellRect(const MapLayout& layout, const EncounterMap& map, MapCell cell);
 // Where a pair of parameter values lies: the cells' centres stand at their axis values.
 QPointF valuePoint(const MapLayout& layout, const EncounterMap& map, double x, double y);
-// The height of a gain on the colour bar.
-double barY(const MapLayout& layout, double gain);
+// Where a gain lies along the colour bar.
+double barX(const MapLayout& layout, double gain);
 
 } // namespace zavrelo

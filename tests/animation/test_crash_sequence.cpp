@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace zavrelo;
 using namespace zavrelo::test;
@@ -98,6 +99,49 @@ private:
 
     Zavrelo& m_w;
 };
+
+// The relative luminance of a colour on the screen, 0 for black to 1 for white.
+double luminance(const QColor& c)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+// The times, in ms from the banner's first colour, at which the banner turns lighter or darker,
+// each colour `pause` long on the view's background: a change of at least a tenth of white's
+// luminance with the darker side below 0.8, as the rules against flashing pictures count them;
+// changes in the same direction one after the other are one.
+QList<double> luminanceTurns(const QList<QColor>& colours, double pause)
+{
+    QList<double> turns;
+    QList<QColor> shown = colours;
+    shown.prepend(viewBackground);
+    shown.append(viewBackground);
+    int direction = 0;
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        const double before = luminance(shown[i - 1]), after = luminance(shown[i]);
+        if (std::fabs(after - before) < 0.1 || std::min(before, after) >= 0.8)
+            continue;
+        const int turn = after > before ? 1 : -1;
+        if (turn != direction)
+            turns << double(i - 1) * pause;
+        direction = turn;
+    }
+    return turns;
+}
+
+// The most flashes, pairs of opposite turns, that any one second holds.
+double mostFlashesInASecond(const QList<double>& turns)
+{
+    qsizetype most = 0;
+    for (qsizetype i = 0; i < turns.size(); ++i)
+        most = std::max(most, qsizetype(std::count_if(turns.begin() + i, turns.end(),
+                                                      [&](double t) { return t < turns[i] + 1000.0; })));
+    return most / 2.0;
+}
 
 struct RunToCrash {
     int crashTick = 0;        // 0: no crash within the limit
@@ -268,6 +312,23 @@ private slots:
 
         QCOMPARE(w->clock->isActive(), !duringAlarm);
         QCOMPARE(w->btnAvvia->isEnabled(), duringAlarm);
+    }
+
+    // The banner the class sees flashes at most three times in any second: the colours as painted,
+    // each up for the pause a window gets by default.
+    void flashesSafeToProject()
+    {
+        const Zavrelo fresh;
+        const double pause = double(fresh.flashPause().count());
+        startCrashPreset();
+        AlarmWatcher alarm(*w);
+        QCOMPARE(tickUntilCrash(*w, 400).crashTick, 221);
+        QCOMPARE(alarm.bannerColours, expectedFlashes());
+        const QList<double> turns = luminanceTurns(alarm.bannerColours, pause);
+        // Every cycle of yellow, white and magenta is one light-dark-light flash.
+        QCOMPARE(turns.size(), 2 * 20);
+        const double flashes = mostFlashesInASecond(turns);
+        QVERIFY2(flashes <= 3.0, qPrintable(QStringLiteral("%1 flashes in one second at %2 ms a colour").arg(flashes).arg(pause)));
     }
 
     void startAfterACrashRunsAgain()

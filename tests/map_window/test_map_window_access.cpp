@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace zavrelo;
 using namespace zavrelo::test;
@@ -138,6 +139,8 @@ private slots:
     // The focus frame is three pixels of the highlight colour at the map's edge.
     void focusFrameShows()
     {
+        w->m_mapView->setSelection(MapCell{4, 1});
+        QVERIFY(w->chartShown());
         w->m_mapView->setFocus();
         const QImage focused = w->m_mapView->grab().toImage();
         const QColor highlight = w->m_mapView->palette().color(QPalette::Active, QPalette::Highlight);
@@ -147,6 +150,30 @@ private slots:
         const QImage unfocused = w->m_mapView->grab().toImage();
         QVERIFY(QColor(unfocused.pixel(1, 1)) != highlight);
         QCOMPARE(QColor(w->m_chartView->grab().toImage().pixel(1, 1)), highlight);
+    }
+
+    // A button with the keyboard shows it by a solid frame in the highlight colour, all round it.
+    void buttonFocusShows()
+    {
+        QPushButton* button = w->m_computeButton;
+        QVERIFY(button->isEnabled());
+        w->activateWindow();
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        const QImage image = button->grab().toImage();
+        const QRgb highlight = button->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int frame = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                frame += image.pixel(x, y) == highlight;
+        QVERIFY2(frame >= 2 * (image.width() + image.height()), qPrintable(QString::number(frame)));
+        w->m_mapView->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = button->grab().toImage();
+        int left = 0;
+        for (int y = 0; y < unfocused.height(); ++y)
+            for (int x = 0; x < unfocused.width(); ++x)
+                left += unfocused.pixel(x, y) == highlight;
+        QCOMPARE(left, 0);
     }
 
 private:

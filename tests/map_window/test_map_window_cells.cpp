@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -129,6 +130,66 @@ private slots:
         QTest::mouseMove(w->m_mapView, QPoint(1, 1));
         QCOMPARE(w->m_mapView->hoveredCell(), std::nullopt);
         QCOMPARE(w->statusBar()->currentMessage(), QString());
+    }
+
+    // The selected cell's frame shows on a crash's black as on white: a white band two pixels wide
+    // or more, and a dark one, on each side of the cell.
+    void selectionFrameShowsOnBlack()
+    {
+        openOn(entries("Crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")));
+        const MapCell cell{1, 1};
+        QCOMPARE(w->map()->cell(1, 1).outcome, Outcome::Crash);
+        w->m_mapView->setSelection(cell);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage shown = w->m_mapView->grab().toImage();
+        const qreal ratio = w->devicePixelRatioF();
+        const QRectF r = cellRect(w->m_mapView->pictureLayout(), *w->map(), cell);
+        // Outward from each edge, through the edge's middle: the longest runs of white and of dark.
+        const auto runs = [&](QPointF from, QPointF step) {
+            int white = 0, dark = 0, run = 0, darkRun = 0;
+            for (int i = -int(6 * ratio); i <= int(6 * ratio); ++i) {
+                const QPoint p = ((from * ratio) + step * i).toPoint();
+                const QColor c = shown.pixelColor(p);
+                run = c.lightness() > 230 ? run + 1 : 0;
+                darkRun = c.lightness() < 40 ? darkRun + 1 : 0;
+                white = std::max(white, run);
+                dark = std::max(dark, darkRun);
+            }
+            return std::pair(white, dark);
+        };
+        for (const auto& [from, step] : {std::pair{QPointF(r.left(), r.center().y()), QPointF(-1, 0)},
+                                         std::pair{QPointF(r.right(), r.center().y()), QPointF(1, 0)},
+                                         std::pair{QPointF(r.center().x(), r.top()), QPointF(0, -1)},
+                                         std::pair{QPointF(r.center().x(), r.bottom()), QPointF(0, 1)}}) {
+            const auto [white, dark] = runs(from, step);
+            QVERIFY2(white >= 2 * ratio && dark >= 2 * ratio, qPrintable(QStringLiteral("white %1, dark %2").arg(white).arg(dark)));
+        }
+    }
+
+    // A double click on a fresh map: its first click selects the cell and opens the chart's pane,
+    // which moves the cells; the second opens the cell the first one chose.
+    void doubleClickOpensTheCellFirstClicked()
+    {
+        openOn(roundGrid());
+        QVERIFY(!w->chartShown());
+        // Counted here, not opened: the animation is not this test's.
+        QObject::disconnect(w->m_mapView, &MapView::activated, w, nullptr);
+        QSignalSpy opened(w->m_mapView, &MapView::activated);
+        const MapCell cell{7, 2};
+        const QPoint at = centreOf(w->m_mapView, cell);
+        QTest::mousePress(w->m_mapView, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w->m_mapView, Qt::LeftButton, {}, at);
+        QCOMPARE(w->m_mapView->selection(), std::optional(cell));
+        QVERIFY(w->chartShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(cellAt(w->m_mapView->pictureLayout(), *w->map(), at) != std::optional(cell));
+        // The second press of a double click comes as the double click itself, then its release.
+        const QPointF local(at), global(w->m_mapView->mapToGlobal(at));
+        QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->m_mapView, &twice);
+        QTest::mouseRelease(w->m_mapView, Qt::LeftButton, {}, at);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(w->m_mapView->selection(), std::optional(cell));
     }
 
     // The first arrow picks the scenario's cell; the arrows then move one cell, ten with Shift,

@@ -5,11 +5,14 @@
 
 #include "map_window_fixture.h"
 
+#include "map_window_colours.h"
 #include "map_form.h"
 #include "map_view.h"
 #include "map_job.h"
 #include "presets.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +104,9 @@ private slots:
         const EncounterMap* shown = w->map();
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_Return);
+        // The access key of a button disabled does nothing, nor types its letter into the field.
+        QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(box->text(), text);
         QTest::qWait(50);
         QCOMPARE(w->map(), shown);
         QCOMPARE(done->count(), 1);
@@ -116,6 +122,9 @@ private slots:
         const int previous = y->currentIndex();
         y->setCurrentIndex(w->m_form->m_xAxis.parameter->currentIndex());
         expectProblem(EntryField::YParameter, "parametro: è già sull'asse x");
+        // The box is marked, the list it opens keeps the desktop's colours.
+        QCOMPARE(y->palette().color(QPalette::Base), badFieldBackground);
+        QCOMPARE(y->view()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
         y->setCurrentIndex(previous);
         QVERIFY(w->m_computeButton->isEnabled());
         QVERIFY(!w->m_form->m_yAxis.message->isVisible());
@@ -148,6 +157,30 @@ private slots:
         QVERIFY(w->m_computeButton->isEnabled());
         QCOMPARE(w->m_form->m_xAxis.message->text(), QString("a: letto come 1000: i decimali vanno dopo il punto"));
         QVERIFY(w->m_form->m_xAxis.message->isVisible());
+    }
+
+    // Texts of one's own are no preset's: the list says so, and names the preset again when its
+    // texts are back, typed or chosen.
+    void presetListFollowsTheBoxes()
+    {
+        QComboBox* presetsList = w->m_form->m_presetList;
+        QLineEdit* massa = w->m_form->parameterBox(Parameter::PlanetMassa);
+        QCOMPARE(presetsList->currentText(), QString("Zavrelo 1"));
+        type(massa, "120");
+        QCOMPARE(presetsList->currentIndex(), -1);
+        QCOMPARE(presetsList->placeholderText(), QString("scenario personalizzato"));
+        QCOMPARE(w->m_form->entries().preset, QString());
+        type(massa, "100");
+        QCOMPARE(presetsList->currentText(), QString("Zavrelo 1"));
+        QCOMPARE(w->m_form->entries().preset, QString("Zavrelo 1"));
+        type(massa, "7");
+        const int orbita = presetsList->findText("Orbita");
+        presetsList->setCurrentIndex(orbita);
+        emit presetsList->activated(orbita);
+        QCOMPARE(presetsList->currentText(), QString("Orbita"));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
+        QCOMPARE(w->map()->request().title, std::string("Orbita"));
     }
 
     // The preset list writes its eight texts into the boxes; Enter in a box computes the map.
@@ -240,8 +273,15 @@ private slots:
         const EntriesReading reading = readEntries(w->m_form->entries());
         QVERIFY(reading.request);
         QVERIFY(EncounterMap(*reading.request).scenarioState() == first.cellState(1, 1));
-        // The map shown is now out of date.
+        // The map shown is now out of date; the cell stays selected on it, and on the map of its new
+        // scenario the scenario's own cell is.
         QVERIFY(w->m_mapView->isStale());
+        QCOMPARE(w->m_mapView->selection(), std::optional<MapCell>(MapCell{1, 1}));
+        QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(done->count(), 3, smallMapTimeout);
+        QVERIFY(w->m_mapView->selection().has_value());
+        QCOMPARE(w->m_mapView->selection(), w->m_mapView->scenarioCell());
+        QVERIFY(w->chartShown());
     }
 
     // An axis whose parameter the user has changed since the map keeps the user's range; the

@@ -138,7 +138,10 @@ private slots:
         QCOMPARE(mapWork(request), 132000.0);
         QCOMPARE(estimatedTime(request, 0.001), std::chrono::milliseconds(132));
         QCOMPARE(measuredRate(66, 2000, std::chrono::milliseconds(132)), std::optional<double>(0.001));
-        QCOMPARE(measuredRate(66, 2000, std::chrono::milliseconds(2)), std::nullopt);
+        // A map too quick to time on a fast computer still gives a rate, slower than the true one,
+        // under which the same map counts as quick.
+        QCOMPARE(measuredRate(66, 2000, std::chrono::milliseconds(2)), std::optional<double>(5.0 / 132000.0));
+        QVERIFY(estimatedTime(request, *measuredRate(66, 2000, std::chrono::milliseconds(0))) < automaticLimit);
         QCOMPARE(measuredRate(0, 2000, std::chrono::milliseconds(100)), std::nullopt);
 
         // However slow the rate, the largest map is long, never a count that wrapped round.

@@ -7,11 +7,15 @@
 
 #include "drawn_texts.h"
 #include "map_chart_view.h"
+#include "map_form.h"
 #include "map_picture.h"
+#include "picture_style.h"
 #include "map_view.h"
 #include "text_size.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 
@@ -109,14 +113,17 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("zoomStep");
         QTest::addColumn<bool>("presenting");
-        QTest::addRow("smallest") << QSize() << 0 << false;
-        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false;
-        QTest::addRow("first size") << QSize(1240, 760) << 0 << false;
-        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false;
-        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false;
-        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false;
-        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false;
-        QTest::addRow("presentation") << QSize() << 0 << true;
+        QTest::addColumn<bool>("stale");
+        QTest::addRow("smallest") << QSize() << 0 << false << false;
+        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false << false;
+        QTest::addRow("first size") << QSize(1240, 760) << 0 << false << false;
+        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false << false;
+        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false << false;
+        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false << false;
+        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false << false;
+        QTest::addRow("smallest, zoomed in, to compute again") << QSize() << 2 << false << true;
+        QTest::addRow("1024 × 768, zoomed in, to compute again") << QSize(1024, 768) << 2 << false << true;
+        QTest::addRow("presentation") << QSize() << 0 << true << false;
     }
 
     // With a map and a chart shown, at each size no text passes the window's edge or its clip, and
@@ -126,6 +133,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, zoomStep);
         QFETCH(bool, presenting);
+        QFETCH(bool, stale);
         OpenWindow opened;
         opened.open();
         MapWindow& w = *opened.window;
@@ -133,6 +141,11 @@ private slots:
         w.m_mapView->setSelection(MapCell{4, 1});
         QTRY_VERIFY(w.m_chartView->run());
         w.setZoomStep(zoomStep);
+        if (stale) {
+            // A map as large as the form's is computed only on demand: "da ricalcolare" stays.
+            w.m_form->m_ticksBox->setText(QStringLiteral("100000"));
+            QVERIFY(w.m_mapView->isStale());
+        }
         if (presenting)
             w.setPresenting(true);
         else
@@ -147,6 +160,55 @@ private slots:
                                                   .arg(faults.size())
                                                   .arg(w.width())
                                                   .arg(w.height())));
+    }
+
+    // The map takes the room the form does not need: its cells cover at least this share of the
+    // window, with no cell selected, and of half the window beside a chart in a presentation. The
+    // smallest window leaves the form 270 of its 760 pixels; a presentation's texts, a 38th of the
+    // screen's height, take about two fifths of the height over and under the cells.
+    void mapGetsTheRoom_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("presenting");
+        QTest::addColumn<double>("share");
+        QTest::addRow("smallest") << QSize() << false << 0.28;
+        QTest::addRow("1024 × 768") << QSize(1024, 768) << false << 0.45;
+        QTest::addRow("first size") << QSize(1240, 760) << false << 0.45;
+        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << false << 0.45;
+        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << false << 0.45;
+        QTest::addRow("presentation") << QSize() << true << 0.50;
+    }
+
+    void mapGetsTheRoom()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, presenting);
+        QFETCH(double, share);
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        QVERIFY(!w.chartShown());
+        if (presenting) {
+            w.m_mapView->setSelection(MapCell{4, 1});
+            QTRY_VERIFY(w.m_chartView->run());
+            QVERIFY(w.chartShown());
+            w.setPresenting(true);
+        } else {
+            w.resize(size.isValid() ? size : w.minimumSize());
+        }
+        QTest::qWait(50);
+        const QRectF plot = w.m_mapView->pictureLayout().plot;
+        const double room = double(w.width()) * w.height() * (presenting ? 0.5 : 1.0);
+        const double got = plot.width() * plot.height() / room;
+        qInfo("%d × %d: the cells %.0f × %.0f, %.1f %% of %s", w.width(), w.height(), plot.width(), plot.height(),
+            100 * got, presenting ? "half the window" : "the window");
+        QVERIFY2(got >= share, qPrintable(QStringLiteral("%1 %").arg(100 * got, 0, 'f', 1)));
+        // The legend's keys say each outcome's name whole.
+        const MapLayout& layout = w.m_mapView->pictureLayout();
+        const QFontMetricsF metrics(PictureStyle(layout.fontPixels).text);
+        QVERIFY(layout.keys.size() >= 3);
+        for (const MapLayout::Key& key : layout.keys)
+            QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width(), qPrintable(key.label));
     }
 
     // The smallest window fits an 800 × 600 screen, its frame included.

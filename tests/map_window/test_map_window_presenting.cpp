@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -45,30 +47,42 @@ private slots:
         QCOMPARE(w.animationScale(), std::nullopt);
     }
 
-    // Ctrl++ and Ctrl+− walk the steps and stop at their ends, Ctrl+0 goes back; every text follows.
+    // Ctrl++ and Ctrl+− walk the steps and stop at their ends, Ctrl+0 goes back; the map's, the
+    // chart's and the selected cell's texts follow, the form keeps the desktop's and the window its
+    // size, within the screen.
     void zoomKeys()
     {
         MapWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize before = w.size();
         const double mapText = w.m_mapView->pictureLayout().fontPixels;
+        const int selectionText = QFontInfo(w.m_selectionLabel->font()).pixelSize();
         QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(w.zoomStep(), 0);
         QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(w.zoomStep(), 1);
         QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(w.zoomStep(), 2);
-        QCOMPARE(QFontInfo(w.m_form->font()).pixelSize(), int(std::lround(desktopPixels() * zoomFactors[2])));
+        QCOMPARE(QFontInfo(w.m_form->font()).pixelSize(), int(desktopPixels()));
         QVERIFY(w.m_mapView->pictureLayout().fontPixels >= 1.4 * mapText);
+        QVERIFY(QFontInfo(w.m_selectionLabel->font()).pixelSize() >= 1.4 * selectionText);
+        QCOMPARE(w.size(), before);
         QCOMPARE(w.m_chartView->textSize().zoom, zoomFactors[2]);
         const QRect room = w.screen()->availableGeometry();
         QCOMPARE(w.animationScale(), animationScaleFitting(room.width(), room.height()));
         for (std::size_t i = 0; i < zoomFactors.size(); ++i)
             QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(w.zoomStep(), int(zoomFactors.size()) - 1);
+        QTest::qWait(20);
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        QVERIFY(w.minimumSize().width() <= w.screen()->availableSize().width()
+                && w.minimumSize().height() <= w.screen()->availableSize().height());
         QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(w.zoomStep(), 0);
         QCOMPARE(QFontInfo(w.m_form->font()).pixelSize(), int(desktopPixels()));
+        QCOMPARE(QFontInfo(w.m_selectionLabel->font()).pixelSize(), selectionText);
+        QCOMPARE(w.size(), before);
     }
 
     void zoomKeptInTheSettings()
@@ -89,11 +103,17 @@ private slots:
         MapWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.m_mapView->setSelection(MapCell{4, 1});
         QTest::keyClick(&w, Qt::Key_F11);
         QVERIFY(w.presenting());
         QTRY_VERIFY(w.isFullScreen());
         QVERIFY(!w.m_form->isVisible());
         QVERIFY(w.m_mapView->isVisible() && w.m_chartView->isVisible());
+        // What stays on the screen reads from the back of the room too: the toolbar, the selected
+        // cell's line, the status bar.
+        for (QWidget* widget : {static_cast<QWidget*>(w.m_presentButton), static_cast<QWidget*>(w.m_selectionLabel),
+                                static_cast<QWidget*>(w.m_summaryLabel), static_cast<QWidget*>(w.m_colouringList)})
+            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= 20, qPrintable(widget->objectName()));
         // The test's screen is a 1024 × 768 projector: the map's texts reach 20 pixels.
         QCOMPARE(w.screen()->geometry().size(), QSize(1024, 768));
         QTRY_VERIFY(w.m_mapView->pictureLayout().fontPixels >= 20);
@@ -104,6 +124,7 @@ private slots:
         QTRY_VERIFY(!w.isFullScreen());
         QVERIFY(w.m_form->isVisible());
         QCOMPARE(w.m_mapView->textSize().minimum, desktopPixels());
+        QCOMPARE(QFontInfo(w.m_summaryLabel->font()).pixelSize(), int(desktopPixels()));
         QCOMPARE(w.animationScale(), std::nullopt);
         // The button does what F11 does.
         QTest::mouseClick(w.m_presentButton, Qt::LeftButton);

@@ -108,6 +108,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("tabella"), "Tabella CSV (*.csv)");
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"tabella.csv"});
@@ -115,6 +116,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("mappa.png"), {});
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         QImageReader picture(folder.filePath("mappa.png"));
@@ -133,6 +135,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("mappa.png"), {});
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         const QImage saved = QImage(folder.filePath("mappa.png")).convertToFormat(QImage::Format_RGB32);
@@ -156,6 +159,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("parziale.csv"), "Tabella CSV (*.csv)", "Salva la parte calcolata");
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QVERIFY2(answers.message.startsWith("La mappa è ancora in calcolo: "), qPrintable(answers.message));
             QVERIFY(answers.details.contains("solo le righe calcolate"));
         }
@@ -168,6 +172,7 @@ private slots:
         {
             DialogAnswers answers(folder.filePath("parziale.png"), {});
             QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
             QCOMPARE(answers.message, QString());
         }
         const QImage saved = QImage(folder.filePath("parziale.png")).convertToFormat(QImage::Format_RGB32);
@@ -191,6 +196,7 @@ private slots:
         QTemporaryDir folder;
         DialogAnswers answers(folder.filePath("intera.csv"), "Tabella CSV (*.csv)", "Aspetta la fine");
         QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
         QVERIFY(answers.message.startsWith("La mappa è ancora in calcolo: "));
         QVERIFY(!QFile::exists(folder.filePath("intera.csv")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("intera.csv")), 120000);
@@ -337,6 +343,7 @@ private slots:
         const QString name = folder.filePath("non-esiste/mappa.csv");
         DialogAnswers answers(name, "Tabella CSV (*.csv)");
         QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
         const QString start = "La mappa non è stata salvata.\n\n" + name + ": ";
         QVERIFY2(answers.message.startsWith(start) && answers.message.size() > start.size(), qPrintable(answers.message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

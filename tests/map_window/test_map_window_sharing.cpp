@@ -7,6 +7,7 @@
 #include "map_chart_view.h"
 #include "map_view.h"
 
+#include <QPushButton>
 #include <QSplitter>
 
 using namespace zavrelo;
@@ -41,6 +42,18 @@ private slots:
 
         w.m_mapView->setSelection(std::nullopt);
         QTRY_COMPARE(w.m_mapView->width(), mapAlone);
+        QVERIFY(!w.chartShown());
+
+        // Its button closes the chart's pane and leaves the cell selected; another cell opens it.
+        w.m_mapView->setSelection(MapCell{4, 1});
+        QTRY_VERIFY(w.m_mapView->width() < mapAlone);
+        QTest::mouseClick(w.m_closeChartButton, Qt::LeftButton);
+        QVERIFY(!w.chartShown());
+        QCOMPARE(w.m_mapView->selection(), std::optional<MapCell>(MapCell{4, 1}));
+        QTRY_COMPARE(w.m_mapView->width(), mapAlone);
+        w.m_mapView->setSelection(MapCell{5, 1});
+        QVERIFY(w.chartShown());
+        QTRY_VERIFY(w.m_mapView->width() < mapAlone);
     }
 
     // A double click on the chart gives it the map's room too; another, or Ctrl+Shift+G, gives it back.

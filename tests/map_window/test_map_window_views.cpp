@@ -109,6 +109,9 @@ private slots:
         QVERIFY(!w->m_backAction->isEnabled());
         QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(view, {7, 4}));
         QCOMPARE(view->selection(), std::optional<MapCell>(MapCell{7, 4}));
+        // The chart's pane opens beside the map, which is then laid out anew.
+        QVERIFY(w->chartShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QImage before = view->grab().toImage();
 
         const QPointF pixel = pixelWidth(view);
@@ -122,6 +125,7 @@ private slots:
         QVERIFY(w->m_backAction->isEnabled());
         QVERIFY(!w->m_forwardAction->isEnabled());
         QVERIFY(w->m_homeAction->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QImage zoomed = view->grab().toImage();
         QVERIFY(zoomed != before);
 
@@ -130,12 +134,14 @@ private slots:
         QVERIFY(w->map()->complete());
         QCOMPARE(w->m_form->entries(), roundGrid());
         QCOMPARE(view->selection(), std::optional<MapCell>(MapCell{7, 4}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(view->grab().toImage(), before);
         QVERIFY(w->m_forwardAction->isEnabled());
 
         w->m_forwardAction->trigger();
         QVERIFY(!w->computing());
         QCOMPARE(w->m_form->entries(), w->m_history.current()->entries);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(view->grab().toImage(), zoomed);
         QCOMPARE(done->count(), 2);
     }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zavrelo;
 
 class ChartAxisTest : public QObject {
@@ -37,6 +39,33 @@ private slots:
         QFETCH(QList<double>, values);
         const AxisTicks ticks = axisTicks(lo, hi, count);
         QCOMPARE(QList<double>(ticks.values.begin(), ticks.values.end()), values);
+    }
+
+    // Texts of 10 pixels a character, a gap of 8: as many round values as leave them apart.
+    void fitting_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addRow("room for all") << 0.0 << 1000.0 << 1000.0 << QList<double>{0, 200, 400, 600, 800, 1000};
+        QTest::addRow("room for fewer") << 0.0 << 1000.0 << 200.0 << QList<double>{0, 500, 1000};
+        QTest::addRow("a zoomed range's long texts")
+            << 402.35 << 402.36 << 300.0 << QList<double>{402.35, 402.355, 402.36};
+        QTest::addRow("too short for two") << 0.0 << 1000.0 << 20.0 << QList<double>{0, 1000};
+    }
+
+    void fitting()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(double, length);
+        QFETCH(QList<double>, values);
+        const QLocale c = QLocale::c();
+        const AxisTicks ticks = fittingTicks(lo, hi, 5, length, 8.0, [](const QString& t) { return 10.0 * t.size(); }, c);
+        QCOMPARE(ticks.values.size(), std::size_t(values.size()));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            QVERIFY2(std::fabs(ticks.values[std::size_t(i)] - values[i]) < 1e-9, qPrintable(QString::number(ticks.values[std::size_t(i)], 'g', 17)));
     }
 
     void texts_data()

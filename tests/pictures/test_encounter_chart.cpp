@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drawn_texts.h"
 #include "encounter_chart.h"
 #include "picture_texts.h"
 #include "pixels.h"
 #include "presets.h"
 
 #include <QGuiApplication>
+#include <QLineF>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -144,6 +147,119 @@ private slots:
             for (double y : {l.speedY(hi) - 4, l.speedY(lo) + 4})
                 QVERIFY2(!near(logicalPixel(image, centre, y), speedColour(), 24), QByteArray::number(y));
         }
+    }
+
+    // The labels of the entry, the exit, the crash and the gain never lie on a speed's line, nor
+    // those of the sphere and the planet's radius on the distance's, at the sizes and texts of a
+    // window, a presentation and a file.
+    void labelsClearOfTheLines_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("font");
+        QTest::addColumn<int>("labels"); // at least so many where there is room: a small chart leaves some out
+        QTest::addRow("start-up, a file") << "Zavrelo 1" << 2000 << QSize(1200, 800) << 0.0 << 3;
+        QTest::addRow("start-up, a 1024 × 768 presentation") << "Zavrelo 1" << 2000 << QSize(410, 690) << 20.2 << 3;
+        QTest::addRow("start-up, a narrow pane") << "Zavrelo 1" << 2000 << QSize(300, 480) << 12.0 << 2;
+        QTest::addRow("start-up, zoomed in") << "Zavrelo 1" << 2000 << QSize(480, 600) << 21.0 << 2;
+        for (int width : {240, 270, 300, 340})
+            for (int height : {420, 480, 540, 600})
+                QTest::addRow("start-up, zoomed in twice, %d × %d", width, height)
+                    << "Zavrelo 1" << 2000 << QSize(width, height) << 18.0 << 0;
+        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << 2000 << QSize(500, 600) << 14.0 << 3;
+        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << 2000 << QSize(500, 600) << 14.0 << 3;
+        QTest::addRow("Guadagno < 0") << "Guadagno < 0" << 2000 << QSize(500, 600) << 14.0 << 3;
+        QTest::addRow("Crash") << "Crash" << 2000 << QSize(500, 600) << 14.0 << 2;
+    }
+
+    void labelsClearOfTheLines()
+    {
+        QFETCH(QString, preset);
+        QFETCH(int, ticks);
+        QFETCH(QSize, size);
+        QFETCH(double, font);
+        QFETCH(int, labels);
+        const RunRecord run = presetRun(preset.toUtf8().constData(), ticks);
+        ChartOptions options;
+        options.fontPixels = font;
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        const ChartLayout l = layoutChart(area, run, options);
+        const std::vector<DrawnText> texts
+            = drawnTexts(size, 1.0, [&](QPainter& p) { drawEncounterChart(p, area, run, options); });
+        // Each line as its samples place it, a point every pixel along it.
+        std::vector<QPointF> lines;
+        for (auto value : {&RunSample::mod_vel, &RunSample::relSpeed})
+            for (std::size_t i = 1; i < run.samples.size(); ++i) {
+                const QPointF a(l.tickX(run.samples[i - 1].tick), l.speedY(run.samples[i - 1].*value));
+                const QPointF b(l.tickX(run.samples[i].tick), l.speedY(run.samples[i].*value));
+                const int steps = std::max(1, int(std::ceil(QLineF(a, b).length())));
+                for (int k = 0; k < steps; ++k)
+                    lines.push_back(a + (b - a) * (double(k) / steps));
+            }
+        std::vector<QPointF> distance;
+        for (std::size_t i = 1; i < run.samples.size(); ++i) {
+            const QPointF a(l.tickX(run.samples[i - 1].tick), l.distanceY(run.samples[i - 1].d));
+            const QPointF b(l.tickX(run.samples[i].tick), l.distanceY(run.samples[i].d));
+            const int steps = std::max(1, int(std::ceil(QLineF(a, b).length())));
+            for (int k = 0; k < steps; ++k)
+                distance.push_back(a + (b - a) * (double(k) / steps));
+        }
+        for (const DrawnText& t : texts) {
+            if (t.text != "sfera di influenza" && t.text != "raggio del pianeta")
+                continue;
+            const QRectF box = t.bounds.adjusted(1, 1, -1, -1);
+            for (const QPointF& point : distance)
+                if (l.distancePanel.contains(point) && box.contains(point))
+                    QFAIL(qPrintable(QStringLiteral("«%1» lies on the distance's line at %2,%3").arg(t.text).arg(point.x()).arg(point.y())));
+        }
+        int drawn = 0;
+        for (const DrawnText& t : texts) {
+            if (!(t.text == "ingresso" || t.text == "uscita" || t.text == "crash" || t.text.startsWith("guadagno ")))
+                continue;
+            ++drawn;
+            const QRectF box = t.bounds.adjusted(1, 1, -1, -1);
+            for (const QPointF& point : lines)
+                if (l.speedPanel.contains(point) && box.contains(point))
+                    QFAIL(qPrintable(QStringLiteral("«%1» at %2,%3 %4×%5 lies on a line at %6,%7")
+                                         .arg(t.text).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                         .arg(point.x()).arg(point.y())));
+        }
+        QVERIFY2(drawn >= labels, qPrintable(QString::number(drawn)));
+    }
+
+    // The tick axis keeps two numbers or more under the panels, none on another, at any text size.
+    void tickNumbersApart_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("font");
+        QTest::addRow("a narrow pane") << 2000 << QSize(300, 480) << 12.0;
+        QTest::addRow("zoomed in three steps") << 2000 << QSize(420, 600) << 21.0;
+        QTest::addRow("100000 ticks, zoomed in") << 100000 << QSize(420, 600) << 24.0;
+        QTest::addRow("100000 ticks, largest zoom") << 100000 << QSize(480, 700) << 36.0;
+    }
+
+    void tickNumbersApart()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QSize, size);
+        QFETCH(double, font);
+        const RunRecord run = presetRun("Zavrelo 1", ticks);
+        ChartOptions options;
+        options.fontPixels = font;
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        const ChartLayout l = layoutChart(area, run, options);
+        std::vector<QRectF> numbers;
+        for (const DrawnText& t : drawnTexts(size, 1.0, [&](QPainter& p) { drawEncounterChart(p, area, run, options); }))
+            if (t.bounds.top() > l.distancePanel.bottom() && t.bounds.bottom() < l.distancePanel.bottom() + 2 * font
+                && t.text != "tick")
+                numbers.push_back(t.bounds);
+        QVERIFY2(numbers.size() >= 2, qPrintable(QString::number(numbers.size())));
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                QVERIFY2(!numbers[i].adjusted(1, 1, -1, -1).intersects(numbers[j].adjusted(1, 1, -1, -1)),
+                    qPrintable(QStringLiteral("%1 and %2").arg(numbers[i].x()).arg(numbers[j].x())));
     }
 
     // The panels share one tick axis and fit any area.

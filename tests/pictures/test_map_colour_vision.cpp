@@ -147,6 +147,55 @@ private slots:
                 QVERIFY2(distance(pixel(int(a), 1), pixel(int(b), 1), vision, grey) >= least,
                     qPrintable(pixel(int(a), 1).name() + QLatin1Char(' ') + pixel(int(b), 1).name()));
     }
+
+    // On the map the window opens with, whose gains reach +500 %, a cell that doubles the probe's
+    // speed is clearly orange: 20 or more below white in lightness, read off the colour bar.
+    void doublingStandsOutOnTheDefaultMap()
+    {
+        const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:201").axis,
+            *parseAxis("sonda_vel_y=0.2:3:141").axis, defaultEncounterTicks};
+        const EncounterMap map = computeMap(request);
+        const QSize size(1200, 900);
+        const QImage image = mapImage(map, size, 1.0);
+        const MapLayout layout = layoutMap(QRectF(QPointF(0, 0), QSizeF(size)), map);
+        QCOMPARE(layout.scale.high, 5.0);
+        const auto lightness = [&](double gain) {
+            return lab(seen(logicalPixel(image, barX(layout, gain), layout.colourBar.center().y()), trichromacy))[0];
+        };
+        const double step = lightness(0.0) - lightness(1.0);
+        QVERIFY2(step >= 20.0, qPrintable(QStringLiteral("0 to +100 %: %1 L*").arg(step)));
+        // +50 % and +300 % apart too, each darker than the one before.
+        QVERIFY(lightness(0.5) < lightness(0.0) - 10 && lightness(3.0) < lightness(1.0) - 5);
+    }
+
+    // A loss and a gain of the same speed ratio, halving and doubling, show equally strong, in
+    // blue and in orange, on scales reaching either side farther.
+    void lossesAndGainsEquallyStrong_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("gain");
+        QTest::addRow("default map, doubling") << -0.8 << 5.0 << 1.0;
+        QTest::addRow("default map, +30 %") << -0.8 << 5.0 << 0.3;
+        QTest::addRow("losses farther") << -0.9 << 0.5 << 0.25;
+        QTest::addRow("gains far beyond") << -0.1 << 40.0 << 0.1;
+    }
+
+    void lossesAndGainsEquallyStrong()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, gain);
+        const GainScale scale{low, high, false};
+        const double loss = 1.0 / (1.0 + gain) - 1.0;
+        QVERIFY(std::fabs(gainStrength(scale, gain) + gainStrength(scale, loss)) < 1e-12);
+        QVERIFY(gainStrength(scale, gain) > 0);
+        const double gained = lab(seen(gainColour(scale, gain), trichromacy))[0];
+        const double lost = lab(seen(gainColour(scale, loss), trichromacy))[0];
+        QVERIFY2(std::fabs(gained - lost) < 1.5, qPrintable(QStringLiteral("L* %1 against %2").arg(gained).arg(lost)));
+        QVERIFY(gainColour(scale, gain).red() > gainColour(scale, gain).blue());
+        QVERIFY(gainColour(scale, loss).blue() > gainColour(scale, loss).red());
+    }
 };
 
 QTEST_MAIN(MapColourVisionTest)

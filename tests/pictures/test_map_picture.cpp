@@ -5,10 +5,12 @@
 #include "map_picture.h"
 #include "picture_style.h"
 #include "pixels.h"
+#include "picture_texts.h"
 #include "presets.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -134,7 +136,8 @@ private slots:
         QCOMPARE(scale.low, -0.5);
         QCOMPARE(scale.high, 40.0);
         const QColor loss = gainColour(scale, -0.5), none = gainColour(scale, 0.0), gain = gainColour(scale, 40.0);
-        QVERIFY(loss.blue() > loss.red() + 100);
+        // Halving the speed shows as strongly as doubling it, paler than +4000 %: still blue.
+        QVERIFY(loss.blue() > loss.red() + 50);
         QCOMPARE(name(none), QByteArray("#ffffff"));
         QVERIFY(gain.red() > gain.blue() + 100);
         QList<QColor> all{loss, none, gain};
@@ -155,12 +158,13 @@ private slots:
     {
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("word");
-        const GainScale scale{-0.5, 40.0, false};
+        const GainScale scale{-0.5, 1.0, false};
         QTest::addRow("the deepest loss") << gainColour(scale, -0.5) << "azzurro";
         QTest::addRow("the smallest loss") << gainColour(scale, -1e-9) << "bianco";
         QTest::addRow("no change") << gainColour(scale, 0.0) << "bianco";
         QTest::addRow("the smallest gain") << gainColour(scale, 1e-9) << "bianco";
-        QTest::addRow("the largest gain") << gainColour(scale, 40.0) << "arancione";
+        QTest::addRow("the largest gain") << gainColour(scale, 1.0) << "arancione";
+        QTest::addRow("+50 % on a scale to +500 %") << gainColour({-0.8, 5.0, false}, 0.5) << "arancione";
         QTest::addRow("crash") << outcomeColour(Outcome::Crash) << "nero";
         QTest::addRow("miss") << outcomeColour(Outcome::Miss) << "grigio scuro";
         QTest::addRow("captured") << outcomeColour(Outcome::Captured) << "verde scuro";
@@ -442,27 +446,94 @@ private slots:
         QVERIFY(white > 0 && hatch > 0 && white + hatch == rect.width() * rect.height());
     }
 
-    // The colour bar: right of the cells, each gain at its height in its colour, its numbers beside it.
+    // The colour bar: under the cells, each gain at its place in its colour, its numbers under it;
+    // the keys under the bar, each text whole.
     void legend()
     {
         const EncounterMap map = handMade();
         const QImage image = mapImage(map, QSize(900, 600), 1.0, unmarked());
         const MapLayout l = layoutMap(QRectF(0, 0, 900, 600), map, unmarked());
-        QVERIFY(l.colourBar.left() > l.plot.right());
+        QVERIFY(l.colourBar.top() > l.plot.bottom());
         QVERIFY(QRectF(0, 0, 900, 600).contains(l.legend));
         QVERIFY(l.legend.contains(l.colourBar));
-        QCOMPARE(barY(l, l.scale.high), l.colourBar.top());
-        QCOMPARE(barY(l, l.scale.low), l.colourBar.bottom());
-        QVERIFY(barY(l, 0.0) > l.colourBar.center().y()); // gains get the longer part here
+        QCOMPARE(barX(l, l.scale.high), l.colourBar.right());
+        QCOMPARE(barX(l, l.scale.low), l.colourBar.left());
+        QVERIFY(barX(l, 0.0) < l.colourBar.center().x()); // gains get the longer part here
+        double before = l.colourBar.left() - 1;
         for (double gain : {-0.45, -0.25, 0.0, 1.0, 20.0, 39.0}) {
-            const QColor shown = logicalPixel(image, l.colourBar.center().x(), barY(l, gain));
+            const double x = barX(l, gain);
+            QVERIFY(x > before);
+            before = x;
+            const QColor shown = logicalPixel(image, x, l.colourBar.center().y());
             QVERIFY2(near(shown, gainColour(l.scale, gain), 12), name(shown) + " for " + QByteArray::number(gain));
         }
-        // The numbers: ink right of the bar at 0 and at the top, none in a gap between two ticks.
-        const auto inkAt = [&](double y) { return inkBetween(image, l.colourBar.right() + 0.6 * l.fontPixels, l.legend.right(), y); };
-        QVERIFY(inkAt(barY(l, 0.0)));
-        QVERIFY(inkAt(barY(l, l.scale.high)));
-        QVERIFY(!inkAt((barY(l, 0.0) + barY(l, 10.0)) / 2));
+        // The numbers: ink under the bar at 0 and at the top.
+        const auto inkUnder = [&](double x) {
+            const double y = l.colourBar.bottom() + 0.3 * l.fontPixels + 0.65 * l.fontPixels * 1.3;
+            return inkBetween(image, x - 1.5 * l.fontPixels, x + 1.5 * l.fontPixels, y);
+        };
+        QVERIFY(inkUnder(barX(l, 0.0)));
+        QVERIFY(inkUnder(barX(l, l.scale.high) - 1.5 * l.fontPixels));
+        // Every key below the bar, inside the legend, wide enough for its whole text.
+        QVERIFY(!l.keys.empty());
+        const QFontMetricsF metrics(PictureStyle(l.fontPixels).text);
+        for (const MapLayout::Key& key : l.keys) {
+            QVERIFY(key.swatch.top() > l.colourBar.bottom());
+            QVERIFY(l.legend.contains(key.text));
+            QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width() + 0.01, qPrintable(key.label));
+        }
+    }
+
+    // A map of losses only: its bar runs from the deepest loss to 0 and says no gain.
+    void lossesOnly()
+    {
+        EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:2"));
+        map.setRow(0, std::vector<Encounter>{flyby(-0.5), flyby(-0.25), flyby(-0.1), flyby(-0.05), flyby(-0.4)});
+        map.setRow(1, std::vector<Encounter>(5, other(Outcome::Miss)));
+        const MapLayout l = layoutMap(QRectF(0, 0, 900, 600), map, unmarked());
+        QCOMPARE(l.scale.high, 0.0);
+        QCOMPARE(barX(l, 0.0), l.colourBar.right());
+        QStringList numbers;
+        for (const DrawnText& t : drawnTexts(QSize(900, 600), 1.0, [&](QPainter& p) { drawMap(p, l, map, QLocale::c()); }))
+            if (t.text.endsWith('%'))
+                numbers << t.text;
+        QVERIFY2(numbers.contains("-50%") && numbers.contains("0%"), qPrintable(numbers.join(' ')));
+        QVERIFY2(std::none_of(numbers.begin(), numbers.end(), [](const QString& n) { return n.startsWith('+'); }),
+            qPrintable(numbers.join(' ')));
+    }
+
+    // However far a zoom went and however large the text, the x axis keeps two numbers or more
+    // under the cells, none on another.
+    void xAxisKeepsItsNumbers_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("font");
+        QTest::addRow("whole range, a narrow map") << "sonda_x=0:1000:21" << QSize(420, 500) << 20.0;
+        QTest::addRow("zoomed to hundredths") << "sonda_x=402.35:402.36:21" << QSize(520, 500) << 21.0;
+        QTest::addRow("zoomed to millionths") << "sonda_x=402.123451:402.123459:21" << QSize(620, 500) << 18.0;
+        QTest::addRow("large numbers, large text") << "sonda_x=-123456:987654:21" << QSize(760, 500) << 30.0;
+    }
+
+    void xAxisKeepsItsNumbers()
+    {
+        QFETCH(QString, x);
+        QFETCH(QSize, size);
+        QFETCH(double, font);
+        const EncounterMap map = computeMap(startUpMap(x.toLatin1().constData(), "sonda_vel_y=0.2:3:11"), 4);
+        MapPictureOptions options = unmarked();
+        options.fontPixels = font;
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        const MapLayout l = layoutMap(area, map, options);
+        std::vector<QRectF> numbers;
+        for (const DrawnText& t : drawnTexts(size, 1.0, [&](QPainter& p) { drawMap(p, l, map, QLocale()); }))
+            if (t.bounds.top() > l.plot.bottom() && t.bounds.bottom() < l.plot.bottom() + 0.5 * font + 1.4 * font
+                && t.text != parameterTitle(Parameter::SondaX))
+                numbers.push_back(t.bounds);
+        QVERIFY2(numbers.size() >= 2, qPrintable(QString::number(numbers.size())));
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                QVERIFY(!numbers[i].adjusted(1, 1, -1, -1).intersects(numbers[j].adjusted(1, 1, -1, -1)));
     }
 
     // The scenario's own point: the ring drawn over the cell of the start-up run and in the legend.

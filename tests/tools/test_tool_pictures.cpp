@@ -69,16 +69,17 @@ private slots:
         const MapLayout l = layoutMap(pictureArea, map);
         QVERIFY(l.scale.low < 0 && l.scale.high > 1);
         for (double gain : {l.scale.low, l.scale.low / 2, 0.0, 1.0, l.scale.high}) {
-            const double y = std::clamp(barY(l, gain), l.colourBar.top() + 3, l.colourBar.bottom() - 3);
-            const QColor shown = logicalPixel(image, l.colourBar.center().x(), y);
+            const double x = std::clamp(barX(l, gain), l.colourBar.left() + 3, l.colourBar.right() - 3);
+            const QColor shown = logicalPixel(image, x, l.colourBar.center().y());
             QVERIFY2(near(shown, gainColour(l.scale, gain), 12), shown.name().toLatin1() + " for " + QByteArray::number(gain));
         }
-        // The numbers of the bar: ink right of it at 0 and at the top.
-        const auto inkRightOfBar = [&](double y) {
-            return inkBetween(image, l.colourBar.right() + 0.6 * l.fontPixels, l.legend.right(), y);
+        // The numbers of the bar: ink under it at 0 and at the top.
+        const auto inkUnderBar = [&](double x) {
+            const double y = l.colourBar.bottom() + 0.3 * l.fontPixels + 0.65 * l.fontPixels * 1.3;
+            return inkBetween(image, x - 1.5 * l.fontPixels, x + 1.5 * l.fontPixels, y);
         };
-        QVERIFY(inkRightOfBar(barY(l, 0.0)));
-        QVERIFY(inkRightOfBar(barY(l, l.scale.high)));
+        QVERIFY(inkUnderBar(barX(l, 0.0)));
+        QVERIFY(inkUnderBar(barX(l, l.scale.high) - 1.5 * l.fontPixels));
 
         // The ring: dark on the circle around the start-up cell (sonda_x 400, sonda_vel_y 1), the
         // cell's own colour at its centre.
