@@ -4,6 +4,7 @@
 
 #include "chart_axis.h"
 #include "map_counts.h"
+#include "palette_colours.h"
 #include "picture_texts.h"
 #include "picture_style.h"
 

@@ -393,8 +393,9 @@ private slots:
         const MapLayout l = layoutMap(QRectF(whole), passing, unmarked());
         const QRect changed = difference(a, b, whole);
         QVERIFY(!changed.isEmpty());
-        const QRectF topLabel(l.colourBar.right(), barY(l, l.scale.high) - l.fontPixels,
-                              l.legend.right() - l.colourBar.right(), 2 * l.fontPixels);
+        // The bar's labels stand under it, the top's under its right end.
+        const double topX = barX(l, l.scale.high) - 6 * l.fontPixels;
+        const QRectF topLabel(topX, l.colourBar.bottom(), l.legend.right() - topX, 2.5 * l.fontPixels);
         QVERIFY2(topLabel.contains(QRectF(changed)), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(changed.x()).arg(changed.y())
                                                                    .arg(changed.width()).arg(changed.height())));
     }
