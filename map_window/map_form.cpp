@@ -252,7 +252,7 @@ QWidget* MapForm::makeAxes()
     grid->addWidget(m_swapButton, row, 1, 1, 6, Qt::AlignRight);
     ++row;
     m_ticksBox = makeBox(QStringLiteral("txtTick"));
-    QLabel* ticks = new QLabel(QStringLiteral("numero massimo di tick per incontro"), panel);
+    QLabel* ticks = new QLabel(QStringLiteral("numero massimo di tick"), panel);
     ticks->setBuddy(m_ticksBox);
     grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
     grid->addWidget(m_ticksBox, row, 6);

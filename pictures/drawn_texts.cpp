@@ -36,6 +36,14 @@ public:
         DrawnText drawn{item.text(), toDevice.mapRect(box), std::nullopt};
         if (p->hasClipping())
             drawn.clip = toDevice.mapRect(p->clipBoundingRect());
+        // A widget rendered inside another (a form in a scroll area) is drawn within the part of
+        // it that shows: a text wholly outside that part is not seen at all.
+        if (const QRegion shown = systemClip(); !shown.isEmpty()) {
+            const QRectF visible = drawn.clip ? drawn.clip->intersected(shown.boundingRect()) : QRectF(shown.boundingRect());
+            if (!visible.intersects(drawn.bounds))
+                return;
+            drawn.clip = visible;
+        }
         m_device.m_texts.push_back(std::move(drawn));
     }
 
