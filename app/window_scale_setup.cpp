@@ -58,6 +58,11 @@ void setWindowScale(const WindowScale& scale, int& qtArgc, char** qtArgv)
             factor = fitting(room);
         }
     }
+    applyWindowScale(factor);
+}
+
+void applyWindowScale(double factor)
+{
     if (factor == 1.0)
         return;
     qputenv(scaleVariable, QByteArray::number(usersFactor() * factor));

@@ -14,5 +14,7 @@ namespace zavrelo {
 // the window opens on: a factor too large for it gives way to the largest that fits, with one line
 // on stderr.
 void setWindowScale(const WindowScale& scale, int& qtArgc, char** qtArgv);
+// Sets Qt's scale factor to `factor` times the user's own, the screen already measured.
+void applyWindowScale(double factor);
 
 } // namespace zavrelo

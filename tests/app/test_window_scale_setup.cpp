@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// --scale multiplies the scale factor the user's environment already gives Qt.
+// --scale multiplies the scale factor the user's environment already gives Qt (the screen's room
+// for it is checked by the window_scale end-to-end test).
 
 #include "window_scale_setup.h"
 
@@ -35,10 +36,7 @@ private slots:
             qunsetenv("QT_SCALE_FACTOR");
         else
             qputenv("QT_SCALE_FACTOR", users);
-        int argc = 1;
-        char name[] = "zavrelo";
-        char* argv[] = {name, nullptr};
-        setWindowScale(WindowScale{false, scale}, argc, argv);
+        applyWindowScale(scale);
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), after);
     }
 };
