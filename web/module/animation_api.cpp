@@ -5,6 +5,7 @@
 // computes nothing of its own.
 
 #include "design_size.h"
+#include "parameters.h"
 #include "physics.h"
 #include "presets.h"
 #include "run_state.h"
@@ -212,6 +213,14 @@ const char* zav_anim_preset_text(int preset, int parameter)
     if (preset < 0 || preset >= zav_anim_preset_count() || parameter < 0 || parameter >= int(parameterCount))
         return handOut({});
     return handOut(presetTexts(presets()[std::size_t(preset)])[std::size_t(parameter)]);
+}
+
+// A parameter's name (planet_massa, ...), 0-7 in the parameters' order: the page's ids for its box.
+const char* zav_anim_parameter_name(int parameter)
+{
+    if (parameter < 0 || parameter >= int(parameterCount))
+        return handOut({});
+    return handOut(std::string(parameterInfo(static_cast<Parameter>(parameter)).name));
 }
 
 // The eight texts the boxes open with.

@@ -115,6 +115,11 @@ export class RunEngine {
         return list;
     }
 
+    // The parameters' names, in the boxes' order.
+    parameterNames() {
+        return [...Array(8).keys()].map((i) => this.text(this.m._zav_anim_parameter_name(i)));
+    }
+
     startTexts() {
         return [...Array(8).keys()].map((i) => this.text(this.m._zav_anim_start_text(i)));
     }
