@@ -31,11 +31,13 @@ function setCaption(button, caption) {
     button.replaceChildren();
     if (at < 0 || at + 1 >= caption.length) {
         button.append(caption.replace('&', ''));
-        button.removeAttribute('accesskey');
+        delete button.dataset.accessKey;
+        button.removeAttribute('aria-keyshortcuts');
         return;
     }
     button.append(caption.slice(0, at), el('u', {}, caption[at + 1]), caption.slice(at + 2));
-    button.setAttribute('accesskey', caption[at + 1].toLowerCase());
+    button.dataset.accessKey = caption[at + 1].toLowerCase();
+    button.setAttribute('aria-keyshortcuts', `Alt+${caption[at + 1].toUpperCase()}`);
 }
 
 export class AnimationView {
@@ -181,9 +183,19 @@ export class AnimationView {
         root.addEventListener('pointerdown', (e) => this.hintFor(e.target));
         root.addEventListener('focusin', (e) => this.hintFor(e.target));
         document.addEventListener('keydown', (e) => {
-            if (e.key === 'F11' && this.isShown()) {
+            if (!this.isShown()) return;
+            if (e.key === 'F11') {
                 e.preventDefault();
                 this.toggleFullScreen();
+                return;
+            }
+            // The buttons' access keys, with Alt, as the desktop's.
+            if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1 && !this.crashing && !this.warningOpen) {
+                const button = [this.startButton, this.pauseButton].find((b) => b.dataset.accessKey === e.key.toLowerCase());
+                if (button) {
+                    e.preventDefault();
+                    if (!button.disabled) button.click();
+                }
             }
         });
         document.addEventListener('fullscreenchange', () => {
@@ -378,8 +390,8 @@ export class AnimationView {
         this.noticeVisible = t.inSphere;
         this.notice.hidden = !t.inSphere;
         this.dirty = true;
-        for (const listener of this.tickListeners) listener(t, this.ticks);
         if (t.crashed) {
+            this.tellTick(t);
             this.crash();
             return false;
         }
@@ -387,6 +399,7 @@ export class AnimationView {
             this.readouts[i].textContent = text;
         });
         this.plot.dot(t.dot.x, t.dot.y, t.dot.colour);
+        this.tellTick(t);
         if (t.ended) {
             // The numbers have left the range of doubles: the run stops where it is, with its trail.
             this.enterIdle();
@@ -395,6 +408,10 @@ export class AnimationView {
             return false;
         }
         return true;
+    }
+
+    tellTick(t) {
+        for (const listener of this.tickListeners) listener(t, this.ticks);
     }
 
     // Up to n ticks at once, as the desktop's tests drive the window; stops where the run stops.
@@ -455,8 +472,10 @@ export class AnimationView {
     // ----- hints
 
     hintFor(target) {
-        const control = target.closest?.('[data-hint], [data-hint-clear]');
-        if (!control || !this.root.contains(control)) return;
+        // Labels, headings and the status line keep the hint shown, as the desktop's labels do.
+        const keeps = 'label, .anim-group-heading, .anim-monitor-heading, .anim-readout-label, .anim-status';
+        const control = target.closest?.(`[data-hint], [data-hint-clear], ${keeps}`);
+        if (!control || !this.root.contains(control) || control.matches(keeps)) return;
         const disabled = control.disabled || control.closest('fieldset')?.disabled || this.crashing;
         if (control.dataset.hint !== undefined && !disabled) this.showHint(control.dataset.hint);
         else if (control.dataset.hintClear !== undefined || disabled) this.showHint(null);
