@@ -4,11 +4,10 @@
 
 #include "parameters.h"
 
+#include "decimal_text.h"
+
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace zavrelo {
 namespace {
@@ -26,25 +25,16 @@ std::string parameterNames()
     return names;
 }
 
-// A whole-text decimal number; from_chars ignores the C locale. A leading '+' is allowed too.
+// A whole-text decimal number, in the "C" form whatever the locale. A leading '+' is allowed too.
+// An underflow is a number, its nearest double 0; an overflow is not.
 std::optional<double> readNumber(std::string_view text)
 {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size())
+    const DecimalRead read = readDecimal(text);
+    if (read.length == 0 || read.length != text.size() || read.range == DecimalRead::Range::Overflow)
         return std::nullopt;
-    // Out of range is an overflow, or an underflow, which is a number: from_chars keeps no value
-    // for either, and strtod in the "C" locale tells them apart (its 0 is the nearest double).
-    if (ec == std::errc::result_out_of_range) {
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        const double nearest = strtod_l(std::string(text).c_str(), nullptr, cLocale);
-        return nearest == 0.0 ? std::optional<double>(nearest) : std::nullopt;
-    }
-    if (ec != std::errc() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return read.value;
 }
 
 std::optional<int> readSteps(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "encounter.h"
 
+#include "arc_tangent.h"
 #include "design_size.h"
 #include "free_drift.h"
 
@@ -21,7 +22,7 @@ bool onPlot(double x, double y)
 
 double degreesBetween(double ax, double ay, double bx, double by)
 {
-    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * (180.0 / std::numbers::pi);
+    return arcTangent2(std::fabs(ax * by - ay * bx), ax * bx + ay * by) * (180.0 / std::numbers::pi);
 }
 
 std::string_view outcomeName(Outcome outcome)
@@ -165,12 +166,12 @@ Encounter runEncounter(RunState state, const EncounterOptions& options)
         const int remaining = options.ticks - tick;
         if (options.stopEarly && drift.outsideForGood(state, physics.inSphere, remaining)) {
             if constexpr (tracking == Tracking::Full) {
-                const DriftApproach nearest = driftApproach(state, remaining, tracker.closest(), options.stop);
+                const DriftApproach nearest = driftApproach(state, remaining, tracker.closest(), options.cancel);
                 tracker.takeDriftApproach(tick, nearest.tick, nearest.d);
             }
             break;
         }
-        if (tick % stopCheckTicks == 0 && options.stop.stop_requested())
+        if (tick % stopCheckTicks == 0 && cancelRequested(options.cancel))
             break;
     }
     if (measured)

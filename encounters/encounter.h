@@ -8,11 +8,11 @@
 #include "encounter_tick.h"
 #include "physics.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <stop_token>
 #include <string_view>
 
 namespace zavrelo {
@@ -62,8 +62,16 @@ bool onPlot(double x, double y);
 // The angle between two vectors, 0 to 180 degrees.
 double degreesBetween(double ax, double ay, double bx, double by);
 
-// How often a run looks at its stop token: often enough for a quick stop, rarely enough to cost nothing.
+// How often a run looks at its cancel flag: often enough for a quick stop, rarely enough to cost nothing.
 inline constexpr int stopCheckTicks = 1024;
+
+// A request to end runs early: set by whoever started them, from any thread, and read by the runs
+// every stopCheckTicks ticks. None (nullptr) is never set.
+using CancelFlag = std::atomic<bool>;
+inline bool cancelRequested(const CancelFlag* cancel)
+{
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
 
 // What a run works out: every value, or all but onPlot, closest and turn, the benchmarks' baseline
 // for what those cost.
@@ -118,8 +126,8 @@ struct EncounterOptions {
     int ticks = defaultEncounterTicks; // at most this many
     // Stop once nothing reported can change any more; the result is the same as running all ticks.
     bool stopEarly = true;
-    // A requested stop ends the run within a few thousand ticks; its result is then incomplete.
-    std::stop_token stop;
+    // A set flag ends the run within a few thousand ticks; its result is then incomplete.
+    const CancelFlag* cancel = nullptr;
 };
 
 // Runs an armed state through the window's physics, tick by tick (advanceEncounter).

@@ -244,7 +244,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 least = minOf(least, square);
                 sx = sx + vx;
                 sy = sy + vy;
-                if (loop % stopCheckTicks == 0 && options.stop.stop_requested()) {
+                if (loop % stopCheckTicks == 0 && cancelRequested(options.cancel)) {
                     running = false;
                     break;
                 }
@@ -462,7 +462,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
         }
         if (!any)
             break;
-        if (loop % stopCheckTicks == 0 && options.stop.stop_requested())
+        if (loop % stopCheckTicks == 0 && cancelRequested(options.cancel))
             return false;
     }
     return approach(true);

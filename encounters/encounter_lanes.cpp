@@ -13,6 +13,9 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace zavrelo {
 
@@ -51,6 +54,21 @@ inline int nativeBits(Native x) { return _mm_movemask_pd(x); }
 } // namespace sse2
 #endif
 
+#if defined(__wasm_simd128__)
+// WebAssembly's SIMD128, in the web build that asks for it: 2 doubles a register, as SSE2.
+namespace simd128 {
+namespace {
+using Native = v128_t;
+constexpr int nativeWidth = 2;
+constexpr int groupCount = 2;
+inline Native nativeSqrt(Native x) { return wasm_f64x2_sqrt(x); }
+inline Native nativeToSingle(Native x) { return wasm_f64x2_promote_low_f32x4(wasm_f32x4_demote_f64x2_zero(x)); }
+inline int nativeBits(Native x) { return int(wasm_i64x2_bitmask(x)); }
+#include "encounter_lane_kernel.h"
+} // namespace
+} // namespace simd128
+#endif
+
 std::string_view lanesName(EncounterLanes lanes)
 {
     switch (lanes) {
@@ -60,6 +78,8 @@ std::string_view lanesName(EncounterLanes lanes)
         return "sse2";
     case EncounterLanes::Avx2:
         return "avx2";
+    case EncounterLanes::Simd128:
+        return "simd128";
     }
     return "?";
 }
@@ -74,8 +94,12 @@ bool lanesAvailable(EncounterLanes lanes)
     case EncounterLanes::Avx2:
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2");
+    case EncounterLanes::Simd128:
+        break;
     }
     return false;
+#elif defined(__wasm_simd128__)
+    return lanes == EncounterLanes::Scalar || lanes == EncounterLanes::Simd128;
 #else
     return lanes == EncounterLanes::Scalar;
 #endif
@@ -87,7 +111,7 @@ EncounterLanes chosenLanes()
         const char* simd = std::getenv("ZAVRELO_SIMD");
         if (simd != nullptr && std::string_view(simd) == "off")
             return EncounterLanes::Scalar;
-        for (EncounterLanes lanes : {EncounterLanes::Avx2, EncounterLanes::Sse2})
+        for (EncounterLanes lanes : {EncounterLanes::Avx2, EncounterLanes::Sse2, EncounterLanes::Simd128})
             if (lanesAvailable(lanes))
                 return lanes;
         return EncounterLanes::Scalar;
@@ -105,10 +129,14 @@ bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, c
         if (lanes == EncounterLanes::Sse2)
             return sse2::runLanes(states, out, options);
 #endif
+#if defined(__wasm_simd128__)
+        if (lanes == EncounterLanes::Simd128)
+            return simd128::runLanes(states, out, options);
+#endif
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
         out[i] = runEncounter(states[i], options);
-        if (options.stop.stop_requested())
+        if (cancelRequested(options.cancel))
             return false;
     }
     return true;

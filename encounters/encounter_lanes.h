@@ -11,10 +11,11 @@
 namespace zavrelo {
 
 // How runEncounters advances its states: one at a time through runEncounter itself, or several at
-// once in the vector registers of SSE2 (2 doubles a register) or AVX2 (4).
-enum class EncounterLanes { Scalar, Sse2, Avx2 };
+// once in the vector registers of SSE2 (2 doubles a register), AVX2 (4) or, in the web build,
+// WebAssembly's SIMD128 (2).
+enum class EncounterLanes { Scalar, Sse2, Avx2, Simd128 };
 
-// "scalar", "sse2", "avx2".
+// "scalar", "sse2", "avx2", "simd128".
 std::string_view lanesName(EncounterLanes lanes);
 
 // Whether this processor has those lanes.
@@ -26,7 +27,7 @@ EncounterLanes chosenLanes();
 
 // Runs each armed state as runEncounter(states[i], options) would and stores its result in out[i]
 // (of the same size), the same to the bit, on `lanes` (which must be available). False when
-// options.stop ended it early: the results are then incomplete.
+// options.cancel ended it early: the results are then incomplete.
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
                    EncounterLanes lanes = chosenLanes());
 

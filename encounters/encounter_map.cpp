@@ -75,7 +75,7 @@ std::string mapProblem(const MapRequest& request)
     return problem;
 }
 
-EncounterMap::EncounterMap(MapRequest request)
+MapGrid::MapGrid(MapRequest request)
     : m_request(std::move(request))
 {
     const std::string problem = mapProblem(m_request);
@@ -84,6 +84,27 @@ EncounterMap::EncounterMap(MapRequest request)
     m_armed = armedRun(m_request.texts);
     m_xs = usedAxisValues(m_request.x, m_armed);
     m_ys = usedAxisValues(m_request.y, m_armed);
+}
+
+RunState MapGrid::cellState(int column, int row) const
+{
+    RunState state = m_armed;
+    setParameter(state, m_request.x.parameter, xValue(column));
+    setParameter(state, m_request.y.parameter, yValue(row));
+    return state;
+}
+
+ParameterTexts MapGrid::cellTexts(int column, int row) const
+{
+    ParameterTexts texts = m_request.texts;
+    texts[static_cast<std::size_t>(m_request.x.parameter)] = boxText(m_request.x.parameter, xValue(column));
+    texts[static_cast<std::size_t>(m_request.y.parameter)] = boxText(m_request.y.parameter, yValue(row));
+    return texts;
+}
+
+EncounterMap::EncounterMap(MapRequest request)
+    : m_grid(std::move(request))
+{
     m_cellCount = static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows());
     m_storage.reset(allocateStorage(m_cellCount * sizeof(Encounter)));
     m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
@@ -92,10 +113,7 @@ EncounterMap::EncounterMap(MapRequest request)
 }
 
 EncounterMap::EncounterMap(const EncounterMap& other)
-    : m_request(other.m_request)
-    , m_armed(other.m_armed)
-    , m_xs(other.m_xs)
-    , m_ys(other.m_ys)
+    : m_grid(other.m_grid)
     , m_storage(allocateStorage(other.m_cellCount * sizeof(Encounter)))
     , m_cells(reinterpret_cast<Encounter*>(m_storage.get()))
     , m_cellCount(other.m_cellCount)
@@ -117,22 +135,6 @@ EncounterMap& EncounterMap::operator=(const EncounterMap& other)
 const Encounter EncounterMap::notComputed{};
 
 void EncounterMap::FreeStorage::operator()(std::byte* bytes) const { std::free(bytes); }
-
-RunState EncounterMap::cellState(int column, int row) const
-{
-    RunState state = m_armed;
-    setParameter(state, m_request.x.parameter, xValue(column));
-    setParameter(state, m_request.y.parameter, yValue(row));
-    return state;
-}
-
-ParameterTexts EncounterMap::cellTexts(int column, int row) const
-{
-    ParameterTexts texts = m_request.texts;
-    texts[static_cast<std::size_t>(m_request.x.parameter)] = boxText(m_request.x.parameter, xValue(column));
-    texts[static_cast<std::size_t>(m_request.y.parameter)] = boxText(m_request.y.parameter, yValue(row));
-    return texts;
-}
 
 bool EncounterMap::complete() const
 {

@@ -34,6 +34,35 @@ std::string mapProblem(const MapRequest& request);
 // for a single parameter.
 std::vector<double> usedAxisValues(const Axis& axis, const RunState& armed);
 
+// The grid of a map without its cells: each cell's scenario and the values its runs use.
+class MapGrid {
+public:
+    // The request must have no mapProblem (std::invalid_argument otherwise).
+    explicit MapGrid(MapRequest request);
+
+    const MapRequest& request() const { return m_request; }
+    int columns() const { return m_request.x.steps; }
+    int rows() const { return m_request.y.steps; }
+
+    // The values the cells' runs use: the axis values, rounded to single for a single parameter.
+    double xValue(int column) const { return m_xs[static_cast<std::size_t>(column)]; }
+    double yValue(int row) const { return m_ys[static_cast<std::size_t>(row)]; }
+
+    // The scenario armed, before its first tick: its own values of the two parameters are those
+    // of its point in the map.
+    const RunState& scenarioState() const { return m_armed; }
+    // The armed state of one cell, before its first tick.
+    RunState cellState(int column, int row) const;
+    // Eight texts that arm exactly that state when typed into the window's boxes.
+    ParameterTexts cellTexts(int column, int row) const;
+
+private:
+    MapRequest m_request;
+    RunState m_armed;
+    std::vector<double> m_xs;
+    std::vector<double> m_ys;
+};
+
 // The cells of a map, rows along y (row 0 at y's FROM), columns along x. A plain value: rows are
 // filled in with setRow, or in place with rowStorage and rowFilled, as they are computed. A row
 // not computed holds no cells: its storage is never written, so that no thread spends time on it.
@@ -46,22 +75,18 @@ public:
     EncounterMap(EncounterMap&&) noexcept = default;
     EncounterMap& operator=(EncounterMap&&) noexcept = default;
 
-    const MapRequest& request() const { return m_request; }
-    int columns() const { return m_request.x.steps; }
-    int rows() const { return m_request.y.steps; }
+    const MapGrid& grid() const { return m_grid; }
+    const MapRequest& request() const { return m_grid.request(); }
+    int columns() const { return m_grid.columns(); }
+    int rows() const { return m_grid.rows(); }
     std::size_t cellCount() const { return m_cellCount; }
 
-    // The values the cells' runs used: the axis values, rounded to single for a single parameter.
-    double xValue(int column) const { return m_xs[static_cast<std::size_t>(column)]; }
-    double yValue(int row) const { return m_ys[static_cast<std::size_t>(row)]; }
-
-    // The scenario armed, before its first tick: its own values of the two parameters are those
-    // of its point in the map.
-    const RunState& scenarioState() const { return m_armed; }
-    // The armed state of one cell, before its first tick.
-    RunState cellState(int column, int row) const;
-    // Eight texts that arm exactly that state when typed into the window's boxes.
-    ParameterTexts cellTexts(int column, int row) const;
+    // As the grid's.
+    double xValue(int column) const { return m_grid.xValue(column); }
+    double yValue(int row) const { return m_grid.yValue(row); }
+    const RunState& scenarioState() const { return m_grid.scenarioState(); }
+    RunState cellState(int column, int row) const { return m_grid.cellState(column, row); }
+    ParameterTexts cellTexts(int column, int row) const { return m_grid.cellTexts(column, row); }
 
     // A cell of a row not computed yet is a default Encounter.
     const Encounter& cell(int column, int row) const { return rowComputed(row) ? m_cells[index(column, row)] : notComputed; }
@@ -84,10 +109,7 @@ private:
 
     static const Encounter notComputed;
 
-    MapRequest m_request;
-    RunState m_armed;
-    std::vector<double> m_xs;
-    std::vector<double> m_ys;
+    MapGrid m_grid;
     struct FreeStorage {
         void operator()(std::byte* bytes) const;
     };

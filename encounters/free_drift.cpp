@@ -127,7 +127,7 @@ bool FreeDrift::outsideForGood(const RunState& s, bool inside, int remainingTick
     return line.passingBound() >= threshold;
 }
 
-DriftApproach driftApproach(const RunState& after, int remainingTicks, double closest, const std::stop_token& stop)
+DriftApproach driftApproach(const RunState& after, int remainingTicks, double closest, const CancelFlag* cancel)
 {
     if (remainingTicks <= 0 || nothingNearer(after, remainingTicks, closest))
         return {closest, 0};
@@ -150,7 +150,7 @@ DriftApproach driftApproach(const RunState& after, int remainingTicks, double cl
         s.sonda_x = s.sonda_x + vx;
         s.sonda_y = s.sonda_y + vy;
         if (j == check) {
-            if (nothingNearer(s, remainingTicks - j, std::min(closest, std::sqrt(leastSquare))) || stop.stop_requested())
+            if (nothingNearer(s, remainingTicks - j, std::min(closest, std::sqrt(leastSquare))) || cancelRequested(cancel))
                 break;
             check = j + approachCheckStep(j);
         }

@@ -5,11 +5,11 @@
 
 // FreeDrift: when a run's remaining ticks can no longer change what an encounter reports.
 
+#include "encounter.h"
 #include "run_state.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stop_token>
 
 namespace zavrelo {
 
@@ -51,8 +51,8 @@ inline int approachCheckStep(int drifted) { return std::clamp(drifted / 4, 8, ma
 
 // For a state of which outsideForGood has said true: the distance the remaining ticks would measure
 // that lies below `closest`, the smallest, at the first tick that measures it, bit for bit as
-// running those ticks measures it. A requested stop ends it within about a thousand ticks, with an
+// running those ticks measures it. A set cancel flag ends it within about a thousand ticks, with an
 // incomplete answer.
-DriftApproach driftApproach(const RunState& after, int remainingTicks, double closest, const std::stop_token& stop);
+DriftApproach driftApproach(const RunState& after, int remainingTicks, double closest, const CancelFlag* cancel);
 
 } // namespace zavrelo

@@ -25,7 +25,7 @@ MapComputation::MapComputation(MapRequest request, int threads, Callbacks callba
     } catch (const std::system_error&) {
         // No more threads to be had: those started stop at once, rather than compute the whole
         // map before the failure reaches the caller.
-        m_stop.request_stop();
+        m_cancel.store(true, std::memory_order_relaxed);
         m_threads.clear();
         throw;
     }
@@ -38,7 +38,7 @@ MapComputation::MapComputation(MapRequest request, int threads)
 
 MapComputation::~MapComputation()
 {
-    m_stop.request_stop();
+    m_cancel.store(true, std::memory_order_relaxed);
     for (std::jthread& thread : m_threads)
         thread.join();
 }
@@ -46,17 +46,17 @@ MapComputation::~MapComputation()
 void MapComputation::work()
 {
     const MapRequest& request = m_map.request();
-    const EncounterOptions options{request.ticks, true, m_stop.get_token()};
+    const EncounterOptions options{request.ticks, true, &m_cancel};
     std::vector<RunState> states(static_cast<std::size_t>(m_map.columns()));
     std::vector<Encounter> passed(m_callbacks.keepRows ? 0 : states.size()); // a row handed on, not kept
-    for (int y = m_nextRow++; y < m_map.rows() && !m_stop.stop_requested(); y = m_nextRow++) {
+    for (int y = m_nextRow++; y < m_map.rows() && !cancelRequested(&m_cancel); y = m_nextRow++) {
         for (int x = 0; x < m_map.columns(); ++x)
             states[static_cast<std::size_t>(x)] = m_map.cellState(x, y);
         // Each row is written by one thread, in the map's own storage unless the rows go elsewhere;
         // result() waits for them all.
         const std::span<Encounter> row = m_callbacks.keepRows ? m_map.rowStorage(y) : std::span<Encounter>(passed);
         // A row stopped on the way is not a result: it is dropped.
-        const bool whole = runEncounters(states, row, options) && !m_stop.stop_requested();
+        const bool whole = runEncounters(states, row, options) && !cancelRequested(&m_cancel);
         std::uint64_t ticks = 0;
         for (const Encounter& cell : row)
             ticks += static_cast<std::uint64_t>(cell.ticksRun);
@@ -83,9 +83,9 @@ void MapComputation::work()
     }
 }
 
-void MapComputation::cancel() { m_stop.request_stop(); }
+void MapComputation::cancel() { m_cancel.store(true, std::memory_order_relaxed); }
 
-bool MapComputation::cancelled() const { return m_stop.stop_requested(); }
+bool MapComputation::cancelled() const { return cancelRequested(&m_cancel); }
 
 bool MapComputation::finished() const
 {

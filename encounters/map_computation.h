@@ -13,7 +13,6 @@
 #include <functional>
 #include <mutex>
 #include <span>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -70,7 +69,7 @@ private:
 
     EncounterMap m_map;
     Callbacks m_callbacks;
-    std::stop_source m_stop;
+    CancelFlag m_cancel{false};
     std::atomic<int> m_nextRow{0};
     std::atomic<std::uint64_t> m_cellsDone{0};
     std::atomic<std::uint64_t> m_ticksRun{0};

@@ -3,6 +3,7 @@
 #include "map_report.h"
 
 #include "map_counts.h"
+#include "decimal_text.h"
 #include "number_text.h"
 #include "parameters.h"
 
@@ -11,14 +12,14 @@
 namespace zavrelo {
 namespace {
 
-// The lines are written by std::to_chars: the shortest texts that read back exactly, with "." in
-// every locale, without a string for each number.
-constexpr std::size_t numberRoom = 32;
+// The lines hold the shortest texts that read back exactly, with "." in every locale, written
+// without a string for each number.
+constexpr std::size_t numberRoom = decimalRoom;
 
 void appendNumber(std::string& out, double value)
 {
     char text[numberRoom];
-    out.append(text, std::to_chars(text, text + numberRoom, value).ptr);
+    out.append(text, writeShortest(value, text));
 }
 
 void appendTick(std::string& out, int tick)
@@ -98,53 +99,6 @@ void MapCsvRows::format(int row, std::span<const Encounter> cells, std::string& 
         appendValue(out, e.turn);
         out += '\n';
     }
-}
-
-MapCsvStream::MapCsvStream(const MapRequest& request)
-    : m_rows(request)
-    , m_texts(static_cast<std::size_t>(request.y.steps))
-    , m_ready(static_cast<std::size_t>(request.y.steps), 0)
-{
-}
-
-void MapCsvStream::add(int row, std::span<const Encounter> cells)
-{
-    std::string text;
-    m_rows.format(row, cells, text);
-    {
-        std::lock_guard lock(m_mutex);
-        m_texts[static_cast<std::size_t>(row)] = std::move(text);
-        m_ready[static_cast<std::size_t>(row)] = 1;
-    }
-    m_added.notify_all();
-}
-
-void MapCsvStream::finish()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_finished = true;
-    }
-    m_added.notify_all();
-}
-
-bool MapCsvStream::writeAll(const std::function<bool(std::string_view)>& write)
-{
-    if (!write(mapCsvHeader))
-        return false;
-    for (std::size_t row = 0; row < m_ready.size(); ++row) {
-        std::string text;
-        {
-            std::unique_lock lock(m_mutex);
-            m_added.wait(lock, [&] { return m_ready[row] != 0 || m_finished; });
-            if (m_ready[row] == 0)
-                continue;
-            text = std::move(m_texts[row]);
-        }
-        if (!write(text))
-            return false;
-    }
-    return true;
 }
 
 bool writeMapCsv(const EncounterMap& map, const std::function<bool(std::string_view)>& write)

@@ -2,6 +2,8 @@
 
 #include "number_text.h"
 
+#include "decimal_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -54,9 +56,8 @@ bool isDropped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // A number's shortest text that reads back as it, in the "C" form whatever the locale.
 template <typename Number> std::string shortestText(Number value)
 {
-    std::array<char, 32> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), result.ptr);
+    std::array<char, decimalRoom> buf{};
+    return std::string(buf.data(), writeShortest(value, buf.data()));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ double lenientParse(std::string_view text)
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
 
-    // The mantissa is copied as scanned; the exponent is read here, saturated, so that from_chars
+    // The mantissa is copied as scanned; the exponent is read here, saturated, so that the reader
     // never sees an exponent too long for it.
     std::string mantissa;
     std::int64_t magnitude = 0; // decimal position of the first significant digit, for overflow
@@ -132,15 +133,9 @@ double lenientParse(std::string_view text)
     mantissa.push_back('e');
     mantissa += std::to_string(exponent);
 
-    double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value, std::chars_format::general);
-    (void)end;
-    if (ec == std::errc::result_out_of_range)
-        value = magnitude + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
-    else if (ec != std::errc())
-        value = 0.0;
-    if (std::isinf(value))
+    const DecimalRead read = readDecimal(mantissa);
+    double value = read.value;
+    if (read.range == DecimalRead::Range::Overflow || std::isinf(value))
         value = std::numeric_limits<double>::max();
     return negative ? -value : value;
 }
@@ -172,7 +167,7 @@ bool startsWithNumber(std::string_view text)
     return i < text.size() && isDigit(text[i]);
 }
 
-std::string integerToText(std::int16_t value) { return shortestText(value); }
+std::string integerToText(std::int16_t value) { return std::to_string(value); }
 
 std::string roundTripText(double value) { return shortestText(value); }
 
@@ -202,9 +197,8 @@ std::string roundedDigits(double magnitude, int decimals)
     }
 
     // 15 significant digits, "d.dddddddddddddde±x".
-    std::array<char, 32> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, 14);
-    const std::string_view sci(buf.data(), result.ptr);
+    std::array<char, decimalRoom> buf{};
+    const std::string_view sci(buf.data(), writeScientific(magnitude, 14, buf.data()));
     const std::size_t ePos = sci.find('e');
     std::string digits;
     for (char c : sci.substr(0, ePos))

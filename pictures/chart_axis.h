@@ -2,22 +2,14 @@
 
 #pragma once
 
-// Round numbers for the axes of the pictures, and their texts.
+// The texts of the round numbers along the pictures' axes.
+
+#include "axis_ticks.h"
 
 #include <QLocale>
 #include <QString>
 
-#include <vector>
-
 namespace zavrelo {
-
-// Round numbers along an axis: the multiples of 1, 2 or 5 × 10^k inside [lo, hi], at most about
-// `count` of them.
-struct AxisTicks {
-    std::vector<double> values;
-    double step = 1.0;
-};
-AxisTicks axisTicks(double lo, double hi, int count);
 
 // A tick's text with the decimals its step needs, in the locale's notation, its thousands grouped
 // as wholeNumberText groups them.
@@ -26,8 +18,5 @@ QString tickText(double value, double step, const QLocale& locale);
 // A whole number in the locale's notation, its thousands grouped from five digits on, as Italian
 // texts write numbers: 2000, 40.401.
 QString wholeNumberText(long long value, const QLocale& locale);
-
-// The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 × 10^k that is at least `value` (> 0).
-double roundUp(double value);
 
 } // namespace zavrelo

@@ -2,34 +2,20 @@
 
 #pragma once
 
-// The colours of a map: its fly-bys' gains on a diverging scale, the other outcomes apart.
+// The colours of a map as Qt colours.
 
-#include "encounter_map.h"
-#include "map_counts.h"
+#include "map_colours.h"
 
 #include <QColor>
 
 namespace zavrelo {
-
-// The colours of a map. A fly-by is coloured by its gain on a diverging scale readable by
-// colour-blind viewers: blue for a loss, white for none, orange for a gain. The other outcomes
-// have dark colours of their own, off the scale in lightness, so that they keep apart from it in
-// grey and for colour-blind viewers.
-struct GainScale {
-    double low = -0.1;    // the deepest blue, <= 0
-    double high = 0.1;    // the deepest orange, >= 0
-    bool clipped = false; // some gains lie beyond high and show as high
-};
-
-// Round limits that hold the map's fly-by gains; the top 1 % of the gains may lie above `high`,
-// so that a few extreme cells do not pale the rest.
-GainScale gainScaleFor(const EncounterMap& map);
-GainScale gainScaleFor(const GainRange& gains);
 
 QColor gainColour(const GainScale& scale, double gain);
 // The colour of an outcome that is not shown by its gain: crash, miss, captured, ended.
 QColor outcomeColour(Outcome outcome);
 // A cell's colour: its gain for a fly-by, its outcome's colour otherwise.
 QColor cellColour(const GainScale& scale, const Encounter& cell);
+// A value's colour under a colouring other than the gain.
+QColor rampColour(const ValueScale& scale, double value);
 
 } // namespace zavrelo

@@ -64,40 +64,6 @@ double widest(const QFontMetricsF& metrics, const QStringList& texts)
     return w;
 }
 
-// A sequential ramp (viridis), dark for small values.
-constexpr std::array<QRgb, 5> ramp{0xff440154, 0xff3b528b, 0xff21918c, 0xff5ec962, 0xfffde725};
-
-QColor rampColour(const ValueScale& scale, double value)
-{
-    double t = scale.high > scale.low ? (value - scale.low) / (scale.high - scale.low) : 0.0;
-    t = std::clamp(t, 0.0, 1.0) * (ramp.size() - 1);
-    const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(t), ramp.size() - 2);
-    const double f = t - i;
-    const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
-    return QColor(mix(qRed(ramp[i]), qRed(ramp[i + 1])), mix(qGreen(ramp[i]), qGreen(ramp[i + 1])),
-        mix(qBlue(ramp[i]), qBlue(ramp[i + 1])));
-}
-
-ValueScale valueScaleFor(const EncounterMap& map, MapColouring colouring)
-{
-    double low = HUGE_VAL, high = -HUGE_VAL;
-    for (int row = 0; row < map.rows(); ++row) {
-        if (!map.rowComputed(row))
-            continue;
-        for (int column = 0; column < map.columns(); ++column) {
-            const double v = colouredValue(colouring, map.cell(column, row));
-            if (std::isfinite(v)) {
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
-        }
-    }
-    if (!(low <= high))
-        return {};
-    const AxisTicks ticks = axisTicks(low, high > low ? high : low + 1.0, 5);
-    return {std::floor(low / ticks.step) * ticks.step, std::ceil((high > low ? high : low + 1.0) / ticks.step) * ticks.step};
-}
-
 QString legendTitle(MapColouring colouring)
 {
     switch (colouring) {

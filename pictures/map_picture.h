@@ -26,12 +26,6 @@ inline bool offPlot(const Encounter& cell) { return cell.onPlot.has_value() && !
 // The line under a map picture's title: what a block is and what its colour shows.
 QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale);
 
-// The range of the values a map shows under a colouring other than the gain, as round limits.
-struct ValueScale {
-    double low = 0.0;
-    double high = 1.0;
-};
-
 struct MapPictureOptions {
     MapColouring colouring = MapColouring::Gain;
     QLocale locale;           // numbers on the axes and the legend

@@ -3,6 +3,7 @@
 #include "map_run.h"
 
 #include "map_computation.h"
+#include "map_csv_stream.h"
 #include "map_progress.h"
 #include "map_report.h"
 #include "output_file.h"

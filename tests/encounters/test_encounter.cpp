@@ -417,11 +417,10 @@ private slots:
         QVERIFY(!miss.onPlot && !hasValue(miss.turn) && miss.closestTick > 0);
     }
 
-    void stopToken()
+    void cancelFlag()
     {
-        std::stop_source source;
-        source.request_stop();
-        const Encounter stopped = runEncounter(armedRun(preset("Orbita")), {1'000'000, true, source.get_token()});
+        const CancelFlag cancel{true};
+        const Encounter stopped = runEncounter(armedRun(preset("Orbita")), {1'000'000, true, &cancel});
         QVERIFY(stopped.ticksRun < 5000);
     }
 

@@ -166,15 +166,14 @@ private slots:
         }
     }
 
-    void stopToken()
+    void cancelFlag()
     {
-        std::stop_source source;
-        source.request_stop();
+        const CancelFlag cancel{true};
         const std::vector<RunState> cells(16, preset("Orbita"));
         std::vector<Encounter> got(cells.size());
         for (EncounterLanes lanes : {EncounterLanes::Scalar, EncounterLanes::Sse2, EncounterLanes::Avx2})
             if (lanesAvailable(lanes))
-                QVERIFY(!runEncounters(cells, got, {100'000'000, true, source.get_token()}, lanes));
+                QVERIFY(!runEncounters(cells, got, {100'000'000, true, &cancel}, lanes));
     }
 
     // A whole map on the lanes this processor has and on scalar ones: the same table, on any threads.
