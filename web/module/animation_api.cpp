@@ -2,18 +2,24 @@
 
 // The animation's C API: the desktop window's own run, armed from its eight texts and advanced one
 // tick at a time, for the page's animation view. The page draws what these functions report and
-// computes nothing of its own.
+// computes nothing of its own; the presets it lists are the engine's facts.
 
 #include "design_size.h"
 #include "parameters.h"
 #include "physics.h"
-#include "presets.h"
 #include "run_state.h"
 #include "step.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#define ZAV_ANIM_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define ZAV_ANIM_EXPORT
+#endif
 
 namespace {
 
@@ -76,7 +82,7 @@ extern "C" {
 // Room for `length` bytes of the text of a slot (0-7 the parameters in their order, 8 the speed
 // list's text, 9 the readouts' decimal separator); the page writes the UTF-8 text there. Null for a
 // slot that does not exist or a negative length.
-char* zav_anim_input(int slot, int length)
+ZAV_ANIM_EXPORT char* zav_anim_input(int slot, int length)
 {
     if (slot < 0 || slot >= slotCount || length < 0)
         return nullptr;
@@ -87,7 +93,7 @@ char* zav_anim_input(int slot, int length)
 
 // Arms a run from the slots, as Avvia does: the frame of the designed window, the speed list's
 // interval and the eight texts by the lenient parse. Returns the interval in milliseconds.
-int zav_anim_arm()
+ZAV_ANIM_EXPORT int zav_anim_arm()
 {
     Animation& a = animation();
     a.state = RunState{};
@@ -100,7 +106,7 @@ int zav_anim_arm()
 
 // Puts the planet and the probe at the typed start positions (slots 1, 4 and 5), as the window
 // does whenever it becomes idle; the rest of the run state is kept.
-void zav_anim_place_start()
+ZAV_ANIM_EXPORT void zav_anim_place_start()
 {
     Animation& a = animation();
     if (a.state.raggio_planet == 0.0f)
@@ -114,7 +120,7 @@ void zav_anim_place_start()
 // One tick of the run. Returns its flags: 1 the probe is inside the sphere of influence, 2 it
 // crashed (nothing else of the tick applies), 4 the numbers have left the range of doubles and the
 // run must end after this tick's dot.
-int zav_anim_tick()
+ZAV_ANIM_EXPORT int zav_anim_tick()
 {
     Animation& a = animation();
     a.tick = stepAnimation(a.state, a.inputs[separatorSlot]);
@@ -123,29 +129,29 @@ int zav_anim_tick()
 
 // The planet marker's left and top edges in world units: one tick behind the planet during a run,
 // at the typed start after zav_anim_place_start.
-float zav_anim_planet_left() { return animation().tick.planet.left; }
-float zav_anim_planet_top() { return animation().tick.planet.top; }
+ZAV_ANIM_EXPORT float zav_anim_planet_left() { return animation().tick.planet.left; }
+ZAV_ANIM_EXPORT float zav_anim_planet_top() { return animation().tick.planet.top; }
 
 // The probe marker's left and top edges, centred on the probe.
-float zav_anim_probe_left()
+ZAV_ANIM_EXPORT float zav_anim_probe_left()
 {
     const float side = probeMarkerSide();
     return probeMarkerPlace(animation().state, side, side).left;
 }
-float zav_anim_probe_top()
+ZAV_ANIM_EXPORT float zav_anim_probe_top()
 {
     const float side = probeMarkerSide();
     return probeMarkerPlace(animation().state, side, side).top;
 }
 
 // The last tick's trail dot: its centre and its palette colour (15 white, 12 red, 14 yellow).
-float zav_anim_dot_x() { return animation().tick.dotX; }
-float zav_anim_dot_y() { return animation().tick.dotY; }
-int zav_anim_dot_colour() { return paletteNumber(animation().tick.dotColour); }
+ZAV_ANIM_EXPORT float zav_anim_dot_x() { return animation().tick.dotX; }
+ZAV_ANIM_EXPORT float zav_anim_dot_y() { return animation().tick.dotY; }
+ZAV_ANIM_EXPORT int zav_anim_dot_colour() { return paletteNumber(animation().tick.dotColour); }
 
 // The last tick's readout texts, 0 distance, 1 speed, 2 gain, in the readout formats; empty after a
 // crash.
-const char* zav_anim_readout(int which)
+ZAV_ANIM_EXPORT const char* zav_anim_readout(int which)
 {
     const TickOutcome& t = animation().tick;
     switch (which) {
@@ -160,10 +166,10 @@ const char* zav_anim_readout(int which)
 }
 
 // The planet's x as the run state holds it: the sphere preview's centre.
-double zav_anim_planet_x() { return animation().state.planet_x; }
+ZAV_ANIM_EXPORT double zav_anim_planet_x() { return animation().state.planet_x; }
 
 // The value a parameter holds in the run state (0-7, in the parameters' order), widened to double.
-double zav_anim_parameter(int parameter)
+ZAV_ANIM_EXPORT double zav_anim_parameter(int parameter)
 {
     if (parameter < 0 || parameter >= int(parameterCount))
         return 0.0;
@@ -171,7 +177,7 @@ double zav_anim_parameter(int parameter)
 }
 
 // The sphere preview's radius for the sphere box's text (slot 3).
-float zav_anim_preview_radius()
+ZAV_ANIM_EXPORT float zav_anim_preview_radius()
 {
     return spherePreviewRadius(animation().inputs[std::size_t(parameterIndex(Parameter::SferaInfluenza))]);
 }
@@ -179,7 +185,7 @@ float zav_anim_preview_radius()
 // The frame the page draws by: 0 x0, 1 y0 (the tick marks' places and the planet's line),
 // 2 the planet's radius, 3 the probe marker's side, 4 the trail dot's radius, 5 and 6 the world's
 // width and height.
-float zav_anim_fact(int fact)
+ZAV_ANIM_EXPORT float zav_anim_fact(int fact)
 {
     switch (fact) {
     case factX0:
@@ -200,48 +206,25 @@ float zav_anim_fact(int fact)
     return 0.0f;
 }
 
-// The preset list: its titles in order and each one's eight texts (UTF-8).
-int zav_anim_preset_count() { return int(presets().size()); }
-const char* zav_anim_preset_title(int preset)
-{
-    if (preset < 0 || preset >= zav_anim_preset_count())
-        return handOut({});
-    return handOut(std::string(presets()[std::size_t(preset)].title));
-}
-const char* zav_anim_preset_text(int preset, int parameter)
-{
-    if (preset < 0 || preset >= zav_anim_preset_count() || parameter < 0 || parameter >= int(parameterCount))
-        return handOut({});
-    return handOut(presetTexts(presets()[std::size_t(preset)])[std::size_t(parameter)]);
-}
-
 // A parameter's name (planet_massa, ...), 0-7 in the parameters' order: the page's ids for its box.
-const char* zav_anim_parameter_name(int parameter)
+ZAV_ANIM_EXPORT const char* zav_anim_parameter_name(int parameter)
 {
     if (parameter < 0 || parameter >= int(parameterCount))
         return handOut({});
     return handOut(std::string(parameterInfo(static_cast<Parameter>(parameter)).name));
 }
 
-// The eight texts the boxes open with.
-const char* zav_anim_start_text(int parameter)
-{
-    if (parameter < 0 || parameter >= int(parameterCount))
-        return handOut({});
-    return handOut(startUpTexts()[std::size_t(parameter)]);
-}
-
 // The speed list: its texts in order, and the interval a text gives (exact and case-sensitive,
 // any other text 100 ms).
-int zav_anim_speed_count() { return 3; }
-const char* zav_anim_speed_text(int speed)
+ZAV_ANIM_EXPORT int zav_anim_speed_count() { return 3; }
+ZAV_ANIM_EXPORT const char* zav_anim_speed_text(int speed)
 {
     const std::string_view texts[] = {speedMedia, speedMin, speedMax};
     if (speed < 0 || speed >= zav_anim_speed_count())
         return handOut({});
     return handOut(std::string(texts[speed]));
 }
-int zav_anim_speed_interval()
+ZAV_ANIM_EXPORT int zav_anim_speed_interval()
 {
     return intervalForSpeed(animation().inputs[speedSlot]);
 }

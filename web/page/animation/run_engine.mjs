@@ -104,24 +104,9 @@ export class RunEngine {
         return this.m._zav_anim_preview_radius();
     }
 
-    presets() {
-        const m = this.m;
-        const list = [];
-        for (let p = 0; p < m._zav_anim_preset_count(); ++p) {
-            const texts = [];
-            for (let i = 0; i < 8; ++i) texts.push(this.text(m._zav_anim_preset_text(p, i)));
-            list.push({ title: this.text(m._zav_anim_preset_title(p)), texts });
-        }
-        return list;
-    }
-
     // The parameters' names, in the boxes' order.
     parameterNames() {
         return [...Array(8).keys()].map((i) => this.text(this.m._zav_anim_parameter_name(i)));
-    }
-
-    startTexts() {
-        return [...Array(8).keys()].map((i) => this.text(this.m._zav_anim_start_text(i)));
     }
 
     speeds() {

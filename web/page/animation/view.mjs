@@ -41,17 +41,18 @@ function setCaption(button, caption) {
 }
 
 export class AnimationView {
-    // `root`: the element the view fills. `module`: an instance of the wasm module.
+    // `root`: the element the view fills. `module`: an instance of the wasm module; `presets`: the
+    // engine's facts' presets ({title, texts}), in the list's order.
     // `catalogue`: {it: {...}, en: {...}} texts by id. `onChange`: called when the scenario, the
     // speed or the run changes, so the page can write its fragment.
-    constructor(root, module, { lang = 'it', catalogue = animationTexts, onChange = () => {} } = {}) {
+    constructor(root, { module, presets }, { lang = 'it', catalogue = animationTexts, onChange = () => {} } = {}) {
         this.root = root;
         this.engine = new RunEngine(module);
         this.catalogue = catalogue;
         this.lang = lang;
         this.onChange = onChange;
         this.names = this.engine.parameterNames();
-        this.presetList = this.engine.presets();
+        this.presetList = presets;
         this.speedList = this.engine.speeds();
         // The run states, as the desktop's control flags hold them.
         this.clockOn = false;
@@ -68,7 +69,9 @@ export class AnimationView {
         this.tickListeners = new Set(); // test and benchmark hooks: called with each tick's outcome
         this.hintId = null;
         this.build();
-        this.writeTexts(this.engine.startTexts());
+        // The boxes open with the first preset's texts: a box of one line cannot hold the line
+        // break the desktop's planet X opens with, which the lenient parse reads past anyway.
+        this.writeTexts(presets[0].texts);
         this.speedSelect.value = 'max';
         this.plot.probe = null;
         this.placeStart();
