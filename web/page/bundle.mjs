@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the page as ONE self-contained HTML file: its CSS, its JavaScript, the engine's wrapper
+// and both engine modules (their wasm inside) inline, so that it opens from a file, a USB stick
+// or any static server, offline. The engine's script runs on the page and is also the first part
+// of each worker's Blob, after which comes the worker's own script.
+//   node web/page/bundle.mjs OUT_HTML BUILD_WEB_DIR
+
+import { build } from 'esbuild';
+import { readFile, writeFile, rename } from 'node:fs/promises';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [out, webDir] = process.argv.slice(2);
+if (!out || !webDir) {
+  console.error('usage: node bundle.mjs OUT_HTML BUILD_WEB_DIR');
+  process.exit(2);
+}
+
+async function script(entry, globalName) {
+  const result = await build({
+    entryPoints: [entry], bundle: true, write: false, format: 'iife', globalName, minify: true,
+    target: ['chrome100', 'firefox100', 'safari15'], platform: 'browser', legalComments: 'none',
+    // The emscripten glue names Node's modules on its Node path only, which a page never takes.
+    external: ['fs', 'path', 'url', 'module', 'crypto', 'worker_threads', 'node:*'],
+    logLevel: 'error',
+  });
+  return result.outputFiles[0].text;
+}
+
+// An inline script ends at the first "</script" and changes state at "<!--": neither may occur.
+function inline(code, what) {
+  if (/<\/script|<!--/i.test(code)) throw new Error(`${what} holds a text that would end its <script> early`);
+  return code;
+}
+
+const engine = await script(resolve(webDir, 'zavrelo-engine.mjs'), 'ZavreloEngine');
+const worker = await script(join(here, 'js/worker.js'));
+const main = await script(join(here, 'js/main.js'));
+const css = (await build({ entryPoints: [join(here, 'style.css')], bundle: true, write: false, minify: true, logLevel: 'error' })).outputFiles[0].text;
+const html = await readFile(join(here, 'index.html'), 'utf8');
+const scripts = [
+  `<script id="zavrelo-engine">${inline(engine, 'the engine')}</script>`,
+  `<script id="zavrelo-worker" type="text/plain">${inline(worker, 'the worker')}</script>`,
+  `<script>${inline(main, 'the page')}</script>`,
+].join('\n');
+const page = html.replace('/*STYLE*/', () => inline(css.trim(), 'the style')).replace('<!--SCRIPTS-->', () => scripts);
+await writeFile(`${out}.part`, page);
+await rename(`${out}.part`, out);
+console.log(`${out}: ${(Buffer.byteLength(page) / 1024).toFixed(0)} KB`);

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map form's entries as typed, and the map they ask for or what is wrong with them, as the
+// map window reads them: numbers by the lenient reading of the parameter boxes, so that a text
+// means the same value on the page, in the window and in the animation. Messages are ids with
+// their values; the catalogue words them.
+
+export const entryFields = ['x.parameter', 'x.from', 'x.to', 'x.steps', 'y.parameter', 'y.from', 'y.to', 'y.steps', 'ticks'];
+
+// The page's limits are the map window's: a map of at most 1024 × 1024 cells, 100000 ticks.
+export function pageLimits(facts) {
+  const l = facts.limits;
+  return {
+    minSteps: l.minSteps,
+    maxSteps: l.maxSteps,
+    maxTicks: l.maxWindowTicks ?? l.maxPageTicks,
+    maxCells: l.maxWindowCells ?? l.maxPageCells ?? l.maxPageSteps * l.maxPageSteps,
+  };
+}
+
+// The entries of the page's first map: the first preset over the probe's start x and its y velocity.
+export function defaultEntries(engine) {
+  const { facts } = engine;
+  const preset = facts.presets.find((p) => p.title === facts.defaultPreset) ?? facts.presets[0];
+  return {
+    preset: preset.title,
+    texts: [...preset.texts],
+    x: defaultAxisEntry(engine, 'sonda_x'),
+    y: defaultAxisEntry(engine, 'sonda_vel_y'),
+    ticks: String(facts.limits.defaultTicks),
+    colouring: facts.colourings[0],
+  };
+}
+
+export function defaultAxisEntry(engine, name) {
+  const p = engine.facts.parameters.find((q) => q.name === name);
+  return {
+    parameter: name,
+    from: engine.roundTripText(p.defaultFrom),
+    to: engine.roundTripText(p.defaultTo),
+    steps: String(p.defaultSteps),
+  };
+}
+
+export function withPreset(entries, facts, title) {
+  const preset = facts.presets.find((p) => p.title === title);
+  return preset ? { ...entries, preset: title, texts: [...preset.texts] } : entries;
+}
+
+export function readEntries(engine, entries) {
+  const { facts } = engine;
+  const limits = pageLimits(facts);
+  const out = { request: null, problems: [], notes: [], scenarioNotes: [] };
+  const problem = (field, id, values = {}) => out.problems.push({ field, id, values });
+  const commaNote = (text) => (text.includes(',') ? { id: 'entry.comma', values: { value: engine.roundTripText(engine.lenientParse(text)) } } : null);
+
+  const number = (text, field) => {
+    if (!engine.startsWithNumber(text)) {
+      problem(field, 'entry.notNumber');
+      return null;
+    }
+    const note = commaNote(text);
+    if (note) out.notes.push({ field, ...note });
+    return engine.lenientParse(text);
+  };
+  const whole = (text, field, low, high) => {
+    const value = engine.startsWithNumber(text) ? engine.lenientParse(text) : NaN;
+    if (!(value === Math.floor(value) && value >= low && value <= high)) {
+      problem(field, 'entry.whole', { low, high });
+      return null;
+    }
+    return value;
+  };
+  const axis = (name) => {
+    const entry = entries[name];
+    const from = number(entry.from, `${name}.from`);
+    const to = number(entry.to, `${name}.to`);
+    const steps = whole(entry.steps, `${name}.steps`, limits.minSteps, limits.maxSteps);
+    if (from === null || to === null || steps === null) return null;
+    if (from === to) {
+      problem(`${name}.to`, 'entry.sameEnds');
+      return null;
+    }
+    if (engine.setAxisValues(name, entry.parameter, from, to, steps) !== null) {
+      problem(`${name}.to`, 'entry.tooWide');
+      return null;
+    }
+    return { parameter: entry.parameter, from, to, steps };
+  };
+
+  const x = axis('x');
+  const y = axis('y');
+  if (entries.x.parameter === entries.y.parameter) problem('y.parameter', 'entry.sameParameter');
+  const ticks = whole(entries.ticks, 'ticks', 1, limits.maxTicks);
+  if (x && y && x.steps * y.steps > limits.maxCells)
+    problem('y.steps', 'entry.tooMany', { x: x.steps, y: y.steps, most: limits.maxCells });
+  entries.texts.forEach((text, index) => {
+    const note = engine.startsWithNumber(text) ? commaNote(text) : { id: 'entry.noNumber', values: {} };
+    if (note) out.scenarioNotes.push({ parameter: facts.parameters[index].name, ...note });
+  });
+  if (out.problems.length > 0) return out;
+
+  const preset = facts.presets.find((p) => p.title === entries.preset);
+  const own = !preset || preset.texts.some((t, i) => t !== entries.texts[i]);
+  out.request = { title: own ? '' : preset.title, texts: [...entries.texts], x, y, ticks };
+  return out;
+}
