@@ -7,12 +7,16 @@ JOBS ?= $(shell nproc)
 # The nested makes of CMake's build would otherwise announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test docs test-sanitize bench fuzz install package clean
+.PHONY: all deps web-deps configure build web run test docs test-sanitize bench fuzz install package clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+# What the web edition needs besides: emscripten, Node and Chromium for its tests.
+web-deps:
+	@scripts/install-deps web
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -20,11 +24,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The web edition in $(BUILD)/web: zavrelo.html, the engine's modules and the Node twin of zavrelo-map.
+web: web-deps
+	@scripts/build-web $(BUILD) $(JOBS)
+
 run: build
 	@scripts/run-window $(BUILD)/app/zavrelo
 
 # The guide's pictures are drawn anew before the tests, which check that the guide's links resolve.
-test: docs
+test: docs web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 docs: build

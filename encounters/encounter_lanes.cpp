@@ -120,7 +120,7 @@ EncounterLanes chosenLanes()
 }
 
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-                   EncounterLanes lanes)
+                   [[maybe_unused]] EncounterLanes lanes)
 {
     if (options.ticks >= 1) {
 #if defined(__x86_64__)

@@ -4,6 +4,29 @@
 
 namespace zavrelo {
 
+std::string_view colouringName(MapColouring colouring)
+{
+    switch (colouring) {
+    case MapColouring::Gain:
+        break;
+    case MapColouring::Closest:
+        return "closest";
+    case MapColouring::Time:
+        return "time";
+    case MapColouring::Turn:
+        return "turn";
+    }
+    return "gain";
+}
+
+std::optional<MapColouring> colouringNamed(std::string_view name)
+{
+    for (MapColouring colouring : mapColourings)
+        if (colouringName(colouring) == name)
+            return colouring;
+    return std::nullopt;
+}
+
 double colouredValue(MapColouring colouring, const Encounter& cell)
 {
     switch (colouring) {

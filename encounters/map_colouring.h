@@ -7,12 +7,22 @@
 
 #include "encounter.h"
 
+#include <optional>
+#include <string_view>
+
 namespace zavrelo {
 
 // What a map picture's colours show: a fly-by's gain; the closest approach, in units; a fly-by's
 // time in the sphere, exit_tick - enter_tick; or its turn, in degrees. A cell without the value
 // shows its outcome's colour.
 enum class MapColouring { Gain, Closest, Time, Turn };
+inline constexpr MapColouring mapColourings[] = {MapColouring::Gain, MapColouring::Closest, MapColouring::Time,
+                                                 MapColouring::Turn};
+
+// "gain", "closest", "time", "turn": the colouring's name on command lines and in links.
+std::string_view colouringName(MapColouring colouring);
+// The colouring of that name, compared exactly.
+std::optional<MapColouring> colouringNamed(std::string_view name);
 
 // The value a cell shows under a colouring other than the gain, NaN where it has none.
 double colouredValue(MapColouring colouring, const Encounter& cell);

@@ -8,9 +8,6 @@
 #include "parameters.h"
 #include "scenario_arguments.h"
 
-#include <algorithm>
-#include <array>
-
 namespace zavrelo {
 namespace {
 
@@ -21,9 +18,6 @@ const QString threadsName = QStringLiteral("threads");
 const QString csvName = QStringLiteral("csv");
 const QString pngName = QStringLiteral("png");
 const QString colourName = QStringLiteral("colour");
-
-constexpr std::array<std::pair<std::string_view, MapColouring>, 4> colourings{{{"gain", MapColouring::Gain},
-    {"closest", MapColouring::Closest}, {"time", MapColouring::Time}, {"turn", MapColouring::Turn}}};
 
 class MapCommandLine : public CommandLine {
 public:
@@ -127,11 +121,10 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
     }
     if (commandLine.isSet(colourName)) {
         const std::string what = commandLine.value(colourName);
-        const auto found = std::find_if(
-            colourings.begin(), colourings.end(), [&what](const auto& c) { return c.first == what; });
-        if (found == colourings.end())
+        const std::optional<MapColouring> colouring = colouringNamed(what);
+        if (!colouring)
             return bad("--colour wants gain, closest, time or turn, not '" + what + "'");
-        options.colouring = found->second;
+        options.colouring = *colouring;
     }
     if (std::string problem = sameFileProblem({{csvName, options.csvFile}, {pngName, options.pngFile}});
         !problem.empty())

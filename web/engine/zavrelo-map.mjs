@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// zavrelo-map on the web engine, for Node: the same command line (the summary, --csv FILE|-), the
+// same messages and exit statuses (0 done, 1 a failed write, 2 bad usage) and the same bytes as the
+// native tool. The map is computed in one thread; --threads is read and checked, and changes nothing.
+//   node build/web/zavrelo-map.mjs --preset Crash --x sonda_x=0:1000:201 --y sonda_y=0:800:161 --csv -
+
+import { loadEngine } from './zavrelo-engine.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const program = 'zavrelo-map';
+const maxThreads = 1024;
+
+// The options as the native tool declares them: names, and a value's name when it takes one.
+const options = [
+    { names: ['h', 'help'] },
+    { names: ['v', 'version'] },
+    { names: ['preset'], value: 'TITLE' },
+    { names: ['x'], value: 'NAME=FROM:TO:STEPS', required: true },
+    { names: ['y'], value: 'NAME=FROM:TO:STEPS', required: true },
+    { names: ['ticks'], value: 'N' },
+    { names: ['threads'], value: 'N' },
+    { names: ['csv'], value: 'FILE' },
+    { names: ['png'], value: 'FILE' },
+    { names: ['colour'], value: 'WHAT' },
+];
+const textNames = ['MASSA', 'X', 'VEL', 'SFERA', 'SONDA_X', 'SONDA_Y', 'VEL_X', 'VEL_Y'];
+
+const longName = (option) => option.names[option.names.length - 1];
+const optionNamed = (name) => options.find((o) => o.names.includes(name));
+
+function usage() {
+    let line = `usage: ${program}`;
+    for (const option of options) {
+        const name = longName(option);
+        if (name === 'help' || name === 'version')
+            continue;
+        const shown = `--${name}` + (option.value ? ` ${option.value}` : '');
+        if (name === 'preset')
+            line += ` (${shown} | ${textNames.join(' ')})`;
+        else
+            line += option.required ? ` ${shown}` : ` [${shown}]`;
+    }
+    return line;
+}
+
+class BadUsage extends Error {}
+class Answered extends Error {
+    constructor(status) {
+        super('answered');
+        this.status = status;
+    }
+}
+
+// The command line read by the native tools' rules: "--opt value" or "--opt=value", one dash or
+// two, "--" ends the options, and a text that reads as a negative number ("-1", "-.5") is a text.
+function readCommandLine(engine, argv) {
+    const isOption = (a) => a.length > 1 && a[0] === '-' && !engine.startsWithNumber(a);
+    const nameOf = (a) => a.slice(a.startsWith('--') ? 2 : 1).split('=')[0];
+    const given = []; // [argument, option | null, value | null, a value after '=' it takes none] in order
+    const texts = [];
+    let ended = false;
+    for (let i = 0; i < argv.length; ++i) {
+        const argument = argv[i];
+        if (ended || !isOption(argument)) {
+            texts.push(argument);
+            continue;
+        }
+        if (argument === '--') {
+            ended = true;
+            continue;
+        }
+        const option = optionNamed(nameOf(argument)) ?? null;
+        const equals = argument.indexOf('=');
+        let value = equals >= 0 ? argument.slice(equals + 1) : null;
+        if (option?.value && equals < 0) {
+            if (i + 1 === argv.length)
+                throw new BadUsage(`${argument} needs a value`);
+            value = argv[++i];
+        }
+        given.push({ argument, option, value, unexpected: option !== null && !option.value && equals >= 0 });
+    }
+    const unknown = given.find((g) => g.option === null);
+    if (unknown)
+        throw new BadUsage(`unknown option '${unknown.argument.split('=')[0]}'`);
+    const unexpected = given.find((g) => g.unexpected);
+    if (unexpected)
+        throw new BadUsage(`unexpected value after '${unexpected.argument.split('=')[0]}'`);
+    const values = new Map();
+    for (const { option, value } of given) {
+        const name = longName(option);
+        if (values.has(name))
+            throw new BadUsage(`--${name} is given more than once`);
+        values.set(name, value);
+    }
+    if (values.has('help')) {
+        process.stdout.write(`${usage()}\nThe options of ${program}: see its manual page, or ${program} --help.\n`);
+        throw new Answered(0);
+    }
+    if (values.has('version')) {
+        process.stdout.write(`${program} ${engine.facts.version}\n`);
+        throw new Answered(0);
+    }
+    return { values, texts };
+}
+
+// A whole number option as the native tools read one: digits with an optional '-', nothing else.
+function wholeNumber(values, name, least, most, what) {
+    const text = values.get(name);
+    if (/^-?[0-9]+$/.test(text)) {
+        const n = Number(text);
+        if (Number.isSafeInteger(n) && n >= least && n <= most)
+            return n;
+    }
+    throw new BadUsage(`--${name} wants a whole number of ${what} from ${least} to ${most}, not '${text}'`);
+}
+
+function readMap(engine, argv) {
+    const { values, texts } = readCommandLine(engine, argv);
+    if (values.has('preset')) {
+        if (texts.length > 0)
+            throw new BadUsage('give either --preset or the eight parameter texts, not both');
+        const problem = engine.setPreset(values.get('preset'));
+        if (problem)
+            throw new BadUsage(problem);
+    } else {
+        if (texts.length !== textNames.length)
+            throw new BadUsage(`expected ${textNames.length} parameter texts, got ${texts.length}`);
+        engine.setTexts(texts);
+    }
+    for (const axis of ['x', 'y']) {
+        if (!values.has(axis))
+            throw new BadUsage(`--${axis} is missing: a map needs --x and --y`);
+        const problem = engine.setAxis(axis, values.get(axis));
+        if (problem)
+            throw new BadUsage(`--${axis}: ${problem}`);
+    }
+    // The grid's own problems come before those of the other options.
+    const gridProblem = engine.arm();
+    if (gridProblem)
+        throw new BadUsage(gridProblem);
+    if (values.has('ticks')) {
+        const ticks = wholeNumber(values, 'ticks', 1, engine.facts.limits.maxTicks, 'ticks');
+        const problem = engine.setTicks(ticks);
+        if (problem)
+            throw new BadUsage(problem);
+    }
+    if (values.has('threads'))
+        wholeNumber(values, 'threads', 1, maxThreads, 'threads');
+    for (const name of ['csv', 'png'])
+        if (values.has(name) && values.get(name) === '')
+            throw new BadUsage(`--${name} needs a file name`);
+    if (values.has('colour') && !engine.facts.colourings.includes(values.get('colour')))
+        throw new BadUsage(`--colour wants gain, closest, time or turn, not '${values.get('colour')}'`);
+    if (values.has('csv') && values.has('png') && values.get('csv') === values.get('png'))
+        throw new BadUsage('--csv and --png name the same file');
+    if (values.has('png'))
+        throw new BadUsage('--png draws with the desktop edition only: use the native zavrelo-map for pictures');
+    return { csv: values.get('csv') ?? null };
+}
+
+// The C library's texts for the errors a write meets most, as the native tool prints them.
+const errorTexts = {
+    ENOENT: 'No such file or directory', EACCES: 'Permission denied', EISDIR: 'Is a directory',
+    ENOTDIR: 'Not a directory', ENOSPC: 'No space left on device', EROFS: 'Read-only file system',
+    EPIPE: 'Broken pipe', EPERM: 'Operation not permitted', EDQUOT: 'Disk quota exceeded',
+};
+const reasonOf = (error) => errorTexts[error.code] ?? error.message;
+
+function writeAllSync(fd, text) {
+    const bytes = Buffer.from(text, 'latin1'); // the table is ASCII
+    for (let done = 0; done < bytes.length;)
+        done += fs.writeSync(fd, bytes, done, bytes.length - done);
+}
+
+// Rows in order, each handed to `write` as soon as it is computed.
+function computeRows(engine, write) {
+    for (let row = 0; row < engine.rows; ++row) {
+        engine.computeRow(row);
+        write(engine.rowCsv());
+    }
+}
+
+function writeCsv(engine, file) {
+    if (file === '-') {
+        try {
+            writeAllSync(1, engine.csvHeader);
+            computeRows(engine, (text) => writeAllSync(1, text));
+        } catch (error) {
+            process.stderr.write(`${program}: cannot write to standard output: ${reasonOf(error)}\n`);
+            return 1;
+        }
+        return 0;
+    }
+    // Written beside the file and renamed over it at the end, so that a failed write leaves the old file.
+    let fd = null;
+    const temporary = path.join(path.dirname(file), `.${path.basename(file)}.${process.pid}.part`);
+    try {
+        if (fs.existsSync(file) && fs.statSync(file).isDirectory())
+            throw Object.assign(new Error('is a directory'), { code: 'EISDIR' });
+        fd = fs.openSync(temporary, 'w', 0o666);
+        writeAllSync(fd, engine.csvHeader);
+        computeRows(engine, (text) => writeAllSync(fd, text));
+        fs.closeSync(fd);
+        fd = null;
+        fs.renameSync(temporary, file);
+    } catch (error) {
+        if (fd !== null)
+            fs.closeSync(fd);
+        fs.rmSync(temporary, { force: true });
+        process.stderr.write(`${program}: cannot write '${file}': ${reasonOf(error)}\n`);
+        return 1;
+    }
+    return 0;
+}
+
+export async function main(argv) {
+    const engine = await loadEngine({ lanes: process.env.ZAVRELO_SIMD === 'off' ? 'scalar' : 'auto' });
+    let request;
+    try {
+        request = readMap(engine, argv);
+    } catch (error) {
+        if (error instanceof Answered)
+            return error.status;
+        if (!(error instanceof BadUsage))
+            throw error;
+        process.stderr.write(`${program}: ${error.message}\n${usage()}\n`);
+        return 2;
+    }
+    if (request.csv !== null) {
+        engine.arm();
+        return writeCsv(engine, request.csv);
+    }
+    engine.arm({ keepRows: true });
+    computeRows(engine, () => {});
+    try {
+        writeAllSync(1, engine.summary());
+    } catch (error) {
+        process.stderr.write(`${program}: cannot write to standard output: ${reasonOf(error)}\n`);
+        return 1;
+    }
+    return 0;
+}
+
+process.exitCode = await main(process.argv.slice(2));
