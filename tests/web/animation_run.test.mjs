@@ -3,20 +3,23 @@
 // The animation's run in the wasm module against zavrelo-trace: the same texts give the same
 // planet places, dots, colours, readouts and crash, tick by tick.
 //
-// ZAVRELO_WEB_MODULE names the module (a CommonJS factory), ZAVRELO_TRACE the native trace tool.
+// ZAVRELO_WEB_ENGINE names the engine's wrapper (build/web/zavrelo-engine.mjs), ZAVRELO_TRACE the
+// native trace tool. Both modules, plain and SIMD128, hold the animation's functions.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
 
 import { RunEngine } from '../../web/page/animation/run_engine.mjs';
 
-const modulePath = process.env.ZAVRELO_WEB_MODULE;
 const tracePath = process.env.ZAVRELO_TRACE;
 const maxTicks = 3000;
 
-const engine = new RunEngine(await createRequire(import.meta.url)(modulePath)());
+const { loadEngine } = await import(pathToFileURL(process.env.ZAVRELO_WEB_ENGINE).href);
+const lanes = process.env.ZAVRELO_WEB_LANES || 'scalar';
+const mapEngine = await loadEngine({ lanes });
+const engine = new RunEngine(mapEngine.m);
 
 function trace(args) {
     const text = execFileSync(tracePath, args, { encoding: 'utf8', maxBuffer: 1 << 28 });
@@ -59,7 +62,7 @@ function compareRun(texts, traceArgs, separator = '.') {
     return rows;
 }
 
-const presets = engine.presets();
+const presets = mapEngine.facts.presets;
 
 test('the preset list holds the eight scenarios in the window\'s order', () => {
     assert.deepEqual(
@@ -76,7 +79,7 @@ for (const preset of presets) {
 
 // Scenarios no preset holds: each reaches a branch of the tick the presets leave out.
 const scenarios = [
-    ['the texts the boxes open with, a line break after the planet\'s x', engine.startTexts()],
+    ['the desktop\'s start-up texts, a line break after the planet\'s x', ['100', '600\r\n', '-1', '150', '400', '100', '0', '1']],
     ['a probe started inside the sphere', ['300', '500', '0', '200', '450', '380', '0.5', '0']],
     ['a probe started inside the planet crashes at its first tick', ['100', '500', '-1', '150', '499', '400', '0', '0']],
     ['a probe at the planet\'s exact centre after its move', ['100', '501', '-1', '150', '500', '400', '0', '0']],

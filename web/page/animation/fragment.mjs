@@ -1,38 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The animation view's part of the URL's fragment: "#animation?preset=Crash&speed=media&run", or
-// "texts=" with the eight texts, each URI-encoded and joined by commas ("&run" starts it at once).
+// The animation view's fragment: "#animation?preset=Crash&speed=media&lang=it", or "texts=" with
+// the eight texts, each percent-encoded and joined by commas as the map's; "&run" starts the run
+// at once. The fields come from the page's fragment reader (js/fragment.js), undecoded.
 
 export const animationView = 'animation';
 
-// The scenario and speed a fragment's query asks for: {preset, texts, speed, run}; a missing or
-// malformed entry is left out (undefined), so the view keeps what it has.
-export function readAnimationQuery(query) {
-    const params = new URLSearchParams(query);
-    const out = { run: params.has('run') };
-    if (params.has('preset')) out.preset = params.get('preset');
-    if (params.has('texts')) {
-        // Split on the raw commas before decoding: a text's own commas arrive as %2C.
-        const raw = /(?:^|&)texts=([^&]*)/.exec(query.replace(/^\?/, ''));
-        const parts = raw ? raw[1].split(',') : [];
-        if (parts.length === 8) {
-            try {
-                out.texts = parts.map((p) => decodeURIComponent(p.replace(/\+/g, ' ')));
-            } catch {
-                // A broken escape: the texts are left out.
-            }
-        }
+function decoded(text) {
+    try {
+        return decodeURIComponent(text);
+    } catch {
+        return null;
     }
-    if (params.has('speed')) out.speed = params.get('speed');
+}
+
+// What the fields ask for: {preset, texts, speed}, each left out when missing or unreadable.
+export function animationStateFrom(fields) {
+    const out = {};
+    const preset = fields.has('preset') ? decoded(fields.get('preset')) : null;
+    if (preset !== null) out.preset = preset;
+    if (fields.has('texts')) {
+        const texts = fields.get('texts').split(',').map(decoded);
+        if (texts.length === 8 && !texts.includes(null)) out.texts = texts;
+    }
+    const speed = fields.has('speed') ? decoded(fields.get('speed')) : null;
+    if (speed !== null) out.speed = speed;
     return out;
 }
 
-// The query for a state: the preset's title when the texts are a preset's, else the texts.
-export function writeAnimationQuery({ preset, texts, speed, run }) {
+// The fragment of a state: the preset's title when the texts are a preset's, else the texts.
+export function animationFragment({ preset, texts, speed, run }, lang) {
     const parts = [];
     if (preset !== undefined) parts.push(`preset=${encodeURIComponent(preset)}`);
-    else parts.push(`texts=${texts.map((t) => encodeURIComponent(t)).join(',')}`);
+    else parts.push(`texts=${texts.map(encodeURIComponent).join(',')}`);
     parts.push(`speed=${encodeURIComponent(speed)}`);
+    if (lang) parts.push(`lang=${encodeURIComponent(lang)}`);
     if (run) parts.push('run');
-    return parts.join('&');
+    return `#${animationView}?${parts.join('&')}`;
 }

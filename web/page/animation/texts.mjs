@@ -5,6 +5,8 @@
 export const animationTexts = {
     it: {
         'anim.tab': 'Animazione',
+        'anim.open': "Apri nell'animazione",
+        'anim.openTitle': "Mostra nell'animazione lo scenario della cella scelta (o quello della mappa)",
         'anim.presets': 'Dati predefiniti',
         'anim.planet': 'Pianeta',
         'anim.probe': 'Sonda',
@@ -53,6 +55,8 @@ export const animationTexts = {
     },
     en: {
         'anim.tab': 'Animation',
+        'anim.open': 'Open in the animation',
+        'anim.openTitle': "Shows the chosen cell's scenario (or the map's) in the animation",
         'anim.presets': 'Presets',
         'anim.planet': 'Planet',
         'anim.probe': 'Probe',

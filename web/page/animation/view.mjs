@@ -6,7 +6,6 @@
 // the run states and puts what the tick reports on screen.
 
 import { beep, flashColour, flashCount, flashMilliseconds } from './alarm.mjs';
-import { readAnimationQuery, writeAnimationQuery } from './fragment.mjs';
 import { Plot, palette } from './plot.mjs';
 import { RunEngine } from './run_engine.mjs';
 import { animationTexts } from './texts.mjs';
@@ -524,24 +523,24 @@ export class AnimationView {
 
     // ----- the fragment
 
-    // The view's part of the fragment's query.
-    query() {
+    // The scenario, the speed and whether a run is going: what the fragment holds.
+    state() {
         const texts = this.texts();
-        const preset = this.presetOf(texts);
-        return writeAnimationQuery({ preset: preset?.title, texts, speed: this.speedSelect.value, run: this.clockOn });
+        return { preset: this.presetOf(texts)?.title, texts, speed: this.speedSelect.value, run: this.clockOn };
     }
 
-    // Applies a fragment's query: scenario, speed, and "run" starts the run.
-    applyQuery(query) {
-        const q = readAnimationQuery(query);
+    // A fragment's state: scenario and speed (a preset's title or eight texts), and `run` starts
+    // the run at once. A running run is left alone.
+    applyState({ preset, texts, speed }, run) {
         if (this.clockOn || this.crashing) return;
-        if (q.speed !== undefined && this.speedList.includes(q.speed) && this.speedSelect.value !== q.speed) {
-            this.speedSelect.value = q.speed;
+        if (speed !== undefined && this.speedList.includes(speed) && this.speedSelect.value !== speed) {
+            this.speedSelect.value = speed;
             this.editReset();
         }
-        if (q.texts) this.openWithTexts(q.texts);
-        else if (q.preset !== undefined) this.choosePreset(q.preset);
-        if (q.run) this.start();
+        if (texts) this.openWithTexts(texts);
+        else if (preset !== undefined) this.choosePreset(preset);
+        if (run) this.start();
+        this.changed();
     }
 
     changed() {
