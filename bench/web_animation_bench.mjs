@@ -4,17 +4,15 @@
 // for, and at "max" against the frames the display draws. Prints "name | figure | baseline |
 // ratio | target" lines for scripts/bench. Usage: node web_animation_bench.mjs PAGE [SECONDS]
 
-import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 
-const require = createRequire(new URL('../web/page/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+import { chromium } from '../web/page/node_modules/playwright-core/index.mjs';
 
 const [page, secondsText = '5'] = process.argv.slice(2);
 const url = /^[a-z]+:/.test(page) ? page : pathToFileURL(page).href;
 const seconds = Number(secondsText);
 
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
+const browser = await chromium.launch({ executablePath: process.env.ZAVRELO_CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
 
 // Ticks and frames over `seconds` of a run of Orbita (which never crashes) at a speed.
 async function measure(speed) {

@@ -17,8 +17,9 @@ async function start() {
     languageChanged: () => map.languageChanged(),
   });
   const animation = addAnimationView(shell, engine, map);
-  shell.setLanguage(shell.lang);
+  // The fragment is read before a view writes its own into the address.
   shell.route();
+  shell.setLanguage(shell.lang);
   document.body.dataset.ready = engine.lanes;
   window.zavreloPage = { engine, shell, map, animation }; // for the page's tests and the benchmark
   window.zavreloAnimation = animation;

@@ -4,47 +4,36 @@
 // its boxes read texts as the trace does, and its run states, crash alarm, fragment, hints,
 // keyboard and layout behave as the window's.
 //
-// ZAVRELO_WEB_PAGE: the page (a path or URL); ZAVRELO_TRACE: the native trace tool;
-// CHROMIUM: the browser (default /usr/bin/chromium).
+// ZAVRELO_PAGE: the page; ZAVRELO_TRACE: the native trace tool; ZAVRELO_SCREENSHOTS: where the
+// pictures of the view at 1024 × 768, in full screen and on a phone go.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
-import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 
-const require = createRequire(new URL('../../web/page/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+import { chromium } from '../../web/page/node_modules/playwright-core/index.mjs';
+import { launch, openPage, pageUrl } from './browser.mjs';
 
-const pageUrl = /^[a-z]+:/.test(process.env.ZAVRELO_WEB_PAGE) ? process.env.ZAVRELO_WEB_PAGE
-    : pathToFileURL(process.env.ZAVRELO_WEB_PAGE).href;
 const tracePath = process.env.ZAVRELO_TRACE;
+const screenshots = process.env.ZAVRELO_SCREENSHOTS;
 const maxTicks = 3000;
 
-let browser;
+let context;
 const consoleErrors = [];
 
 before(async () => {
-    browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-    });
+    context = await launch();
 });
 after(async () => {
-    await browser?.close();
+    await context?.close();
 });
 
-// Opens the page at a fragment and waits for the animation view.
-async function open(fragment, { width = 1280, height = 900, touch = false } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
-    const page = await context.newPage();
-    page.on('console', (m) => {
-        if (m.type() === 'error') consoleErrors.push(`${fragment}: ${m.text()}`);
-    });
-    page.on('pageerror', (e) => consoleErrors.push(`${fragment}: ${e.message}`));
-    await page.goto(`${pageUrl}#${fragment}`);
-    await page.waitForFunction(() => globalThis.zavreloAnimation?.root?.isConnected);
-    await page.waitForFunction(() => globalThis.zavreloAnimation.root.offsetParent !== null);
+// Opens the page at a fragment, in Italian, and waits for the animation view to be shown.
+async function open(fragment, { width = 1280, height = 900 } = {}) {
+    const { page, errors } = await openPage(context, { fragment: `#${fragment}`, viewport: { width, height }, languages: ['it-IT', 'it'] });
+    page.on('close', () => consoleErrors.push(...errors.map((e) => `${fragment}: ${e}`)));
+    await page.waitForFunction(() => globalThis.zavreloAnimation?.root.offsetParent !== null);
     return page;
 }
 
@@ -215,9 +204,21 @@ describe('the parameter boxes', () => {
         await page.fill('#anim-sfera_influenza', '3');
         assert.equal((await preview()).r, 0);
         await page.fill('#anim-sfera_influenza', '150');
-        await page.waitForTimeout(50);
-        const onCircle = await page.evaluate(() => globalThis.zavreloAnimation.plot.pixelAt(600, 400 + 144));
-        assert.ok(onCircle[0] > 128 && onCircle[2] > 128 && onCircle[1] < 128, `magenta on the circle: ${onCircle}`);
+        await page.waitForTimeout(100);
+        // The dotted circle: light magenta at many of its places, none off it.
+        const around = await page.evaluate(() => {
+            const plot = globalThis.zavreloAnimation.plot;
+            const magenta = (p) => p[0] > 128 && p[2] > 128 && p[1] < 128;
+            let on = 0;
+            let off = 0;
+            for (let i = 0; i < 360; ++i) {
+                const a = (i * Math.PI) / 180;
+                if (magenta(plot.pixelAt(600 + 144 * Math.cos(a), 400 + 144 * Math.sin(a)))) ++on;
+                if (magenta(plot.pixelAt(600 + 120 * Math.cos(a), 400 + 120 * Math.sin(a)))) ++off;
+            }
+            return { on, off };
+        });
+        assert.ok(around.on > 60 && around.off === 0, `magenta on the circle: ${JSON.stringify(around)}`);
         await page.focus('#anim-massa, #anim-planet_massa');
         assert.equal(await preview(), null);
         await page.close();
@@ -245,7 +246,8 @@ describe('run control', () => {
         await page.waitForTimeout(200);
         assert.equal((await state(page)).ticks, paused.ticks, 'no tick while paused');
         await page.click('.anim-buttons button:nth-child(2)');
-        assert.deepEqual(await state(page), { ...(await state(page)), state: 'running', caption: 'Interrompi', params: false });
+        const resumed = await state(page);
+        assert.deepEqual([resumed.state, resumed.caption, resumed.params, resumed.start], ['running', 'Interrompi', false, true]);
         const seen = await runToEnd(page);
         compareTicks(seen, trace(['--preset', 'Zavrelo 2']), ',');
         await page.close();
@@ -327,9 +329,9 @@ describe('the fragment', () => {
         const page = await open(`animation?${query}`);
         const shown = await page.evaluate(() => {
             const v = globalThis.zavreloAnimation;
-            return { texts: v.texts(), speed: v.speedSelect.value, preset: v.presetSelect.selectedIndex, query: v.query() };
+            return { texts: v.texts(), speed: v.speedSelect.value, preset: v.presetSelect.selectedIndex, hash: location.hash };
         });
-        assert.deepEqual(shown, { texts, speed: 'min', preset: -1, query });
+        assert.deepEqual(shown, { texts, speed: 'min', preset: -1, hash: `#animation?${query}&lang=it` });
         await page.selectOption('#anim-preset', 'Orbita');
         await page.selectOption('#anim-speed', 'media');
         await page.waitForFunction(() => location.hash.includes('Orbita'));
@@ -346,6 +348,30 @@ describe('the fragment', () => {
         assert.deepEqual(reopened, { texts: ['400', '750', '0', '250', '700', '260', '-0.7', '1'], speed: 'media', state: 'running' });
         await page.close();
         await again.close();
+    });
+
+    test('the map\'s "Apri nell\'animazione" opens the chosen cell\'s scenario, or the map\'s own', async () => {
+        const page = await open('map?preset=Crash&x=sonda_x=100:900:9&y=sonda_y=100:700:7&ticks=2000');
+        await page.click('#open-animation');
+        const own = await page.evaluate(() => ({ texts: globalThis.zavreloAnimation.texts(), hash: location.hash, shown: !globalThis.zavreloAnimation.root.hidden }));
+        assert.deepEqual(own, { texts: ['400', '700', '-1', '200', '350', '650', '0.2', '-1.2'], hash: '#animation?preset=Crash&speed=max&lang=it', shown: true });
+        await page.click('#tab-map');
+        await page.waitForFunction(() => {
+            const m = globalThis.zavreloPage.map;
+            return m.map && !m.job && m.map.cells.complete();
+        }, null, { timeout: 60000 });
+        const box = await page.locator('#map-canvas').boundingBox();
+        await page.mouse.click(box.x + box.width * 0.3, box.y + box.height * 0.6);
+        await page.waitForFunction(() => globalThis.zavreloPage.map.run !== null);
+        await page.click('#open-animation');
+        const cell = await page.evaluate(() => {
+            const { engine, map } = globalThis.zavreloPage;
+            const c = map.run.cell;
+            return { want: engine.cellTexts(c.column, c.row), texts: globalThis.zavreloAnimation.texts(), hash: location.hash };
+        });
+        assert.deepEqual(cell.texts, cell.want);
+        assert.match(cell.hash, /^#animation\?texts=/);
+        await page.close();
     });
 });
 
@@ -402,7 +428,15 @@ describe('hints, keyboard and touch', () => {
     });
 
     test('touch works for the lists, the boxes and the buttons', async () => {
-        const page = await open('animation?preset=Zavrelo%201&speed=max', { width: 390, height: 844, touch: true });
+        // A phone's context: touch events, a small screen.
+        const browser = await chromium.launch({ executablePath: process.env.ZAVRELO_CHROMIUM || '/usr/bin/chromium', headless: true });
+        const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, locale: 'it-IT' });
+        const page = await phone.newPage();
+        const errors = [];
+        page.on('pageerror', (e) => errors.push(String(e)));
+        page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+        await page.goto(`${pageUrl()}#animation?preset=Zavrelo%201&speed=max`);
+        await page.waitForFunction(() => globalThis.zavreloAnimation?.root.offsetParent !== null);
         await page.tap('#anim-sonda_vel_x');
         assert.equal(await page.textContent('.anim-hint'), 'velocità della sonda in orizzontale (positiva per moto sx-dx, negativa per moto dx-sx)');
         await page.selectOption('#anim-preset', 'Crash');
@@ -410,7 +444,8 @@ describe('hints, keyboard and touch', () => {
         assert.equal(await page.evaluate(() => globalThis.zavreloAnimation.root.dataset.runState), 'running');
         await page.tap('.anim-buttons button:nth-child(2)');
         assert.equal(await page.evaluate(() => globalThis.zavreloAnimation.root.dataset.runState), 'paused');
-        await page.close();
+        await browser.close();
+        assert.deepEqual(errors, []);
     });
 });
 
@@ -457,6 +492,7 @@ describe('layout', () => {
             await page.click('.anim-buttons button:nth-child(2)');
             await page.hover('#anim-sonda_vel_y');
             await checkLayout(page, { scrolls });
+            if (screenshots) await page.screenshot({ path: join(screenshots, `animation-${width}x${height}.png`), fullPage: true });
             await page.evaluate(() => globalThis.zavreloAnimation.setLanguage('en'));
             await checkLayout(page, { scrolls });
             await page.close();
@@ -471,6 +507,7 @@ describe('layout', () => {
         await page.evaluate(() => globalThis.zavreloAnimation.runTicks(300));
         await page.waitForTimeout(100);
         await checkLayout(page, { scrolls: false, minFont: 20 });
+        if (screenshots) await page.screenshot({ path: join(screenshots, 'animation-fullscreen-1024x768.png') });
         await page.keyboard.press('F11');
         await page.waitForFunction(() => document.fullscreenElement === null);
         await page.close();
