@@ -473,6 +473,26 @@ describe('layout', () => {
             if (!/anim-stage|anim-hint/.test(b.name)) assert.ok(b.scrollW <= b.clientW + 1 || b.clientW === 0, `${at}: its text is not cut`);
             if (minFont && !/anim-stage/.test(b.name)) assert.ok(b.font >= minFont, `${at}: font ${b.font}px`);
         }
+        // Every hint fits the hint line, every title its list.
+        const fits = await page.evaluate(() => {
+            const v = globalThis.zavreloAnimation;
+            const shown = v.hintId;
+            const out = [];
+            for (const id of new Set([...v.root.querySelectorAll('[data-hint]')].map((e) => e.dataset.hint).concat(['pause', 'resume']))) {
+                v.showHint(id);
+                if (v.hint.scrollHeight > v.hint.clientHeight + 1 || v.hint.scrollWidth > v.hint.clientWidth + 1) out.push(`hint ${id}`);
+            }
+            v.showHint(shown);
+            const ctx = document.createElement('canvas').getContext('2d');
+            for (const select of v.root.querySelectorAll('select')) {
+                const style = getComputedStyle(select);
+                ctx.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+                const room = select.clientWidth - 1.6 * parseFloat(style.fontSize);
+                for (const o of select.options) if (ctx.measureText(o.text).width > room) out.push(`list ${select.id}: ${o.text}`);
+            }
+            return out;
+        });
+        assert.deepEqual(fits, [], 'texts that do not fit');
         for (let i = 0; i < list.length; ++i) {
             for (let j = i + 1; j < list.length; ++j) {
                 const a = list[i];
@@ -507,6 +527,13 @@ describe('layout', () => {
         await page.evaluate(() => globalThis.zavreloAnimation.runTicks(300));
         await page.waitForTimeout(100);
         await checkLayout(page, { scrolls: false, minFont: 20 });
+        // The plot's own texts too: the axis labels, the notice, the banner.
+        const plotFonts = await page.evaluate(() => {
+            const v = globalThis.zavreloAnimation;
+            const px = (e) => parseFloat(getComputedStyle(e).fontSize);
+            return { labels: v.plot.labelPixels / devicePixelRatio, notice: px(v.notice), banner: px(v.banner) };
+        });
+        for (const [what, size] of Object.entries(plotFonts)) assert.ok(size >= 20, `${what}: ${size}px`);
         if (screenshots) await page.screenshot({ path: join(screenshots, 'animation-fullscreen-1024x768.png') });
         await page.keyboard.press('F11');
         await page.waitForFunction(() => document.fullscreenElement === null);

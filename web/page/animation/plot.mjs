@@ -36,6 +36,7 @@ export class Plot {
         this.probe = null; // {left, top}, or null while hidden
         this.alarm = false; // the planet marker in the crash's colours
         this.preview = null; // {x, y, r}: the sphere preview's circle, or null
+        this.labelPixels = 16; // the axis labels' text size in canvas pixels: the view's text size
         this.size(canvas.width || 1000, canvas.height || 800);
     }
 
@@ -103,7 +104,7 @@ export class Plot {
     }
 
     drawLabels(c) {
-        const size = Math.max(12, Math.round(this.canvas.height * 0.03));
+        const size = Math.round(this.labelPixels);
         c.font = `bold ${size}px Arial, Helvetica, sans-serif`;
         c.textBaseline = 'top';
         const pad = Math.round(size * 0.2);

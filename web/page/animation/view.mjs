@@ -505,8 +505,10 @@ export class AnimationView {
         const top = full ? 0 : Math.max(0, this.root.getBoundingClientRect().top + window.scrollY);
         const height = narrow && !full ? null : Math.max(320, vh - top);
         this.root.style.height = height === null ? '' : `${height}px`;
-        const font = Math.max(15, Math.min(28, narrow ? Math.min(vw / 24, vh / 40) : (height ?? vh) / 37));
+        const font = Math.max(15, Math.min(28, narrow ? Math.min(vw / 24, vh / 40) : (height ?? vh) / 38));
         this.root.style.setProperty('--anim-font', `${font.toFixed(2)}px`);
+        this.plot.labelPixels = font * (window.devicePixelRatio || 1);
+        this.dirty = true;
         const box = this.plotBox.getBoundingClientRect();
         const ratio = this.engine.frame.worldWidth / this.engine.frame.worldHeight;
         const w = Math.max(100, Math.floor(Math.min(box.width, box.height * ratio)));
