@@ -38,22 +38,22 @@ test: docs web
 docs: build
 	@scripts/make-docs $(BUILD)
 
-test-sanitize: deps
-	@scripts/test-sanitize $(SANITIZE_BUILD)
+test-sanitize: deps web-deps
+	@JOBS=$(JOBS) scripts/test-sanitize $(SANITIZE_BUILD)
 
 fuzz: deps
 	@scripts/fuzz
 
-bench: deps
+bench: deps web
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVRELO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/bench $(BUILD)
 
-install: build
+install: build web
 	@cmake --install $(BUILD)
 
 # The Debian package, $(BUILD)/zavrelo_VERSION_ARCH.deb, from a release build in $(BUILD)/release.
-package: deps
+package: deps web-deps
 	@packaging/deb/build-deb $(BUILD) $(JOBS)
 
 clean:

@@ -3,7 +3,8 @@
 // The map engine near its limit: cell-ticks per second on one thread, lanes against one cell at a
 // time; the lanes against the throughput floor of the arithmetic a tick must do bit for bit, on
 // AVX2; one cell's engine tick against the same arithmetic done alone. Prints "name value" lines
-// for bench/run-lanes.sh. Usage: bench_lanes.
+// for bench/run-lanes.sh. Usage: bench_lanes [startup]: "startup" prints only the start-up map's
+// figures on each kind of lanes, the web engine's baselines (bench/run-web.sh).
 
 #include "encounter_lanes.h"
 #include "encounter_map.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -52,7 +54,7 @@ std::vector<RunState> mapCells(const MapRequest& request)
 double nsPerCellTick(const std::vector<RunState>& cells, int ticks, EncounterLanes lanes)
 {
     std::vector<Encounter> out(cells.size());
-    const double seconds = medianSeconds([&] { runEncounters(cells, out, {ticks, true, {}}, lanes); });
+    const double seconds = medianSeconds([&] { runEncounters(cells, out, {ticks, true, nullptr}, lanes); });
     double cellTicks = 0;
     for (const Encounter& e : out)
         cellTicks += e.ticksRun;
@@ -131,12 +133,17 @@ double avx2FloorNs(const RunState& a, int ticks)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const char* title = "Zavrelo 1";
     const MapRequest startUp{title, presetTexts(presetFor(title)), *parseAxis("sonda_x=0:1000:512").axis,
                              *parseAxis("sonda_vel_y=0.2:3:512").axis, defaultEncounterTicks};
     const std::vector<RunState> cells = mapCells(startUp);
+    if (argc > 1 && std::string_view(argv[1]) == "startup") {
+        bench::report("startup_scalar_ns", nsPerCellTick(cells, startUp.ticks, EncounterLanes::Scalar));
+        bench::report("startup_sse2_ns", nsPerCellTick(cells, startUp.ticks, EncounterLanes::Sse2));
+        return 0;
+    }
     bench::report("lanes_is_avx2", chosenLanes() == EncounterLanes::Avx2 ? 1 : 0);
     bench::report("startup_scalar_ns", nsPerCellTick(cells, startUp.ticks, EncounterLanes::Scalar));
     bench::report("startup_lanes_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes()));

@@ -10,6 +10,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const webDir = process.env.ZAVRELO_WEB_DIR;
 const nativeMap = process.env.ZAVRELO_MAP;
@@ -69,6 +70,22 @@ for (const grid of grids) {
             assert.equal(moduleMap(engine, grid, 'summary'), expected, lanes);
     });
 }
+
+test('the modules with their WebAssembly apart, handed it compressed and unpacked, are the same engines', async () => {
+    const { loadEngineWith } = await import(path.join(webDir, 'zavrelo-engine-core.mjs'));
+    const factories = {};
+    for (const [lanes, file] of [['scalar', 'scalar'], ['simd128', 'simd']])
+        factories[lanes] = (await import(path.join(webDir, `zavrelo-wasm-${file}.mjs`))).default;
+    const binary = (lanes) => zlib.gunzipSync(zlib.gzipSync(fs.readFileSync(
+        path.join(webDir, `zavrelo-wasm-${lanes === 'simd128' ? 'simd' : 'scalar'}.wasm`))));
+    const grid = grids[0];
+    const expected = native(nativeMap, [...nativeArgs(grid), '--csv', '-']);
+    for (const lanes of ['scalar', 'simd128']) {
+        const engine = await loadEngineWith(factories, { lanes, options: (l) => ({ wasmBinary: binary(l) }) });
+        assert.equal(engine.lanes, lanes);
+        assert.equal(moduleMap(engine, grid, 'csv'), expected, lanes);
+    }
+});
 
 test('the module chosen by feature detection has SIMD128 lanes where Node validates them', async () => {
     const engine = await loadEngine();
@@ -283,4 +300,7 @@ test('bad requests get the engine\'s messages and leave the module usable', () =
     assert.equal(e.arm(), null);
     assert.throws(() => e.computeRow(3), RangeError);
     assert.equal(e.computeRow(2).outcome.length, 5);
+    assert.throws(() => e.record(5, 0), RangeError);
+    assert.throws(() => e.record(0, 0, 0), RangeError);
+    assert.equal(e.record(4, 2, 10).ticks.length, 10);
 });

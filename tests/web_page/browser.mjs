@@ -13,7 +13,8 @@ export const pageUrl = () => pathToFileURL(pagePath).href;
 
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-export async function launch() {
+// An Italian browser unless told otherwise: the page's first language follows the browser's.
+export async function launch({ locale = 'it-IT' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'zavrelo-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ZAVRELO_CHROMIUM || '/usr/bin/chromium',
@@ -21,6 +22,7 @@ export async function launch() {
     args: flags,
     acceptDownloads: true,
     viewport: { width: 1024, height: 768 },
+    locale,
   });
   context.close = ((close) => async () => { await close(); rmSync(profile, { recursive: true, force: true }); })(context.close.bind(context));
   return context;

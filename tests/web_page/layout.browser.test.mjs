@@ -50,6 +50,7 @@ for (const size of sizes) {
     before(async () => {
       ({ page } = await openPage(context, { viewport: { width: size.width, height: size.height } }));
       await computed(page);
+      await page.locator('#map-canvas').scrollIntoViewIfNeeded();
       const p = await page.evaluate(() => {
         const l = window.zavreloPage.map.mapView.layout;
         const box = document.getElementById('map-canvas').getBoundingClientRect();

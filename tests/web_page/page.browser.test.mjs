@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { catalogues } from '../../web/page/js/catalogue.js';
-import { computed, launch, openPage } from './browser.mjs';
+import { createServer } from 'node:http';
+import { computed, launch, openPage, pagePath } from './browser.mjs';
 
 const nativeMap = process.env.ZAVRELO_MAP_TOOL;
 
@@ -39,11 +40,14 @@ const colours = (page, id) => page.evaluate((canvasId) => {
 
 describe('the default map', () => {
   let page, errors;
+  const requests = [];
   before(async () => {
+    context.on('request', (request) => requests.push(request.url()));
     ({ page, errors } = await openPage(context));
   });
 
   test('the page opens from a file with its engine and no console error', async () => {
+    assert.deepEqual(requests.filter((url) => !/^(file|blob|data):/.test(url)), [], 'the page asks the network for nothing');
     assert.equal(await page.evaluate(() => document.body.dataset.failed ?? null), null);
     assert.match(await page.evaluate(() => document.body.dataset.ready), /^(simd128|scalar)$/);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'it');
@@ -53,7 +57,7 @@ describe('the default map', () => {
   test('"Calcola" computes the map in the workers, its summary in words', async () => {
     await computed(page);
     const summary = await page.textContent('#summary');
-    assert.match(summary, /^28341 incontri in .+ — sorvolo \d+, schianto \d+, mancato \d+, nella sfera \d+/);
+    assert.match(summary, /^28\.341 incontri in .+ — sorvolo [\d.]+, schianto [\d.]+, mancato [\d.]+, nella sfera [\d.]+/);
     assert.ok(await colours(page, 'map-canvas') > 20, 'the map shows its colours');
     assert.match(await page.evaluate(() => location.hash), /^#map\?preset=Zavrelo%201&x=sonda_x=0:1000:201&y=sonda_vel_y=0\.2:3:141&ticks=2000&colour=gain&lang=it$/);
     assert.deepEqual(errors, []);
@@ -89,6 +93,8 @@ describe('the default map', () => {
   });
 
   test('"Miglior guadagno" selects the best fly-by, which the summary names', async () => {
+    // An entry typed after the map is read at once; the map's cells still chart.
+    await page.fill('#x-from', '0');
     await page.click('#best');
     const summary = await page.textContent('#summary');
     const described = await page.textContent('#cell-text');
@@ -96,6 +102,48 @@ describe('the default map', () => {
     assert.ok(best, summary);
     assert.equal(described.split(':')[0], best[2].trim());
     assert.match(described, new RegExp(`guadagno ${best[1]}`));
+  });
+
+  test('another colouring describes the cells by its own quantity', async () => {
+    const p = await cellPoint(page, 100, 70);
+    await page.selectOption('#colouring', 'closest');
+    await page.mouse.move(p.x, p.y);
+    assert.match(await page.textContent('#cell-text'), /, distanza minima \d+,\d(, |$)/);
+    assert.match(await page.evaluate(() => location.hash), /&colour=closest&/);
+    await page.selectOption('#colouring', 'gain');
+  });
+
+  test('"Salva PNG" saves the picture of the map', async () => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-png')]);
+    assert.equal(download.suggestedFilename(), 'mappa.png');
+    const png = readFileSync(await download.path());
+    assert.equal(png.subarray(1, 4).toString(), 'PNG');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1600, 1000]);
+  });
+
+  test('a rectangle dragged zooms in; back, forward and "Tutta la mappa" walk the views', async () => {
+    const from = await cellPoint(page, 20, 20), to = await cellPoint(page, 60, 50);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move((from.x + to.x) / 2, (from.y + to.y) / 2);
+    await page.mouse.move(to.x, to.y);
+    await page.mouse.up();
+    await computed(page, { press: false });
+    const axes = () => page.evaluate(() => ['x-from', 'x-to', 'x-steps', 'y-from', 'y-to', 'y-steps'].map((id) => document.getElementById(id).value));
+    const zoomed = await axes();
+    // The cells' centres stand at their values: columns 20 to 60 are sonda X 100 to 300.
+    assert.deepEqual(zoomed, ['100', '300', '201', '0.6', '1.2', '141']);
+    assert.match(await page.evaluate(() => location.hash), /x=sonda_x=100:300:201&y=sonda_vel_y=0\.6:1\.2:141/);
+    await page.click('#back');
+    await computed(page, { press: false });
+    assert.deepEqual(await axes(), ['0', '1000', '201', '0.2', '3', '141']);
+    await page.click('#forward');
+    await computed(page, { press: false });
+    assert.deepEqual(await axes(), zoomed);
+    await page.click('#home');
+    await computed(page, { press: false });
+    assert.deepEqual(await axes(), ['0', '1000', '201', '0.2', '3', '141']);
+    assert.equal(await page.isDisabled('#back'), false);
   });
 
   test('the English switch changes every visible text', async () => {
@@ -116,10 +164,11 @@ describe('the default map', () => {
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.title(), catalogues.en['page.title']);
     // No Italian text of the catalogue, nor any Italian text seen before, but numbers and names.
-    const italianOnly = new Set(Object.entries(catalogues.it).filter(([id, s]) => catalogues.en[id] !== s && !s.includes('{')).map(([, s]) => s));
+    // The switch names the other language in its own words.
+    const italianOnly = new Set(Object.entries(catalogues.it).filter(([id, s]) => catalogues.en[id] !== s && !s.includes('{') && !id.startsWith('lang.')).map(([, s]) => s));
     for (const text of english) {
       assert.ok(!italianOnly.has(text), `"${text}" is still Italian`);
-      if (italian.has(text)) assert.match(text, /^([-\d.,: ]+|[xy]|Zavrelo.*|Crash|Orbita.*|Guadagno.*|vel\. [XY]|ticks?)$/, `"${text}" did not change`);
+      if (italian.has(text)) assert.match(text, /^([-\d.,: ]+%?|[xy]|Zavrelo.*|Crash|Orbita.*|Guadagno.*|vel\. [XY]|ticks?)$/, `"${text}" did not change`);
     }
     assert.match(await page.textContent('#summary'), /^28,341 encounters in .+ — fly-by \d/);
     assert.match(await page.evaluate(() => location.hash), /lang=en$/);
@@ -128,6 +177,44 @@ describe('the default map', () => {
     assert.equal(await again.page.evaluate(() => document.documentElement.lang), 'en');
     await again.page.click('#language');
     await again.page.close();
+  });
+});
+
+describe('a static web server', () => {
+  test('serves the same file, which computes there too', async () => {
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(readFileSync(pagePath));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      await page.goto(`http://127.0.0.1:${server.address().port}/zavrelo.html#map?preset=Orbita&x=sonda_x=0:1000:31&y=sonda_vel_y=0.2:3:21`);
+      await page.waitForFunction(() => document.body.dataset.ready);
+      await computed(page, { press: false });
+      assert.match(await page.textContent('#summary'), /^651 incontri in /);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      server.close();
+    }
+  });
+});
+
+describe('the first visit', () => {
+  test('an English browser gets the page in English', async () => {
+    const english = await launch({ locale: 'en-US' });
+    try {
+      const { page, errors } = await openPage(english);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      assert.equal(await page.textContent('#compute'), catalogues.en['action.compute']);
+      assert.deepEqual(errors, []);
+    } finally {
+      await english.close();
+    }
   });
 });
 
@@ -184,21 +271,48 @@ describe('links and entries', () => {
   });
 });
 
+describe('touch', () => {
+  test('two fingers spread apart zoom in about their middle', async () => {
+    const { page, errors } = await openPage(context);
+    await computed(page);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+    const centre = await cellPoint(page, 100, 70);
+    const fingers = (apart) => [{ x: centre.x - apart, y: centre.y, id: 0 }, { x: centre.x + apart, y: centre.y, id: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+    for (const apart of [30, 50, 80]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await computed(page, { press: false });
+    // A quarter of each range about the cell's values, sonda X 500 and vel. Y 1.6.
+    const axes = await page.evaluate(() => ['x-from', 'x-to', 'y-from', 'y-to'].map((id) => document.getElementById(id).value));
+    assert.deepEqual(axes, ['375', '625', '1.25', '1.95']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('the workers', () => {
   test('"Annulla" stops them at once and the map says so', async () => {
     const { page, errors } = await openPage(context, { fragment: '#map?preset=Orbita&x=sonda_x=0:1000:1000&y=sonda_vel_y=0.2:3:1000&ticks=100000' });
     await page.waitForFunction(() => window.zavreloPage.map.map?.cells.doneRows >= 2, null, { timeout: 60000, polling: 50 });
-    const workers = await page.evaluate(() => window.zavreloPage.map.job.activeWorkers());
-    assert.ok(workers >= 1);
-    assert.ok(page.workers().length >= 1);
+    const workers = await page.evaluate(() => window.zavreloPage.map.pool.running());
+    assert.equal(workers, await page.evaluate(() => navigator.hardwareConcurrency), 'a worker per logical core');
+    assert.equal(page.workers().length, workers);
     await page.click('#cancel');
     const rows = await page.evaluate(() => window.zavreloPage.map.map.cells.doneRows);
     await page.waitForTimeout(800);
     assert.equal(await page.evaluate(() => window.zavreloPage.map.map.cells.doneRows), rows, 'no row comes after the cancel');
     assert.equal(page.workers().length, 0, 'every worker has ended');
+    assert.equal(await page.evaluate(() => window.zavreloPage.map.pool.running()), 0);
     assert.match(await page.textContent('#summary'), /^Calcolo annullato dopo .+: [\d.]+ di 1\.000\.000 incontri/);
     assert.match(await page.textContent('#progress-text'), /annullato/);
     assert.equal(await page.isDisabled('#cancel'), true);
+    // The next map starts new workers.
+    await page.fill('#x-steps', '11');
+    await page.fill('#y-steps', '11');
+    await page.fill('#ticks', '2000');
+    await computed(page);
+    assert.match(await page.textContent('#summary'), /^121 incontri in /);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -271,14 +271,18 @@ ZV_EXPORT const char* zv_cell_texts(int column, int row)
 ZV_EXPORT int zv_record(int column, int row, int ticks)
 {
     Engine& e = engine();
-    if (!(ticks >= 1 && ticks <= maxEncounterTicks))
-        return fail("the number of ticks must be from 1 to " + std::to_string(maxEncounterTicks));
+    if (!(ticks >= 1 && ticks <= maxEncounterTicks)) {
+        fail("the number of ticks must be from 1 to " + std::to_string(maxEncounterTicks));
+        return -1;
+    }
     RunState state;
     if (column < 0) {
         state = armedRun(e.request.texts);
     } else {
-        if (!e.grid || column >= e.grid->columns() || row < 0 || row >= e.grid->rows())
-            return fail("no cell " + std::to_string(column) + ", " + std::to_string(row) + " in the armed map");
+        if (!e.grid || column >= e.grid->columns() || row < 0 || row >= e.grid->rows()) {
+            fail("no cell " + std::to_string(column) + ", " + std::to_string(row) + " in the armed map");
+            return -1;
+        }
         state = e.grid->cellState(column, row);
     }
     e.record = recordRun(state, ticks);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page as ONE self-contained HTML file: its CSS, its JavaScript, the engine's wrapper
 // and both engine modules (their wasm inside) inline, so that it opens from a file, a USB stick
-// or any static server, offline. The engine's script runs on the page and is also the first part
-// of each worker's Blob, after which comes the worker's own script.
+// or any static server, offline. The engine's script, gzipped (its WebAssembly is most of the
+// page), runs on the page and is also the first part of each worker's Blob, after which comes the
+// worker's own script.
 //   node web/page/bundle.mjs OUT_HTML BUILD_WEB_DIR
 
 import { build } from 'esbuild';
 import { readFile, writeFile, rename } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -40,7 +42,7 @@ const main = await script(join(here, 'js/main.js'));
 const css = (await build({ entryPoints: [join(here, 'style.css')], bundle: true, write: false, minify: true, logLevel: 'error' })).outputFiles[0].text;
 const html = await readFile(join(here, 'index.html'), 'utf8');
 const scripts = [
-  `<script id="zavrelo-engine">${inline(engine, 'the engine')}</script>`,
+  `<script id="zavrelo-engine" type="application/gzip;base64">${gzipSync(engine, { level: 9 }).toString('base64')}</script>`,
   `<script id="zavrelo-worker" type="text/plain">${inline(worker, 'the worker')}</script>`,
   `<script>${inline(main, 'the page')}</script>`,
 ].join('\n');

@@ -12,10 +12,21 @@ export class CanvasArea {
   }
 
   // The text's size of the pictures on the page: what the picture's own area asks for, but not
-  // much smaller than the page's text, so that the back of the room reads it too.
+  // smaller than the share of the page's text that the style gives the picture (--picture-text),
+  // so that the back of the room reads it too.
   fontPixels(fitted) {
     const page = Number.parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    return Math.min(page, Math.max(fitted, 0.7 * page));
+    const share = Number.parseFloat(getComputedStyle(this.canvas).getPropertyValue('--picture-text')) || 1;
+    return Math.min(page, Math.max(fitted, share * page));
+  }
+
+  // Draws at the next frame, but not sooner than `interval` ms after the last drawing: while rows
+  // pour in, the page draws a few times a second and leaves its time to taking them.
+  redrawAfter(interval) {
+    if (this.pending || this.timer) return;
+    const wait = (this.drawnAt ?? 0) + interval - performance.now();
+    if (wait <= 0) this.redraw();
+    else this.timer = setTimeout(() => { this.timer = null; this.redraw(); }, wait);
   }
 
   // Draws at the next frame, once however often it is asked.
@@ -29,6 +40,7 @@ export class CanvasArea {
   }
 
   drawNow() {
+    this.drawnAt = performance.now();
     const ratio = window.devicePixelRatio || 1;
     const box = this.canvas.getBoundingClientRect();
     this.width = box.width;

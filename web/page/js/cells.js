@@ -78,6 +78,25 @@ export function packRow(cells, columns) {
   return { gain, closest, turn, word };
 }
 
+// What one row holds, counted in full precision as the engine counts a row: its cells by
+// outcome, those off the plot, its best fly-by among all and on the plot (the first among
+// equals), its lowest gain (0 when none is below 0) and how many gains are above 0.
+export function countRow(cells, columns) {
+  const counts = { outcomes: [0, 0, 0, 0, 0], offPlot: 0, best: null, bestOnPlot: null, lowest: 0, rising: 0 };
+  for (let c = 0; c < columns; ++c) {
+    const outcome = cells.outcome[c];
+    counts.outcomes[outcome] += 1;
+    if (cells.onPlot[c] === OnPlot.off) counts.offPlot += 1;
+    const gain = cells.gain[c];
+    if (outcome !== Outcome.flyby || Number.isNaN(gain)) continue;
+    if (!counts.best || gain > counts.best.gain) counts.best = { column: c, gain };
+    if (cells.onPlot[c] === OnPlot.on && (!counts.bestOnPlot || gain > counts.bestOnPlot.gain)) counts.bestOnPlot = { column: c, gain };
+    if (gain > 0) counts.rising += 1;
+    counts.lowest = Math.min(counts.lowest, gain);
+  }
+  return counts;
+}
+
 // k-th smallest of a typed array, in place (Hoare's selection).
 function select(values, k) {
   let lo = 0, hi = values.length - 1;

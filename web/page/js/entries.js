@@ -6,21 +6,25 @@
 
 export const entryFields = ['x.parameter', 'x.from', 'x.to', 'x.steps', 'y.parameter', 'y.from', 'y.to', 'y.steps', 'ticks'];
 
-// The page's limits are the map window's: a map of at most 1024 × 1024 cells, 100000 ticks.
+// The page's limits are the map window's (map_window/map_entries.h): a map of at most
+// 1024 × 1024 cells, so that it fits a phone's memory at 16 bytes a cell, and 100000 ticks.
+// The engine's facts do not carry them yet (web/page/NEEDS.md).
+const windowLimits = { maxTicks: 100000, maxCells: 1024 * 1024 };
+
 export function pageLimits(facts) {
   const l = facts.limits;
   return {
     minSteps: l.minSteps,
     maxSteps: l.maxSteps,
-    maxTicks: l.maxWindowTicks ?? l.maxPageTicks,
-    maxCells: l.maxWindowCells ?? l.maxPageCells ?? l.maxPageSteps * l.maxPageSteps,
+    maxTicks: Math.min(l.maxTicks, l.maxWindowTicks ?? windowLimits.maxTicks),
+    maxCells: l.maxWindowCells ?? windowLimits.maxCells,
   };
 }
 
 // The entries of the page's first map: the first preset over the probe's start x and its y velocity.
 export function defaultEntries(engine) {
   const { facts } = engine;
-  const preset = facts.presets.find((p) => p.title === facts.defaultPreset) ?? facts.presets[0];
+  const preset = facts.presets[0];
   return {
     preset: preset.title,
     texts: [...preset.texts],
@@ -35,9 +39,9 @@ export function defaultAxisEntry(engine, name) {
   const p = engine.facts.parameters.find((q) => q.name === name);
   return {
     parameter: name,
-    from: engine.roundTripText(p.defaultFrom),
-    to: engine.roundTripText(p.defaultTo),
-    steps: String(p.defaultSteps),
+    from: engine.roundTripText(p.defaultRange.from),
+    to: engine.roundTripText(p.defaultRange.to),
+    steps: String(p.defaultRange.steps),
   };
 }
 

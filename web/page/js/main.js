@@ -3,11 +3,12 @@
 // its views set up, the fragment followed.
 
 import { addAnimationView } from '../animation/page_view.mjs';
+import { loadEngineScript } from './engine_source.js';
 import { MapPage } from './map_page.js';
 import { Shell } from './shell.js';
 
 async function start() {
-  const engine = await window.ZavreloEngine.loadEngine();
+  const engine = await (await loadEngineScript()).loadEngine();
   const shell = new Shell(document);
   const section = document.getElementById('view-map');
   const map = new MapPage(section, engine, shell);
@@ -17,9 +18,7 @@ async function start() {
     languageChanged: () => map.languageChanged(),
   });
   const animation = addAnimationView(shell, engine, map);
-  // The fragment is read before a view writes its own into the address.
   shell.route();
-  shell.setLanguage(shell.lang);
   document.body.dataset.ready = engine.lanes;
   window.zavreloPage = { engine, shell, map, animation }; // for the page's tests and the benchmark
   window.zavreloAnimation = animation;

@@ -50,20 +50,24 @@ export class MapForm {
       this.boxes.push(input);
     });
 
+    // One line an axis under the columns' names, which name its fields with the axis's letter.
     this.axes = {};
+    const axes = root.querySelector('#axes');
     for (const axis of ['x', 'y']) {
-      const row = root.querySelector(`#axis-${axis}`);
-      const select = element('select', { id: `${axis}-parameter`, dataset: { label: 'field.parameter' } });
+      const name = element('span', { className: 'axis-name', id: `axis-${axis}`, textContent: axis });
+      const select = element('select', { id: `${axis}-parameter` });
+      select.setAttribute('aria-labelledby', `axis-${axis} col-parameter`);
       for (const p of facts.parameters) select.append(element('option', { value: p.name, dataset: { text: `paramShort.${p.name}` } }));
       const fields = { parameter: select };
-      row.append(element('span', { className: 'axis-name', textContent: axis }), select);
+      axes.append(name, select);
       for (const part of axisParts) {
         const input = textInput(`${axis}-${part}`);
+        input.setAttribute('aria-labelledby', `axis-${axis} col-${part}`);
         fields[part] = input;
-        row.append(element('label', { className: 'field' }, [element('span', { dataset: { text: `field.${part}` } }), input]));
+        axes.append(input);
       }
-      const messages = element('ul', { className: 'messages', id: `${axis}-messages` });
-      row.append(messages);
+      const messages = element('ul', { className: 'messages axis-messages', id: `${axis}-messages` });
+      axes.append(messages);
       this.axes[axis] = { ...fields, messages };
     }
     this.ticksMessages = root.querySelector('#ticks-messages');

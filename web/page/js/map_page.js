@@ -10,7 +10,7 @@ import { canvasBlob, download } from './downloads.js';
 import { defaultEntries, readEntries, withPreset } from './entries.js';
 import { mapFragment, mapStateFrom } from './fragment.js';
 import { MapForm } from './map_form.js';
-import { MapJob } from './map_job.js';
+import { MapJob, WorkerPool } from './map_job.js';
 import { MapView } from './map_view.js';
 import { drawMap, layoutMap } from './map_picture.js';
 import { fontPixelsFor } from './picture_style.js';
@@ -28,6 +28,8 @@ export class MapPage {
     this.shell = shell;
     this.facts = engine.facts;
     this.history = new ViewHistory();
+    this.pool = new WorkerPool();
+    this.pool.warm();
     this.job = null;
     this.map = null;
     this.run = null; // the selected cell's run, for the chart
@@ -143,12 +145,12 @@ export class MapPage {
     this.#status('summary', (t) => t('status.computing'));
     this.#status('cellText', () => '');
 
-    const job = new MapJob(request, cells.rows, {
+    const job = new MapJob(this.pool, request, cells.rows, {
       onRow: ({ row, packed }) => {
         cells.storeRow(row, packed);
         map.countsCache = null;
-        this.#progress(job);
-        this.mapView.redraw();
+        this.#progressSoon(job);
+        this.mapView.redrawWhileComputing();
       },
     });
     this.job = job;
@@ -179,11 +181,20 @@ export class MapPage {
   #scenarioPoint(request) {
     const value = (name) => {
       const index = this.facts.parameters.findIndex((p) => p.name === name);
-      const v = this.engine.lenientParse(request.texts[index]);
-      return this.facts.parameters[index].single ? Math.fround(v) : v;
+      return this.engine.lenientParse(request.texts[index]);
     };
     const own = this.engine.recordScenario(1);
     return { x: value(request.x.parameter), y: value(request.y.parameter), sphere: own.sphere, radius: own.radius };
+  }
+
+  // The progress at the next frame, once however many rows came in.
+  #progressSoon(job) {
+    if (this.progressPending) return;
+    this.progressPending = true;
+    requestAnimationFrame(() => {
+      this.progressPending = false;
+      if (this.job === job) this.#progress(job);
+    });
   }
 
   #progress(job, cancelled = false) {
@@ -240,7 +251,9 @@ export class MapPage {
   select(cell, note = '') {
     if (!this.map) return;
     this.mapView.setSelection(cell);
-    const run = this.engine.record(cell.column, cell.row);
+    // Reading the entries sets the engine's axes, which disarms it: armed again for the cell.
+    armEngine(this.engine, this.map.request);
+    const run = this.engine.record(cell.column, cell.row, this.map.request.ticks);
     this.run = { ...run, cell };
     this.note = note;
     this.el.chartPlaceholder.hidden = true;
@@ -318,7 +331,7 @@ export class MapPage {
     const { request, cells } = this.map;
     const header = this.engine.csvHeader;
     const rows = new Array(cells.rows);
-    const job = new MapJob(request, cells.rows, { csv: true, onRow: ({ row, text }) => {
+    const job = new MapJob(this.pool, request, cells.rows, { csv: true, onRow: ({ row, text }) => {
       rows[row] = text;
       const done = job.finished;
       this.#status('cellText', (t, lang) => t('status.csvWaiting', { progress: progressTexts(done * cells.columns, cells.rows * cells.columns, null, false, t, lang)[1] }));

@@ -3,7 +3,7 @@
 // bottom), rows still to come hatched, cells off the animation's plot crossed by thin dark lines
 // and outlined, the axes, the scenario's ring and the legend on the right.
 
-import { Outcome, outcomeOf, onPlotOf, OnPlot } from './cells.js';
+import { Outcome, outcomeIds, outcomeOf, onPlotOf, OnPlot } from './cells.js';
 import { tickText, wholeNumberText } from './numbers.js';
 import { PictureStyle, fontPixelsFor, colourText, drawText, drawTitle, drawBottomTitle, drawSideTitle,
   strokeLine, strokeRect, ink, frame } from './picture_style.js';
@@ -37,7 +37,7 @@ function planAxis(engine, axis, count, lang) {
   return { ticks, texts: ticks.values.map((v) => tickText(v, ticks.step, lang)) };
 }
 
-// The range of the values shown under a colouring other than the gain, as round limits.
+// The range of the values shown under a colouring other than the gain, as the engine rounds it.
 function valueScaleFor(engine, cells, colouring) {
   let low = Infinity, high = -Infinity;
   for (let row = 0; row < cells.rows; ++row) {
@@ -47,10 +47,7 @@ function valueScaleFor(engine, cells, colouring) {
       if (Number.isFinite(v)) { if (v < low) low = v; if (v > high) high = v; }
     }
   }
-  if (!(low <= high)) return { low: 0, high: 1 };
-  const top = high > low ? high : low + 1;
-  const ticks = engine.axisTicks(low, top, 5);
-  return { low: Math.floor(low / ticks.step) * ticks.step, high: Math.ceil(top / ticks.step) * ticks.step };
+  return low <= high ? engine.valueScale(low, high) : { low: 0, high: 1 };
 }
 
 // Where the parts lie in `area` ({x, y, w, h}, CSS pixels). `map` = {request, cells, counts,
@@ -138,12 +135,12 @@ function cellColour(engine, l, cells, i) {
   const word = cells.word[i];
   const outcome = outcomeOf(word);
   if (l.colouring === 'gain') {
-    if (outcome !== Outcome.flyby) return engine.outcomeColour(outcome);
+    if (outcome !== Outcome.flyby) return engine.outcomeColour(outcomeIds[outcome]);
     const gain = cells.gain[i];
     return engine.gainColour(l.scale, Number.isNaN(gain) ? Infinity : gain);
   }
   const v = cells.colouredValue(l.colouring, i);
-  return Number.isFinite(v) ? engine.rampColour(l.values.low, l.values.high, v) : engine.outcomeColour(outcome);
+  return Number.isFinite(v) ? engine.rampColour(l.values.low, l.values.high, v) : engine.outcomeColour(outcomeIds[outcome]);
 }
 
 // The cells as an image, one pixel each, row 0 at the bottom, rows still to come transparent;
@@ -385,7 +382,7 @@ function drawSwatches(ctx, l, map, engine, options) {
   const textBox = (at) => ({ x: l.legend.x + swatch + 0.6 * f, y: at, w: l.legend.w - swatch - 0.6 * f, h: line });
   for (const o of swatchOutcomes) {
     if (o === 'ended' && !l.showsEnded) continue;
-    ctx.fillStyle = colourText(engine.outcomeColour(Outcome[o]));
+    ctx.fillStyle = colourText(engine.outcomeColour(o));
     const box = { x: l.legend.x, y: y + (line - swatch) / 2, w: swatch, h: swatch };
     ctx.fillRect(box.x, box.y, box.w, box.h);
     strokeRect(ctx, box, frame, 0.06 * f);

@@ -47,6 +47,9 @@ export class MapView {
 
   redraw() { this.area.redraw(); }
 
+  // While a map is computed: a few drawings a second, however fast its rows come.
+  redrawWhileComputing() { this.area.redrawAfter(150); }
+
   options(extra = {}) {
     return { ...this.pictureOptions(), ...extra };
   }

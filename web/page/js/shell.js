@@ -52,8 +52,8 @@ export class Shell {
   // The fragment as the user opened or typed it: its language, its view, its fields.
   route() {
     const { view, fields } = readFragment(window.location.hash);
-    const lang = fragmentLanguage(fields, languages);
-    if (lang && lang !== this.lang) this.setLanguage(lang);
+    // Read before anything is written: a view that hears of the language writes its fragment.
+    this.setLanguage(fragmentLanguage(fields, languages) ?? this.lang);
     const id = this.views.has(view) ? view : this.views.keys().next().value;
     this.show(id);
     this.views.get(id).fromFragment(this.views.has(view) ? fields : new Map());
