@@ -27,6 +27,11 @@ struct MapRequest {
     int ticks = defaultEncounterTicks; // at most this many ticks for each cell
 };
 
+// The most a map shown on screen (the map window, the web page) may ask for: it holds each cell
+// once, in the window about 100 MB at most.
+inline constexpr int maxWindowTicks = 100000;
+inline constexpr std::uint64_t maxWindowCells = 1024 * 1024;
+
 // What is wrong with a request, in one line; empty when it makes a map.
 std::string mapProblem(const MapRequest& request);
 

@@ -39,12 +39,19 @@ MapCounts countMap(const EncounterMap& map)
         counts.offPlot += r.offPlot;
     }
     if (!rising.empty()) {
-        const auto top = rising.begin() + static_cast<std::ptrdiff_t>(((rising.size() - 1) * 99 + 99) / 100);
-        std::nth_element(rising.begin(), top, rising.end());
-        counts.gains.typicalHighest = *top;
+        counts.gains.typicalHighest = typicalHighest(rising);
         counts.gains.highest = counts.best->gain;
     }
     return counts;
+}
+
+double typicalHighest(std::vector<double>& rising)
+{
+    if (rising.empty())
+        return 0.0;
+    const auto top = rising.begin() + static_cast<std::ptrdiff_t>(((rising.size() - 1) * 99 + 99) / 100);
+    std::nth_element(rising.begin(), top, rising.end());
+    return *top;
 }
 
 } // namespace zavrelo

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zavrelo {
 
@@ -41,5 +42,9 @@ struct MapCounts {
 };
 
 MapCounts countMap(const EncounterMap& map);
+
+// The gain that at most 1 % of `rising`, the gains above 0, exceed (the rank rounded up); 0 for none.
+// Reorders them.
+double typicalHighest(std::vector<double>& rising);
 
 } // namespace zavrelo

@@ -39,9 +39,6 @@ AxisEntry defaultAxisEntry(Parameter parameter);
 // The entries the preset list fills in for a title: its eight texts, the axes left as they are.
 MapEntries withPreset(MapEntries entries, const QString& title);
 
-inline constexpr int maxWindowTicks = 100000;
-// A map in the window holds each cell once: with the window, about 100 MB at most.
-inline constexpr std::uint64_t maxWindowCells = 1024 * 1024;
 
 // The fields of the form that a message can stand beside.
 enum class EntryField { XParameter, XFrom, XTo, XSteps, YParameter, YFrom, YTo, YSteps, Ticks };

@@ -3,6 +3,8 @@
 #include "encounter_chart.h"
 
 #include "chart_axis.h"
+#include "chart_colours.h"
+#include "palette_colours.h"
 #include "picture_texts.h"
 #include "picture_style.h"
 
@@ -18,8 +20,8 @@
 namespace zavrelo {
 namespace {
 
-const QColor grid(0xe4, 0xe4, 0xe4);
-const QColor event(0x60, 0x60, 0x60);
+const QColor grid = qcolour(chartGridRgb);
+const QColor event = qcolour(chartEventRgb);
 
 QString sentence(const RunRecord& run, const QLocale& locale)
 {
@@ -189,10 +191,10 @@ void drawEvent(QPainter& p, const ChartLayout& l, double tick, const QString& la
 
 } // namespace
 
-QColor speedColour() { return QColor(0xd5, 0x5e, 0x00); }         // Okabe and Ito's vermillion
-QColor relativeSpeedColour() { return QColor(0x00, 0x72, 0xb2); } // and their blue
-QColor distanceColour() { return QColor(0x20, 0x20, 0x20); }
-QColor insideColour() { return QColor(0xe8, 0xe8, 0xe8); }
+QColor speedColour() { return qcolour(chartSpeedRgb); }
+QColor relativeSpeedColour() { return qcolour(chartRelativeSpeedRgb); }
+QColor distanceColour() { return qcolour(chartDistanceRgb); }
+QColor insideColour() { return qcolour(chartInsideRgb); }
 
 double ChartLayout::tickX(double tick) const
 {

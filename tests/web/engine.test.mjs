@@ -266,6 +266,49 @@ test('the facts are the engine\'s own tables', () => {
     }
 });
 
+test('a row\'s counts are those of its cells in the native CSV', () => {
+    const e = engines.simd128;
+    const grid = { preset: 'Zavrelo 1', x: 'sonda_x=0:1000:37', y: 'sonda_vel_y=0.2:3:29' };
+    const lines = native(nativeMap, [...nativeArgs(grid), '--csv', '-']).trimEnd().split('\n');
+    const header = lines[0].split(',');
+    const field = (cells, name) => cells[header.indexOf(name)];
+    moduleMap(e, grid, 'csv');
+    const allRising = [];
+    for (let row = 0; row < e.rows; ++row) {
+        const { counts } = e.computeRow(row);
+        const cells = lines.slice(1 + row * e.columns, 1 + (row + 1) * e.columns).map((l) => l.split(','));
+        e.facts.outcomes.forEach((o, i) =>
+            assert.equal(counts.outcomes[i], cells.filter((c) => field(c, 'outcome') === o.id).length, `${o.id}, row ${row}`));
+        assert.equal(counts.offPlot, cells.filter((c) => field(c, 'on_plot') === '0').length);
+        const flybyGains = cells.map((c) => (field(c, 'outcome') === 'flyby' && field(c, 'gain') !== '' ? Number(field(c, 'gain')) : -Infinity));
+        const top = Math.max(...flybyGains);
+        assert.equal(counts.best?.column ?? -1, top === -Infinity ? -1 : flybyGains.indexOf(top));
+        assert.deepEqual([...counts.rising], flybyGains.filter((g) => g > 0));
+        assert.equal(counts.lowest, Math.min(0, ...flybyGains.filter((g) => g > -Infinity)));
+        allRising.push(...counts.rising);
+    }
+    assert.ok(allRising.length > 100);
+    const typical = e.typicalHighest(allRising);
+    assert.ok(allRising.includes(typical));
+    assert.ok(allRising.filter((g) => g > typical).length <= allRising.length / 100);
+    assert.ok(allRising.filter((g) => g >= typical).length > allRising.length / 100);
+    assert.equal(e.typicalHighest([]), 0);
+});
+
+test('the parameters stored in single precision are those whose read of 0.1 the armed run rounds', () => {
+    const armed = Object.fromEntries(native(nativeTrace, ['--armed', '--', ...Array(8).fill('0.1')]).trimEnd().split('\n')
+        .map((line) => line.split('=')));
+    for (const p of engines.scalar.facts.parameters)
+        assert.equal(p.single, Number(armed[p.name]) !== 0.1, p.name);
+    assert.ok(engines.scalar.facts.parameters.some((p) => p.single) && engines.scalar.facts.parameters.some((p) => !p.single));
+});
+
+test('round tops for the chart', () => {
+    const cases = [[1, 1], [1.2, 1.5], [0.07, 0.08], [7, 8], [8.5, 10], [2.1, 2.5], [450, 500], [1e-9, 1e-9]];
+    for (const [value, top] of cases)
+        assert.ok(Math.abs(engines.scalar.roundUp(value) - top) <= 1e-12 * top, `${value} -> ${engines.scalar.roundUp(value)}`);
+});
+
 test('axis ticks and colour scales are round and ordered', () => {
     const e = engines.scalar;
     const cases = [[0, 1000, 5, 200], [0, 800, 8, 100], [-3, 3, 6, 1], [0.2, 3, 5, 1], [0, 1, 10, 0.1]];

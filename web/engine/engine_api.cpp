@@ -10,6 +10,7 @@
 #include "encounter_lanes.h"
 #include "encounter_map.h"
 #include "map_colours.h"
+#include "map_counts.h"
 #include "map_report.h"
 #include "number_text.h"
 #include "presets.h"
@@ -247,6 +248,34 @@ ZV_EXPORT const char* zv_row_csv()
 }
 
 ZV_EXPORT const char* zv_csv_header() { return mapCsvHeader.data(); }
+
+// What the row computed last holds, as the engine counts a row: JSON {"outcomes":[5 counts],
+// "best":column|-1,"bestOnPlot":column|-1,"lowest":gain,"offPlot":count,"rising":[gains above 0]}.
+ZV_EXPORT const char* zv_row_counts()
+{
+    static std::string text;
+    const Engine& e = engine();
+    if (e.rowIndex < 0)
+        return returned(text, "null");
+    const RowCounts counts = countRow(e.row);
+    std::string json = "{\"outcomes\":[";
+    for (std::size_t i = 0; i < counts.outcomes.size(); ++i)
+        json += (i == 0 ? "" : ",") + std::to_string(counts.outcomes[i]);
+    json += "],\"best\":" + std::to_string(counts.best) + ",\"bestOnPlot\":" + std::to_string(counts.bestOnPlot)
+        + ",\"lowest\":" + roundTripText(counts.lowest) + ",\"offPlot\":" + std::to_string(counts.offPlot)
+        + ",\"rising\":[";
+    for (std::size_t i = 0; i < counts.rising.size(); ++i)
+        json += (i == 0 ? "" : ",") + roundTripText(counts.rising[i]);
+    return returned(text, json + "]}");
+}
+
+ZV_EXPORT double zv_typical_highest(const double* rising, int count)
+{
+    std::vector<double> gains(rising, rising + (count > 0 ? count : 0));
+    return typicalHighest(gains);
+}
+
+ZV_EXPORT double zv_round_up(double value) { return roundUp(value); }
 
 ZV_EXPORT const char* zv_summary()
 {

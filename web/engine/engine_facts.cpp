@@ -3,6 +3,8 @@
 #include "engine_facts.h"
 
 #include "axis.h"
+#include "chart_colours.h"
+#include "encounter_map.h"
 #include "encounter.h"
 #include "map_colouring.h"
 #include "map_colours.h"
@@ -58,6 +60,17 @@ template <typename Range, typename Write> std::string list(const Range& items, W
 
 std::string texts(const ParameterTexts& all) { return list(all, [](const std::string& t) { return quoted(t); }); }
 
+// Whether a parameter is stored in single precision: as a box's read stores a value that single
+// cannot hold.
+bool single(Parameter parameter)
+{
+    RunState state;
+    setParameter(state, parameter, 0.1);
+    return parameterValue(state, parameter) != 0.1;
+}
+
+std::string colour(std::string_view name, Rgb rgb) { return quoted(name) + ":" + std::to_string(packed(rgb)); }
+
 } // namespace
 
 std::string engineFactsJson()
@@ -67,6 +80,7 @@ std::string engineFactsJson()
         const ParameterRange& range = defaultRange(info.parameter);
         return "{\"name\":" + quoted(info.name) + ",\"group\":" + quoted(info.group) + ",\"label\":"
             + quoted(info.label) + ",\"index\":" + std::to_string(static_cast<int>(info.parameter))
+            + ",\"single\":" + (single(info.parameter) ? "true" : "false")
             + ",\"defaultRange\":{\"from\":" + number(range.from) + ",\"to\":" + number(range.to)
             + ",\"steps\":" + std::to_string(range.steps) + "}}";
     });
@@ -93,7 +107,11 @@ std::string engineFactsJson()
         + ",\"bottom\":" + number(worldScale.bottom) + ",\"top\":" + number(worldScale.top) + "}";
     json += ",\"limits\":{\"minSteps\":" + std::to_string(minAxisSteps) + ",\"maxSteps\":" + std::to_string(maxAxisSteps)
         + ",\"defaultTicks\":" + std::to_string(defaultEncounterTicks) + ",\"maxTicks\":" + std::to_string(maxEncounterTicks)
+        + ",\"maxWindowTicks\":" + std::to_string(maxWindowTicks) + ",\"maxWindowCells\":" + std::to_string(maxWindowCells)
         + "}";
+    json += ",\"chartColours\":{" + colour("speed", chartSpeedRgb) + "," + colour("relativeSpeed", chartRelativeSpeedRgb)
+        + "," + colour("distance", chartDistanceRgb) + "," + colour("inside", chartInsideRgb) + ","
+        + colour("grid", chartGridRgb) + "," + colour("event", chartEventRgb) + "}";
     json += ",\"csvHeader\":" + quoted(mapCsvHeader);
     return json + "}";
 }

@@ -129,7 +129,28 @@ export class Engine {
         const problem = this.#status(this.m._zv_compute_row(row));
         if (problem)
             throw new RangeError(problem);
-        return this.#cells(this.m._zv_row_cells(), this.columns);
+        const cells = this.#cells(this.m._zv_row_cells(), this.columns);
+        const counts = JSON.parse(this.#text(this.m._zv_row_counts()));
+        const best = (column) => (column < 0 ? null : { column, gain: cells.gain[column] });
+        cells.counts = { outcomes: counts.outcomes, offPlot: counts.offPlot, best: best(counts.best),
+            bestOnPlot: best(counts.bestOnPlot), lowest: counts.lowest, rising: Float64Array.from(counts.rising) };
+        return cells;
+    }
+
+    // The gain that at most 1 % of the gains above 0 exceed (the gain scale's typical highest).
+    typicalHighest(rising) {
+        const p = this.m._malloc(8 * Math.max(rising.length, 1));
+        try {
+            this.m.HEAPF64.set(rising, p / 8);
+            return this.m._zv_typical_highest(p, rising.length);
+        } finally {
+            this.m._free(p);
+        }
+    }
+
+    // The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 × 10^k at least `value` (> 0): the chart's round tops.
+    roundUp(value) {
+        return this.m._zv_round_up(value);
     }
 
     // The CSV lines of the row computed last.
