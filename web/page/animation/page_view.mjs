@@ -4,7 +4,7 @@
 // and the map's "Apri nell'animazione", which opens the selected cell's scenario (or the map's own
 // when no cell is selected) in this view.
 
-import { catalogues } from '../js/catalogue.js';
+import { notation, textOf } from '../js/catalogue.js';
 import { fragmentFlags } from '../js/fragment.js';
 import { animationFragment, animationStateFrom, animationView } from './fragment.mjs';
 import { AnimationView } from './view.mjs';
@@ -15,12 +15,12 @@ export function addAnimationView(shell, engine, map) {
         if (shell.current === animationView) shell.writeFragment(animationFragment(view.state(), shell.lang));
     };
     const view = new AnimationView(section, { module: engine.m, presets: engine.facts.presets },
-        { lang: shell.lang, catalogue: catalogues, onChange: writeFragment });
+        { lang: shell.lang, textOf, decimalOf: (lang) => notation[lang].decimal, onChange: writeFragment });
     shell.addView({
         id: animationView,
         tabText: 'anim.tab',
         section,
-        fromFragment: (fields) => view.applyState(animationStateFrom(fields), fragmentFlags(window.location.hash).has('run')),
+        fromFragment: (fields, hash) => view.applyState(animationStateFrom(fields), fragmentFlags(hash).has('run')),
         languageChanged: () => {
             view.setLanguage(shell.lang);
             writeFragment();

@@ -8,7 +8,6 @@
 import { beep, flashColour, flashCount, flashMilliseconds } from './alarm.mjs';
 import { Plot, palette } from './plot.mjs';
 import { RunEngine } from './run_engine.mjs';
-import { animationTexts } from './texts.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -42,12 +41,14 @@ function setCaption(button, caption) {
 export class AnimationView {
     // `root`: the element the view fills. `module`: an instance of the wasm module; `presets`: the
     // engine's facts' presets ({title, texts}), in the list's order.
-    // `catalogue`: {it: {...}, en: {...}} texts by id. `onChange`: called when the scenario, the
+    // `textOf(lang, id)`: a text of the page's catalogues. `onChange`: called when the scenario, the
     // speed or the run changes, so the page can write its fragment.
-    constructor(root, { module, presets }, { lang = 'it', catalogue = animationTexts, onChange = () => {} } = {}) {
+    // `decimalOf(lang)`: the decimal separator the readouts show in a language.
+    constructor(root, { module, presets }, { lang = 'it', textOf, decimalOf, onChange = () => {} }) {
         this.root = root;
         this.engine = new RunEngine(module);
-        this.catalogue = catalogue;
+        this.textOf = textOf;
+        this.decimalOf = decimalOf;
         this.lang = lang;
         this.onChange = onChange;
         this.names = this.engine.parameterNames();
@@ -81,7 +82,7 @@ export class AnimationView {
     }
 
     t(id) {
-        return this.catalogue[this.lang]?.[id] ?? this.catalogue.it[id] ?? id;
+        return this.textOf(this.lang, id);
     }
 
     build() {
@@ -99,7 +100,7 @@ export class AnimationView {
         // The parameter panel: the preset list, the eight boxes, the speed list.
         this.presetSelect = el('select', { id: 'anim-preset', class: 'anim-select', dataset: { hint: 'presets' } });
         for (const p of this.presetList) this.presetSelect.append(el('option', { value: p.title }, p.title));
-        this.presetLabel = el('label', { for: 'anim-preset' });
+        this.presetLabel = el('label', { for: 'anim-preset', dataset: { text: 'form.presets' } });
         this.boxes = [];
         this.boxLabels = [];
         const group = (from, to, headingId) => {
@@ -111,7 +112,7 @@ export class AnimationView {
                     id: `anim-${name}`, class: 'anim-box', type: 'text', inputmode: 'decimal', autocomplete: 'off',
                     spellcheck: 'false', dataset: { hint: name, parameter: String(i) },
                 });
-                const label = el('label', { for: box.id, dataset: { text: `anim.param.${name}` } });
+                const label = el('label', { for: box.id, dataset: { text: `param.${name}` } });
                 this.boxes[i] = box;
                 this.boxLabels[i] = label;
                 rows.push(el('div', { class: 'anim-row' }, label, box));
@@ -119,11 +120,12 @@ export class AnimationView {
             return el('div', { class: 'anim-group' }, ...rows);
         };
         this.speedSelect = el('select', { id: 'anim-speed', class: 'anim-select', dataset: { hint: 'speed' } });
-        for (const s of this.speedList) this.speedSelect.append(el('option', { value: s }, s));
+        // The list's own texts are its ids (the fragment's speed=media); each shows in the language.
+        for (const s of this.speedList) this.speedSelect.append(el('option', { value: s, dataset: { text: `anim.speed.${s}` } }));
         this.speedLabel = el('label', { for: 'anim-speed', dataset: { text: 'anim.speed' } });
         this.params = el('fieldset', { class: 'anim-params', dataset: { hintClear: '' } },
             el('div', { class: 'anim-row anim-row-list' }, this.presetLabel, this.presetSelect),
-            el('div', { class: 'anim-groups' }, group(0, 4, 'anim.planet'), group(4, 8, 'anim.probe')),
+            el('div', { class: 'anim-groups' }, group(0, 4, 'form.group.planet'), group(4, 8, 'form.group.probe')),
             el('div', { class: 'anim-row anim-row-list' }, this.speedLabel, this.speedSelect));
         // While a run goes on the panel takes no input; a click on it gets the desktop's warning.
         this.paramsCover = el('div', { class: 'anim-params-cover', hidden: '' });
@@ -226,7 +228,6 @@ export class AnimationView {
 
     applyLanguage() {
         for (const e of this.root.querySelectorAll('[data-text]')) e.textContent = this.t(e.dataset.text);
-        this.presetLabel.textContent = this.t('anim.presets');
         this.notice.textContent = this.t('anim.notice');
         this.canvas.setAttribute('aria-label', this.t('anim.plot'));
         this.warning.querySelector('h2').textContent = this.t('anim.warningTitle');
@@ -236,7 +237,7 @@ export class AnimationView {
     }
 
     separator() {
-        return this.t('anim.decimalSeparator');
+        return this.decimalOf(this.lang);
     }
 
     // ----- the run states
