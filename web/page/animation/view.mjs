@@ -46,6 +46,8 @@ export class AnimationView {
     // `decimalOf(lang)`: the decimal separator the readouts show in a language.
     constructor(root, { module, presets }, { lang = 'it', textOf, decimalOf, onChange = () => {} }) {
         this.root = root;
+        this.onFrame = this.onFrame.bind(this);
+        this.frameAsked = false;
         this.engine = new RunEngine(module);
         this.textOf = textOf;
         this.decimalOf = decimalOf;
@@ -77,8 +79,6 @@ export class AnimationView {
         this.placeStart();
         this.applyLanguage();
         this.render();
-        this.onFrame = this.onFrame.bind(this);
-        requestAnimationFrame(this.onFrame);
     }
 
     t(id) {
@@ -182,6 +182,7 @@ export class AnimationView {
         this.warning.addEventListener('close', () => {
             this.warningOpen = false;
             this.due = performance.now() + this.msec;
+            this.wake();
         });
         root.addEventListener('pointermove', (e) => this.hintFor(e.target));
         root.addEventListener('pointerdown', (e) => this.hintFor(e.target));
@@ -364,6 +365,7 @@ export class AnimationView {
             this.pauseCaption = 'pause';
             this.paramsEnabled = false;
             this.due = performance.now() + this.msec;
+            this.wake();
         }
         this.render();
         if (this.hintId === 'pause' || this.hintId === 'resume') this.showHint(this.pauseCaption);
@@ -454,9 +456,28 @@ export class AnimationView {
         this.changed();
     }
 
-    onFrame(now) {
+    // What changed is drawn at the display's next frame; frames are asked for only while a run
+    // goes on or something changed, so an idle page costs nothing.
+    get dirty() {
+        return this.changedSinceFrame;
+    }
+
+    set dirty(value) {
+        this.changedSinceFrame = value;
+        if (value) this.wake();
+    }
+
+    wake() {
+        if (this.frameAsked) return;
+        this.frameAsked = true;
         requestAnimationFrame(this.onFrame);
-        if (this.clockOn && !this.crashing && !this.warningOpen) {
+    }
+
+    onFrame(now) {
+        this.frameAsked = false;
+        const ticking = this.clockOn && !this.crashing && !this.warningOpen;
+        if (ticking) this.wake();
+        if (ticking) {
             if (this.msec <= 1) {
                 // "max": every tick shown, as fast as the display draws.
                 this.tick();
