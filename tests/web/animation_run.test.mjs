@@ -145,3 +145,15 @@ test('the start positions place the markers centred on the typed places', () => 
     assert.deepEqual(engine.planetPlace(), { left: Math.fround(250 - r), top: Math.fround(400 + r) });
     assert.deepEqual(engine.probePlace(), { left: Math.fround(700 - side / 2), top: Math.fround(300 + side / 2) });
 });
+
+test('a new decimal separator writes the last tick\'s readouts again; a crash keeps them empty', () => {
+    const rows = trace(['--preset', 'Crash', '--ticks', String(maxTicks)]);
+    const crash = presets.find((p) => p.title === 'Crash').texts;
+    engine.setTexts(crash, 'max', '.');
+    engine.arm();
+    for (let i = 0; i < 150; ++i) engine.tick();
+    const row = rows[149];
+    assert.deepEqual(engine.setSeparator(','), [row.dist, row.speed.replace('.', ','), row.gain]);
+    while (!engine.tick().crashed);
+    assert.deepEqual(engine.setSeparator('.'), ['', '', '']);
+});

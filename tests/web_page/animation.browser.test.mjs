@@ -288,7 +288,7 @@ describe('run control', () => {
             const v = globalThis.zavreloAnimation;
             globalThis.flashes = [];
             new MutationObserver(() => {
-                if (v.banner.dataset.flash) globalThis.flashes.push([v.banner.textContent, v.banner.dataset.flash, v.plot.alarm]);
+                if (v.banner.dataset.flash) globalThis.flashes.push([v.banner.textContent, v.banner.dataset.flash, v.plot.alarm, performance.now()]);
             }).observe(v.banner, { attributes: true, attributeFilter: ['data-flash'] });
         });
         await page.click('.anim-buttons button:first-child');
@@ -305,6 +305,8 @@ describe('run control', () => {
         const flashes = await page.evaluate(() => globalThis.flashes);
         assert.deepEqual(flashes.map((f) => f[1]), ['14', '15', '13', '14', '15', '13']);
         assert.ok(flashes.every((f) => f[0] === 'CRASH !!!' && f[2] === true));
+        // At most three changes a second: a timer never fires early, so no gap is shorter.
+        for (let i = 1; i < flashes.length; ++i) assert.ok(flashes[i][3] - flashes[i - 1][3] >= 1000 / 3 - 1, `flash ${i + 1} after ${flashes[i][3] - flashes[i - 1][3]} ms`);
         const idle = await page.evaluate(() => {
             const v = globalThis.zavreloAnimation;
             v.engine.placeStart();
@@ -371,6 +373,35 @@ describe('the fragment', () => {
         });
         assert.deepEqual(cell.texts, cell.want);
         assert.match(cell.hash, /^#animation\?texts=/);
+        await page.close();
+    });
+});
+
+describe('the language switch', () => {
+    test('the page\'s switch puts the view in English, its readouts with a decimal point', async () => {
+        const page = await open('animation?preset=Zavrelo%201&speed=max');
+        await page.click('.anim-buttons button:first-child');
+        await page.evaluate(() => globalThis.zavreloAnimation.runTicks(10));
+        const italian = await page.evaluate(() => globalThis.zavreloAnimation.readouts[1].textContent);
+        await page.click('.anim-buttons button:nth-child(2)');
+        await page.click('#language');
+        const paused = await page.evaluate(() => globalThis.zavreloAnimation.readouts[1].textContent);
+        await page.click('.anim-buttons button:nth-child(2)');
+        await page.evaluate(() => globalThis.zavreloAnimation.runTicks(1));
+        const shown = await page.evaluate(() => {
+            const v = globalThis.zavreloAnimation;
+            return {
+                start: v.startButton.textContent, pause: v.pauseButton.textContent, label: v.boxLabels[0].textContent,
+                notice: v.notice.textContent, speeds: [...v.speedSelect.options].map((o) => o.textContent),
+                speed: v.readouts[1].textContent, hash: location.hash,
+            };
+        });
+        await page.click('#language');
+        assert.deepEqual([italian, paused], ['1,00', '1.00'], 'the readouts shown follow the switch');
+        assert.deepEqual(shown, {
+            start: 'Start', pause: 'Pause', label: 'mass', notice: "THE PROBE IS INSIDE THE PLANET'S SPHERE OF GRAVITATIONAL ATTRACTION",
+            speeds: ['medium', 'slow', 'fast'], speed: '1.00', hash: '#animation?preset=Zavrelo%201&speed=max&lang=en&run',
+        });
         await page.close();
     });
 });

@@ -127,6 +127,19 @@ ZAV_ANIM_EXPORT int zav_anim_tick()
     return (a.tick.inSphere ? 1 : 0) | (a.tick.crashed ? 2 : 0) | (a.tick.stateFinite ? 0 : 4);
 }
 
+// Writes the last tick's readouts again with the decimal separator now in slot 9 (the page's
+// language changed); a crashed tick keeps its empty readouts.
+ZAV_ANIM_EXPORT void zav_anim_reformat()
+{
+    Animation& a = animation();
+    if (a.tick.crashed || a.tick.dist.empty())
+        return;
+    const std::array<Readout, 3> readouts = readoutsOf(a.tick, a.state);
+    std::string* const texts[] = {&a.tick.dist, &a.tick.speed, &a.tick.gain};
+    for (std::size_t i = 0; i < readouts.size(); ++i)
+        *texts[i] = formatReadout(readouts[i].value, readouts[i].pattern, a.inputs[separatorSlot]);
+}
+
 // The planet marker's left and top edges in world units: one tick behind the planet during a run,
 // at the typed start after zav_anim_place_start.
 ZAV_ANIM_EXPORT float zav_anim_planet_left() { return animation().tick.planet.left; }

@@ -47,8 +47,11 @@ export class RunEngine {
         this.setSlot(separatorSlot, separator);
     }
 
-    setText(parameter, text) {
-        this.setSlot(parameter, text);
+    // The readouts' decimal separator; the last tick's readouts, written again with it.
+    setSeparator(separator) {
+        this.setSlot(separatorSlot, separator);
+        this.m._zav_anim_reformat();
+        return [0, 1, 2].map((i) => this.text(this.m._zav_anim_readout(i)));
     }
 
     // Arms a run from the texts set, as Avvia does; the interval in milliseconds.

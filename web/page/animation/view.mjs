@@ -223,6 +223,11 @@ export class AnimationView {
 
     setLanguage(lang) {
         this.lang = lang;
+        // The readouts shown are written again with the language's decimal separator.
+        const readouts = this.engine.setSeparator(this.separator());
+        if (readouts[0] !== '') readouts.forEach((text, i) => {
+            this.readouts[i].textContent = text;
+        });
         this.applyLanguage();
         this.render();
     }
