@@ -4,6 +4,8 @@
 
 // CommandLine: a program's command line read the one way all our programs read theirs.
 
+#include "command_values.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -20,7 +22,7 @@ namespace zavrelo {
 // output; "--" ends the options; an argument that reads as a negative number ("-1", "-.5", "-2e3")
 // is a text, not an option, so the start-up planet velocity needs no "--". Values and texts keep
 // the bytes they were given, whatever their encoding.
-class CommandLine {
+class CommandLine : public CommandValues {
 public:
     CommandLine(std::string program, const QString& description);
 
@@ -41,7 +43,12 @@ public:
     bool isSet(const QString& name) const;
     // The option's value, as given: read() takes an option given twice for bad usage.
     std::string value(const QString& name) const;
-    const std::vector<std::string>& texts() const { return m_texts; }
+    const std::vector<std::string>& texts() const override { return m_texts; }
+    bool given(std::string_view name) const override { return isSet(QString::fromUtf8(name.data(), qsizetype(name.size()))); }
+    std::string valueOf(std::string_view name) const override
+    {
+        return value(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
 
     const std::string& program() const { return m_program; }
     // "usage: PROGRAM --needed VALUE [--opt VALUE]... [TEXTS]", built from the options.

@@ -10,8 +10,6 @@ namespace {
 
 const QString presetName = QStringLiteral("preset");
 
-ScenarioArguments failure(std::string error) { return {std::nullopt, std::move(error), {}}; }
-
 // Qt wraps a description at its blanks, also those within a title. The titles go on lines of their
 // own that fit the narrowest column Qt gives a description, 26 characters beside option names of
 // 50 or more, so that it never needs to.
@@ -56,28 +54,6 @@ void addScenario(CommandLine& commandLine, CommandLine::Presence presence)
         commandLine.addText(name, description);
     if (presence == CommandLine::Presence::Required)
         commandLine.requireTexts(presetName);
-}
-
-ScenarioArguments scenarioArguments(const CommandLine& commandLine, bool required)
-{
-    const std::vector<std::string>& texts = commandLine.texts();
-    if (commandLine.isSet(presetName)) {
-        if (!texts.empty())
-            return failure("give either --preset or the eight parameter texts, not both");
-        const std::string title = commandLine.value(presetName);
-        for (const Preset& preset : presets())
-            if (preset.title == title)
-                return {presetTexts(preset), {}, title};
-        return failure("unknown preset '" + title + "'");
-    }
-    if (texts.empty() && !required)
-        return {};
-    if (texts.size() != parameterCount)
-        return failure("expected 8 parameter texts, got " + std::to_string(texts.size()));
-    ParameterTexts given;
-    for (std::size_t i = 0; i < parameterCount; ++i)
-        given[i] = texts[i];
-    return {given, {}, {}};
 }
 
 } // namespace zavrelo

@@ -4,20 +4,20 @@
 
 #include "command_line.h"
 #include "map_computation.h"
-#include "option_values.h"
 #include "parameters.h"
 #include "scenario_arguments.h"
 
 namespace zavrelo {
 namespace {
 
-const QString xName = QStringLiteral("x");
-const QString yName = QStringLiteral("y");
-const QString ticksName = QStringLiteral("ticks");
-const QString threadsName = QStringLiteral("threads");
-const QString csvName = QStringLiteral("csv");
-const QString pngName = QStringLiteral("png");
-const QString colourName = QStringLiteral("colour");
+QString qName(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+const QString xName = qName(mapOption::x);
+const QString yName = qName(mapOption::y);
+const QString ticksName = qName(mapOption::ticks);
+const QString threadsName = qName(mapOption::threads);
+const QString csvName = qName(mapOption::csv);
+const QString pngName = qName(mapOption::png);
+const QString colourName = qName(mapOption::colour);
 
 class MapCommandLine : public CommandLine {
 public:
@@ -56,18 +56,6 @@ public:
                            "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees)."),
             QStringLiteral("WHAT")));
     }
-
-    std::optional<Axis> axis(const QString& name, std::string& error) const
-    {
-        if (!isSet(name)) {
-            error = "--" + name.toStdString() + " is missing: a map needs --x and --y";
-            return std::nullopt;
-        }
-        const AxisParse parse = parseAxis(value(name));
-        if (!parse.axis)
-            error = "--" + name.toStdString() + ": " + parse.error;
-        return parse.axis;
-    }
 };
 
 } // namespace
@@ -77,59 +65,11 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
     MapCommandLine commandLine;
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return {answered, {}};
-    const auto bad = [&commandLine](const std::string& problem) { return MapStart{commandLine.badUsage(problem), {}}; };
-
-    const ScenarioArguments scenario = scenarioArguments(commandLine, true);
-    if (!scenario.texts)
-        return bad(scenario.error);
-    MapOptions options;
-    options.request.title = scenario.presetTitle;
-    options.request.texts = *scenario.texts;
-
     std::string error;
-    const std::optional<Axis> x = commandLine.axis(xName, error);
-    if (!x)
-        return bad(error);
-    const std::optional<Axis> y = commandLine.axis(yName, error);
-    if (!y)
-        return bad(error);
-    if (std::string problem = gridProblem(*x, *y); !problem.empty())
-        return bad(problem);
-    options.request.x = *x;
-    options.request.y = *y;
-
-    options.request.ticks = defaultEncounterTicks;
-    if (commandLine.isSet(ticksName)) {
-        const std::optional<long> ticks = wholeNumberOption(commandLine, ticksName, 1, maxEncounterTicks, "ticks", error);
-        if (!ticks)
-            return bad(error);
-        options.request.ticks = int(*ticks);
-    }
-    options.threads = defaultMapThreads();
-    if (commandLine.isSet(threadsName)) {
-        const std::optional<long> threads = wholeNumberOption(commandLine, threadsName, 1, maxMapThreads, "threads", error);
-        if (!threads)
-            return bad(error);
-        options.threads = int(*threads);
-    }
-
-    for (const auto& [name, file] : {std::pair{csvName, &options.csvFile}, std::pair{pngName, &options.pngFile}}) {
-        std::optional<std::string> given = fileOption(commandLine, name, error);
-        if (!given)
-            return bad(error);
-        *file = std::move(*given);
-    }
-    if (commandLine.isSet(colourName)) {
-        const std::string what = commandLine.value(colourName);
-        const std::optional<MapColouring> colouring = colouringNamed(what);
-        if (!colouring)
-            return bad("--colour wants gain, closest, time or turn, not '" + what + "'");
-        options.colouring = *colouring;
-    }
-    if (std::string problem = sameFileProblem({{csvName, options.csvFile}, {pngName, options.pngFile}});
-        !problem.empty())
-        return bad(problem);
-    return {std::nullopt, options};
+    std::optional<MapOptions> options = readMapOptions(commandLine, defaultMapThreads(), error);
+    if (!options)
+        return {commandLine.badUsage(error), {}};
+    return {std::nullopt, std::move(*options)};
 }
 
 } // namespace zavrelo

@@ -4,8 +4,7 @@
 
 // The command line of zavrelo-map: the map, its threads and its files.
 
-#include "encounter_map.h"
-#include "map_colouring.h"
+#include "map_command.h"
 
 #include <optional>
 #include <string>
@@ -14,16 +13,6 @@ namespace zavrelo {
 
 // The name the tool gives itself in its messages.
 inline constexpr const char* mapProgram = "zavrelo-map";
-
-inline constexpr int maxMapThreads = 1024;
-
-struct MapOptions {
-    MapRequest request;
-    int threads = 1;
-    std::string csvFile; // "-" is standard output
-    std::string pngFile;
-    MapColouring colouring = MapColouring::Gain; // what the picture's colours show
-};
 
 struct MapStart {
     std::optional<int> exitStatus; // set: the command line has been answered, exit with this

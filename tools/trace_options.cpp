@@ -72,7 +72,8 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
             return {commandLine.badUsage("give either --armed or --" + name.toStdString() + ", not both"), {}};
     }
     if (std::string problem = sameFileProblem(
-            {{pngName, options.pngFile}, {windowName, options.windowFile}, {chartName, options.chartFile}});
+            {{pngName.toStdString(), options.pngFile}, {windowName.toStdString(), options.windowFile},
+             {chartName.toStdString(), options.chartFile}});
         !problem.empty())
         return {commandLine.badUsage(problem), {}};
     if (!options.chartFile.empty() && (options.ticks < 1 || options.ticks > maxChartTicks))

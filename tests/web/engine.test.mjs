@@ -228,6 +228,10 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
         ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--csv', path.join(folder, 'no', 'a.csv')],
         ['--preset', 'Crash', '--preset', 'Orbita'], ['--unknown', '1'], ['--preset'], ['--version=2'], ['--version'],
         ['--preset', 'Crash', '1', '2'], ['1', '2', '3'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--csv', 'a', '--png', 'a'],
+        ['--preset', 'Crash', '--y', 'sonda_y=0:1:3'], ['--preset', 'Crash', '--x', 'sonda_x=0:1:3'],
+        ['--preset', 'Crash', '--x', 'sonda_x=1:1:3', '--y', 'sonda_y=0:1:3'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--ticks', '1000000001'],
     ];
     for (const args of cases) {
         const ours = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'), ...args], { encoding: 'latin1' });
@@ -236,6 +240,10 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
         assert.equal(ours.stdout, theirs.stdout, args.join(' '));
         assert.equal(ours.stderr, theirs.stderr, args.join(' '));
     }
+    const picture = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'),
+        '--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--png', path.join(folder, 'a.png')], { encoding: 'latin1' });
+    assert.equal(picture.status, 2);
+    assert.match(picture.stderr, /^zavrelo-map: --png draws with the desktop edition only/);
     const file = path.join(folder, 'map.csv');
     const grid = ['--preset', 'Orbita', '--x', 'sonda_x=0:1000:15', '--y', 'sonda_y=0:800:11', '--csv', file];
     assert.equal(spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'), ...grid]).status, 0);

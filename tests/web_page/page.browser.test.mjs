@@ -238,23 +238,28 @@ describe('links and entries', () => {
   });
 
   const bad = [
-    ['a from that is no number', '#x-from', 'abc', 'x-messages', 'da: non è un numero'],
-    ['steps past the most', '#x-steps', '100000', 'x-messages', /^passi: un numero intero da 2 a \d+$/],
-    ['equal ends', '#y-to', '0.2', 'y-messages', 'a: deve essere diverso da «da»'],
-    ['ticks of a fraction', '#ticks', '2.5', 'ticks-messages', 'tick: un numero intero da 1 a 100000'],
-    ['too many encounters', '#x-steps', '1024', 'y-messages', null],
+    ['a from that is no number', '#x-from', 'abc', 'x-messages', 'da: non è un numero', '0'],
+    ['steps past the most', '#x-steps', '100000', 'x-messages', /^passi: un numero intero da 2 a \d+$/, '201'],
+    ['equal ends', '#y-to', '0.2', 'y-messages', 'a: deve essere diverso da «da»', '3'],
+    ['ticks of a fraction', '#ticks', '2.5', 'ticks-messages', 'tick: un numero intero da 1 a 100000', '2000'],
+    ['too many encounters', '#x-steps', '1024', 'y-messages', null, '201'],
   ];
-  for (const [name, field, text, list, message] of bad) {
+  for (const [name, field, text, list, message, mended] of bad) {
     test(`${name} gets its message beside the field, and no map`, async () => {
       const { page, errors } = await openPage(context);
       await page.fill(field, text);
       if (name === 'too many encounters') await page.fill('#y-steps', '1025');
-      await page.click('#compute');
+      assert.equal(await page.isDisabled('#compute'), true);
+      await page.press(field, 'Enter');
       const said = await page.locator(`#${list} li.problem`).allTextContents();
       if (message === null) assert.match(said.join('|'), /^passi: troppi incontri \(1024 × 1025\): al più 1\.048\.576 in tutto$/);
       else if (message instanceof RegExp) assert.match(said.join('|'), message);
       else assert.deepEqual(said, [message]);
       assert.equal(await page.evaluate(() => window.zavreloPage.map.map), null);
+      // Mended, the entry lets the map be computed.
+      await page.fill(field, mended);
+      assert.deepEqual(await page.locator(`#${list} li.problem`).allTextContents(), []);
+      assert.equal(await page.isDisabled('#compute'), false);
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -302,6 +307,8 @@ describe('the workers', () => {
     const rows = await page.evaluate(() => window.zavreloPage.map.map.cells.doneRows);
     await page.waitForTimeout(800);
     assert.equal(await page.evaluate(() => window.zavreloPage.map.map.cells.doneRows), rows, 'no row comes after the cancel');
+    // The browser reports each ended worker when it has torn it down.
+    for (let waited = 0; page.workers().length > 0 && waited < 20000; waited += 100) await page.waitForTimeout(100);
     assert.equal(page.workers().length, 0, 'every worker has ended');
     assert.equal(await page.evaluate(() => window.zavreloPage.map.pool.running()), 0);
     assert.match(await page.textContent('#summary'), /^Calcolo annullato dopo .+: [\d.]+ di 1\.000\.000 incontri/);

@@ -10,6 +10,7 @@
 #include "encounter_lanes.h"
 #include "encounter_map.h"
 #include "map_colours.h"
+#include "map_command.h"
 #include "map_counts.h"
 #include "map_report.h"
 #include "number_text.h"
@@ -18,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +69,39 @@ struct Engine {
     std::vector<ZvSample> samples;
     ZvCell recordCell{};
     std::string error;
+    std::string commandCsv; // the files a command line read by zv_read_map_command names
+    std::string commandPng;
 };
+
+// A command line's values as the twin of zavrelo-map hands them over, one at a time.
+class GivenValues : public CommandValues {
+public:
+    bool given(std::string_view name) const override { return m_values.count(std::string(name)) != 0; }
+    std::string valueOf(std::string_view name) const override
+    {
+        const auto found = m_values.find(std::string(name));
+        return found == m_values.end() ? std::string() : found->second;
+    }
+    const std::vector<std::string>& texts() const override { return m_texts; }
+
+    void clear()
+    {
+        m_values.clear();
+        m_texts.clear();
+    }
+    void setValue(std::string name, std::string value) { m_values[std::move(name)] = std::move(value); }
+    void addText(std::string text) { m_texts.push_back(std::move(text)); }
+
+private:
+    std::map<std::string, std::string> m_values;
+    std::vector<std::string> m_texts;
+};
+
+GivenValues& commandValues()
+{
+    static GivenValues values;
+    return values;
+}
 
 Engine& engine()
 {
@@ -147,6 +181,31 @@ ZV_EXPORT const char* zv_cell_layout()
     return returned(text, json + "}");
 }
 
+ZV_EXPORT void zv_command_clear() { commandValues().clear(); }
+ZV_EXPORT void zv_command_value(const char* name, const char* value) { commandValues().setValue(name, value); }
+ZV_EXPORT void zv_command_text(const char* text) { commandValues().addText(text); }
+
+// zavrelo-map's option values read as the native tool reads them; when they make a map, it is the
+// request set here (arm it next), and zv_command_csv() names the table's file ("" none, "-" standard
+// output).
+ZV_EXPORT int zv_read_map_command()
+{
+    std::string error;
+    const std::optional<MapOptions> options = readMapOptions(commandValues(), 1, error);
+    if (!options)
+        return fail(error);
+    Engine& e = engine();
+    disarm();
+    e.request = options->request;
+    e.axisSet[0] = e.axisSet[1] = true;
+    e.commandCsv = options->csvFile;
+    e.commandPng = options->pngFile;
+    return succeed();
+}
+
+ZV_EXPORT const char* zv_command_csv() { return engine().commandCsv.c_str(); }
+ZV_EXPORT const char* zv_command_png() { return engine().commandPng.c_str(); }
+
 ZV_EXPORT int zv_set_preset(const char* title)
 {
     for (const Preset& preset : presets())
@@ -196,7 +255,7 @@ ZV_EXPORT int zv_arm(int keepRows)
     Engine& e = engine();
     disarm();
     if (!e.axisSet[0] || !e.axisSet[1])
-        return fail(std::string("--") + (e.axisSet[0] ? "y" : "x") + " is missing: a map needs --x and --y");
+        return fail(std::string("no ") + (e.axisSet[0] ? "y" : "x") + " axis set");
     if (std::string problem = mapProblem(e.request); !problem.empty())
         return fail(problem);
     e.grid.emplace(e.request);

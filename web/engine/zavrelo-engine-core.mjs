@@ -53,6 +53,21 @@ export class Engine {
         return code === 0 ? null : this.#text(this.m._zv_error());
     }
 
+    // zavrelo-map's command line, its options told apart ({name: value} by long name, and the
+    // texts), read as the native tool reads it: null and the map's request set, or the sentence
+    // for bad usage. Then csvFile ('' none, '-' standard output) and pngFile name the files.
+    readMapCommand(values, texts) {
+        this.m._zv_command_clear();
+        for (const [name, value] of Object.entries(values))
+            this.#withTexts([name, value], (n, v) => this.m._zv_command_value(n, v));
+        for (const text of texts)
+            this.#withTexts([text], (t) => this.m._zv_command_text(t));
+        const problem = this.#status(this.m._zv_read_map_command());
+        this.csvFile = problem ? null : this.#text(this.m._zv_command_csv());
+        this.pngFile = problem ? null : this.#text(this.m._zv_command_png());
+        return problem;
+    }
+
     setPreset(title) {
         return this.#status(this.#withTexts([title], (p) => this.m._zv_set_preset(p)));
     }

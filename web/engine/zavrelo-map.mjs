@@ -2,7 +2,9 @@
 
 // zavrelo-map on the web engine, for Node: the same command line (the summary, --csv FILE|-), the
 // same messages and exit statuses (0 done, 1 a failed write, 2 bad usage) and the same bytes as the
-// native tool. The map is computed in one thread; --threads is read and checked, and changes nothing.
+// native tool. The options are told apart here, by the native tools' rules; their values are read by
+// the engine's own C++ (readMapOptions). The map is computed in one thread; --threads is read and
+// checked, and changes nothing.
 //   node build/web/zavrelo-map.mjs --preset Crash --x sonda_x=0:1000:201 --y sonda_y=0:800:161 --csv -
 
 import { loadEngine } from './zavrelo-engine.mjs';
@@ -10,7 +12,6 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 const program = 'zavrelo-map';
-const maxThreads = 1024;
 
 // The options as the native tool declares them: names, and a value's name when it takes one.
 const options = [
@@ -105,59 +106,15 @@ function readCommandLine(engine, argv) {
     return { values, texts };
 }
 
-// A whole number option as the native tools read one: digits with an optional '-', nothing else.
-function wholeNumber(values, name, least, most, what) {
-    const text = values.get(name);
-    if (/^-?[0-9]+$/.test(text)) {
-        const n = Number(text);
-        if (Number.isSafeInteger(n) && n >= least && n <= most)
-            return n;
-    }
-    throw new BadUsage(`--${name} wants a whole number of ${what} from ${least} to ${most}, not '${text}'`);
-}
-
+// The option values read by the engine, as the native tool reads them.
 function readMap(engine, argv) {
     const { values, texts } = readCommandLine(engine, argv);
-    if (values.has('preset')) {
-        if (texts.length > 0)
-            throw new BadUsage('give either --preset or the eight parameter texts, not both');
-        const problem = engine.setPreset(values.get('preset'));
-        if (problem)
-            throw new BadUsage(problem);
-    } else {
-        if (texts.length !== textNames.length)
-            throw new BadUsage(`expected ${textNames.length} parameter texts, got ${texts.length}`);
-        engine.setTexts(texts);
-    }
-    for (const axis of ['x', 'y']) {
-        if (!values.has(axis))
-            throw new BadUsage(`--${axis} is missing: a map needs --x and --y`);
-        const problem = engine.setAxis(axis, values.get(axis));
-        if (problem)
-            throw new BadUsage(`--${axis}: ${problem}`);
-    }
-    // The grid's own problems come before those of the other options.
-    const gridProblem = engine.arm();
-    if (gridProblem)
-        throw new BadUsage(gridProblem);
-    if (values.has('ticks')) {
-        const ticks = wholeNumber(values, 'ticks', 1, engine.facts.limits.maxTicks, 'ticks');
-        const problem = engine.setTicks(ticks);
-        if (problem)
-            throw new BadUsage(problem);
-    }
-    if (values.has('threads'))
-        wholeNumber(values, 'threads', 1, maxThreads, 'threads');
-    for (const name of ['csv', 'png'])
-        if (values.has(name) && values.get(name) === '')
-            throw new BadUsage(`--${name} needs a file name`);
-    if (values.has('colour') && !engine.facts.colourings.includes(values.get('colour')))
-        throw new BadUsage(`--colour wants gain, closest, time or turn, not '${values.get('colour')}'`);
-    if (values.has('csv') && values.has('png') && values.get('csv') === values.get('png'))
-        throw new BadUsage('--csv and --png name the same file');
-    if (values.has('png'))
+    const problem = engine.readMapCommand(Object.fromEntries(values), texts);
+    if (problem)
+        throw new BadUsage(problem);
+    if (engine.pngFile)
         throw new BadUsage('--png draws with the desktop edition only: use the native zavrelo-map for pictures');
-    return { csv: values.get('csv') ?? null };
+    return { csv: engine.csvFile === '' ? null : engine.csvFile };
 }
 
 // The C library's texts for the errors a write meets most, as the native tool prints them.

@@ -92,6 +92,7 @@ export class MapPage {
     this.reading = reading;
     this.form.showReading(reading, this.shell.t, this.shell.lang);
     this.#writeFragment();
+    this.#buttons();
   }
 
   languageChanged() {
@@ -238,6 +239,8 @@ export class MapPage {
   #buttons() {
     const running = !!this.job;
     const done = !!this.map && this.map.cells.doneRows > 0;
+    // A bad entry, named beside its field, keeps "Calcola" disabled.
+    this.el.compute.disabled = !this.reading?.request;
     this.el.cancel.disabled = !running;
     this.el.best.disabled = !done || running;
     this.el.savePng.disabled = !done;

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// zavrelo-map's options, once its command line is read: what they ask for, or what is wrong with them.
+
+#include "command_values.h"
+#include "encounter_map.h"
+#include "map_colouring.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zavrelo {
+
+inline constexpr int maxMapThreads = 1024;
+
+// The options' long names, besides the scenario's --preset.
+namespace mapOption {
+inline constexpr std::string_view x = "x";
+inline constexpr std::string_view y = "y";
+inline constexpr std::string_view ticks = "ticks";
+inline constexpr std::string_view threads = "threads";
+inline constexpr std::string_view csv = "csv";
+inline constexpr std::string_view png = "png";
+inline constexpr std::string_view colour = "colour";
+} // namespace mapOption
+
+struct MapOptions {
+    MapRequest request;
+    int threads = 1;
+    std::string csvFile; // "-" is standard output
+    std::string pngFile;
+    MapColouring colouring = MapColouring::Gain; // what the picture's colours show
+};
+
+// The map the values ask for, the scenario first, then the axes and the grid, the ticks, the
+// threads (`defaultThreads` when not given), the files and the colouring; or none, and in `error`
+// the sentence for bad usage.
+std::optional<MapOptions> readMapOptions(const CommandValues& values, int defaultThreads, std::string& error);
+
+} // namespace zavrelo
