@@ -8,7 +8,8 @@
 namespace zavrelo {
 namespace {
 
-const QString presetName = QStringLiteral("preset");
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+const QString presetName = qText(presetOption);
 
 // Qt wraps a description at its blanks, also those within a title. The titles go on lines of their
 // own that fit the narrowest column Qt gives a description, 26 characters beside option names of
@@ -37,21 +38,21 @@ void addScenario(CommandLine& commandLine, CommandLine::Presence presence)
 {
     commandLine.addOption(QCommandLineOption(
         presetName, QStringLiteral("Takes the parameter texts of the preset TITLE:\n") + titleLines(),
-        QStringLiteral("TITLE")));
+        qText(presetValueName)));
     // The texts in the order of the window's boxes, read as the window reads them.
-    const std::pair<QString, QString> texts[] = {
-        {QStringLiteral("MASSA"), QStringLiteral("The planet's mass (massa).")},
-        {QStringLiteral("X"), QStringLiteral("The planet's starting x (X iniziale).")},
-        {QStringLiteral("VEL"), QStringLiteral("The planet's velocity along x (velocità).")},
-        {QStringLiteral("SFERA"), QStringLiteral("The radius of its sphere of influence (sfera infl.).")},
-        {QStringLiteral("SONDA_X"), QStringLiteral("The probe's starting x (X iniziale).")},
-        {QStringLiteral("SONDA_Y"), QStringLiteral("The probe's starting y (Y iniziale).")},
-        {QStringLiteral("VEL_X"), QStringLiteral("The probe's x velocity (vel. X).")},
-        {QStringLiteral("VEL_Y"), QStringLiteral("The probe's y velocity (vel. Y).")},
+    const QString descriptions[] = {
+        QStringLiteral("The planet's mass (massa)."),
+        QStringLiteral("The planet's starting x (X iniziale)."),
+        QStringLiteral("The planet's velocity along x (velocità)."),
+        QStringLiteral("The radius of its sphere of influence (sfera infl.)."),
+        QStringLiteral("The probe's starting x (X iniziale)."),
+        QStringLiteral("The probe's starting y (Y iniziale)."),
+        QStringLiteral("The probe's x velocity (vel. X)."),
+        QStringLiteral("The probe's y velocity (vel. Y)."),
     };
-    static_assert(std::size(texts) == parameterCount);
-    for (const auto& [name, description] : texts)
-        commandLine.addText(name, description);
+    static_assert(std::size(descriptions) == parameterCount);
+    for (std::size_t i = 0; i < parameterCount; ++i)
+        commandLine.addText(qText(scenarioTextNames[i]), descriptions[i]);
     if (presence == CommandLine::Presence::Required)
         commandLine.requireTexts(presetName);
 }

@@ -14,6 +14,9 @@
 
 namespace zavrelo {
 
+// The name the tool gives itself in its messages.
+inline constexpr const char* mapProgram = "zavrelo-map";
+
 inline constexpr int maxMapThreads = 1024;
 
 // The options' long names, besides the scenario's --preset.
@@ -26,6 +29,18 @@ inline constexpr std::string_view csv = "csv";
 inline constexpr std::string_view png = "png";
 inline constexpr std::string_view colour = "colour";
 } // namespace mapOption
+
+// How an option is written: the name of its value, and whether a map needs it; in the usage
+// line's order, after the scenario.
+struct MapOptionForm {
+    std::string_view name;
+    std::string_view valueName;
+    bool required = false;
+};
+inline constexpr MapOptionForm mapOptionForms[] = {
+    {mapOption::x, "NAME=FROM:TO:STEPS", true}, {mapOption::y, "NAME=FROM:TO:STEPS", true},
+    {mapOption::ticks, "N"}, {mapOption::threads, "N"}, {mapOption::csv, "FILE"}, {mapOption::png, "FILE"},
+    {mapOption::colour, "WHAT"}};
 
 struct MapOptions {
     MapRequest request;

@@ -53,10 +53,10 @@ std::string sameFileProblem(const std::vector<std::pair<std::string, std::string
 ScenarioArguments scenarioArguments(const CommandValues& values, bool required)
 {
     const std::vector<std::string>& texts = values.texts();
-    if (values.given("preset")) {
+    if (values.given(presetOption)) {
         if (!texts.empty())
             return failure("give either --preset or the eight parameter texts, not both");
-        const std::string title = values.valueOf("preset");
+        const std::string title = values.valueOf(presetOption);
         for (const Preset& preset : presets())
             if (preset.title == title)
                 return {presetTexts(preset), {}, title};

@@ -15,6 +15,12 @@
 
 namespace zavrelo {
 
+// The scenario on a command line: --preset TITLE, or these texts in the order of the boxes.
+inline constexpr std::string_view presetOption = "preset";
+inline constexpr std::string_view presetValueName = "TITLE";
+inline constexpr std::string_view scenarioTextNames[parameterCount] = {"MASSA", "X", "VEL", "SFERA",
+                                                                       "SONDA_X", "SONDA_Y", "VEL_X", "VEL_Y"};
+
 // What a command line gave, its options told apart: each option by its long name, and the texts
 // after the options.
 class CommandValues {

@@ -11,13 +11,6 @@ namespace zavrelo {
 namespace {
 
 QString qName(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
-const QString xName = qName(mapOption::x);
-const QString yName = qName(mapOption::y);
-const QString ticksName = qName(mapOption::ticks);
-const QString threadsName = qName(mapOption::threads);
-const QString csvName = qName(mapOption::csv);
-const QString pngName = qName(mapOption::png);
-const QString colourName = qName(mapOption::colour);
 
 class MapCommandLine : public CommandLine {
 public:
@@ -27,34 +20,33 @@ public:
                                      "each pair of values, with how it ends and what the probe gains."))
     {
         addScenario(*this, Presence::Required);
-        const QString axis = QStringLiteral("NAME=FROM:TO:STEPS");
         QStringList names;
         for (const ParameterInfo& info : parameterTable())
-            names << QString::fromUtf8(info.name.data(), qsizetype(info.name.size()));
+            names << qName(info.name);
         const QString values
             = QStringLiteral(" STEPS values (%1 to %2) from FROM to TO, both included; NAME is one of %3.")
                   .arg(minAxisSteps)
                   .arg(maxAxisSteps)
                   .arg(names.join(QStringLiteral(", ")));
-        addOption(QCommandLineOption(xName, QStringLiteral("The parameter along the map's width:") + values, axis),
-                  Presence::Required);
-        addOption(QCommandLineOption(yName, QStringLiteral("The parameter along its height, likewise."), axis),
-                  Presence::Required);
-        addOption(QCommandLineOption(
-            ticksName, QStringLiteral("Runs each encounter for N ticks at most (%1; 1 to %2).").arg(defaultEncounterTicks).arg(maxEncounterTicks),
-            QStringLiteral("N")));
-        addOption(QCommandLineOption(
-            threadsName, QStringLiteral("Computes on N threads (one per core: %1).").arg(defaultMapThreads()),
-            QStringLiteral("N")));
-        addOption(QCommandLineOption(
-            csvName, QStringLiteral("Writes one CSV row per cell into FILE (- for standard output)."),
-            QStringLiteral("FILE")));
-        addOption(QCommandLineOption(pngName, QStringLiteral("Draws the map as a PNG picture into FILE."),
-                                     QStringLiteral("FILE")));
-        addOption(QCommandLineOption(colourName,
-            QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
-                           "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees)."),
-            QStringLiteral("WHAT")));
+        const std::pair<std::string_view, QString> descriptions[] = {
+            {mapOption::x, QStringLiteral("The parameter along the map's width:") + values},
+            {mapOption::y, QStringLiteral("The parameter along its height, likewise.")},
+            {mapOption::ticks, QStringLiteral("Runs each encounter for N ticks at most (%1; 1 to %2).")
+                                   .arg(defaultEncounterTicks)
+                                   .arg(maxEncounterTicks)},
+            {mapOption::threads, QStringLiteral("Computes on N threads (one per core: %1).").arg(defaultMapThreads())},
+            {mapOption::csv, QStringLiteral("Writes one CSV row per cell into FILE (- for standard output).")},
+            {mapOption::png, QStringLiteral("Draws the map as a PNG picture into FILE.")},
+            {mapOption::colour,
+             QStringLiteral("What the picture's colours show: gain (the default), closest (the closest approach, in "
+                            "units), time (the ticks in the sphere) or turn (a fly-by's turn, in degrees).")},
+        };
+        static_assert(std::size(descriptions) == std::size(mapOptionForms));
+        for (const MapOptionForm& form : mapOptionForms)
+            for (const auto& [name, description] : descriptions)
+                if (name == form.name)
+                    addOption(QCommandLineOption(qName(form.name), description, qName(form.valueName)),
+                              form.required ? Presence::Required : Presence::Optional);
     }
 };
 

@@ -11,9 +11,6 @@
 
 namespace zavrelo {
 
-// The name the tool gives itself in its messages.
-inline constexpr const char* mapProgram = "zavrelo-map";
-
 struct MapStart {
     std::optional<int> exitStatus; // set: the command line has been answered, exit with this
     MapOptions options;

@@ -4,7 +4,9 @@
 
 #include "axis.h"
 #include "chart_colours.h"
+#include "command_values.h"
 #include "encounter_map.h"
+#include "map_command.h"
 #include "encounter.h"
 #include "map_colouring.h"
 #include "map_colours.h"
@@ -113,6 +115,14 @@ std::string engineFactsJson()
         + "," + colour("distance", chartDistanceRgb) + "," + colour("inside", chartInsideRgb) + ","
         + colour("grid", chartGridRgb) + "," + colour("event", chartEventRgb) + "}";
     json += ",\"csvHeader\":" + quoted(mapCsvHeader);
+    json += ",\"mapCommand\":{\"program\":" + quoted(mapProgram) + ",\"preset\":{\"name\":" + quoted(presetOption)
+        + ",\"valueName\":" + quoted(presetValueName) + "},\"texts\":"
+        + list(scenarioTextNames, [](std::string_view t) { return quoted(t); }) + ",\"options\":"
+        + list(mapOptionForms, [](const MapOptionForm& f) {
+              return "{\"name\":" + quoted(f.name) + ",\"valueName\":" + quoted(f.valueName)
+                  + ",\"required\":" + (f.required ? "true" : "false") + "}";
+          })
+        + "}";
     return json + "}";
 }
 

@@ -11,22 +11,19 @@ import { loadEngine } from './zavrelo-engine.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const program = 'zavrelo-map';
+// The tool's name, its scenario and options, as the native tool declares them (facts.mapCommand);
+// the help and version flags are every tool's.
+let program;
+let options;
+let textNames;
 
-// The options as the native tool declares them: names, and a value's name when it takes one.
-const options = [
-    { names: ['h', 'help'] },
-    { names: ['v', 'version'] },
-    { names: ['preset'], value: 'TITLE' },
-    { names: ['x'], value: 'NAME=FROM:TO:STEPS', required: true },
-    { names: ['y'], value: 'NAME=FROM:TO:STEPS', required: true },
-    { names: ['ticks'], value: 'N' },
-    { names: ['threads'], value: 'N' },
-    { names: ['csv'], value: 'FILE' },
-    { names: ['png'], value: 'FILE' },
-    { names: ['colour'], value: 'WHAT' },
-];
-const textNames = ['MASSA', 'X', 'VEL', 'SFERA', 'SONDA_X', 'SONDA_Y', 'VEL_X', 'VEL_Y'];
+function declare(form) {
+    program = form.program;
+    textNames = form.texts;
+    options = [{ names: ['h', 'help'] }, { names: ['v', 'version'] },
+        { names: [form.preset.name], value: form.preset.valueName, scenario: true },
+        ...form.options.map((o) => ({ names: [o.name], value: o.valueName, required: o.required }))];
+}
 
 const longName = (option) => option.names[option.names.length - 1];
 const optionNamed = (name) => options.find((o) => o.names.includes(name));
@@ -38,7 +35,7 @@ function usage() {
         if (name === 'help' || name === 'version')
             continue;
         const shown = `--${name}` + (option.value ? ` ${option.value}` : '');
-        if (name === 'preset')
+        if (option.scenario)
             line += ` (${shown} | ${textNames.join(' ')})`;
         else
             line += option.required ? ` ${shown}` : ` [${shown}]`;
@@ -96,7 +93,7 @@ function readCommandLine(engine, argv) {
         values.set(name, value);
     }
     if (values.has('help')) {
-        process.stdout.write(`${usage()}\nThe options of ${program}: see its manual page, or ${program} --help.\n`);
+        process.stdout.write(`${usage()}\nThe options are those of the native ${program}: see its manual page, ${program}(1).\n`);
         throw new Answered(0);
     }
     if (values.has('version')) {
@@ -174,6 +171,7 @@ function writeCsv(engine, file) {
 
 export async function main(argv) {
     const engine = await loadEngine({ lanes: process.env.ZAVRELO_SIMD === 'off' ? 'scalar' : 'auto' });
+    declare(engine.facts.mapCommand);
     let request;
     try {
         request = readMap(engine, argv);
