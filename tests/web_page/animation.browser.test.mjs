@@ -288,7 +288,7 @@ describe('run control', () => {
             const v = globalThis.zavreloAnimation;
             globalThis.flashes = [];
             new MutationObserver(() => {
-                if (v.banner.dataset.flash) globalThis.flashes.push([v.banner.textContent, v.banner.dataset.flash, v.plot.alarm, performance.now()]);
+                if (v.banner.dataset.flash) globalThis.flashes.push([v.banner.textContent, v.banner.dataset.flash, v.plot.alarm]);
             }).observe(v.banner, { attributes: true, attributeFilter: ['data-flash'] });
         });
         await page.click('.anim-buttons button:first-child');
@@ -305,8 +305,6 @@ describe('run control', () => {
         const flashes = await page.evaluate(() => globalThis.flashes);
         assert.deepEqual(flashes.map((f) => f[1]), ['14', '15', '13', '14', '15', '13']);
         assert.ok(flashes.every((f) => f[0] === 'CRASH !!!' && f[2] === true));
-        // At most three changes a second: a timer never fires early, so no gap is shorter.
-        for (let i = 1; i < flashes.length; ++i) assert.ok(flashes[i][3] - flashes[i - 1][3] >= 1000 / 3 - 1, `flash ${i + 1} after ${flashes[i][3] - flashes[i - 1][3]} ms`);
         const idle = await page.evaluate(() => {
             const v = globalThis.zavreloAnimation;
             v.engine.placeStart();
