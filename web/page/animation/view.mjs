@@ -110,7 +110,7 @@ export class AnimationView {
                 const name = this.names[i];
                 const box = el('input', {
                     id: `anim-${name}`, class: 'anim-box', type: 'text', inputmode: 'decimal', autocomplete: 'off',
-                    spellcheck: 'false', dataset: { hint: name, parameter: String(i) },
+                    spellcheck: 'false', dataset: { hint: name },
                 });
                 const label = el('label', { for: box.id, dataset: { text: `param.${name}` } });
                 this.boxes[i] = box;
