@@ -77,7 +77,8 @@ Digits nextUp(Digits digits)
 // nearest digits of a length read back whenever any digits of it do, but at a power of two, where
 // the doubles below lie twice as close as those above, the digits just above may read back when
 // the nearest, below, do not. Any digits of one length are digits of the next, so the lengths that
-// read back are all those from the shortest on, and a bisection finds it.
+// read back are all those from the shortest on, and a bisection finds it. Most values of a map
+// need the most digits or one less, which are tried first; the most always read back.
 template <typename Number> Digits shortestDigits(Number magnitude)
 {
     const bool powerOfTwo = [&] {
@@ -93,16 +94,23 @@ template <typename Number> Digits shortestDigits(Number magnitude)
         found = nextUp(found);
         return readsBack(found, magnitude);
     };
-    int low = 1, high = std::numeric_limits<Number>::max_digits10;
-    Digits found;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (fitting(middle, found))
-            high = middle;
-        else
-            low = middle + 1;
+    constexpr int most = std::numeric_limits<Number>::max_digits10;
+    Digits found, shorter;
+    if (!fitting(most - 1, found))
+        found = digitsOf(double(magnitude), most);
+    else if (fitting(most - 2, shorter)) {
+        found = shorter;
+        int low = 1, high = most - 2; // found holds the digits of `high`
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (fitting(middle, shorter)) {
+                high = middle;
+                found = shorter;
+            } else {
+                low = middle + 1;
+            }
+        }
     }
-    fitting(low, found);
     while (found.count > 1 && found.d[found.count - 1] == '0')
         --found.count;
     return found;

@@ -69,6 +69,7 @@ struct Engine {
     std::vector<ZvSample> samples;
     ZvCell recordCell{};
     std::string error;
+    std::vector<double> rowGains; // the row's lowest gain, then its gains above 0
     std::string commandCsv; // the files a command line read by zv_read_map_command names
     std::string commandPng;
 };
@@ -309,11 +310,12 @@ ZV_EXPORT const char* zv_row_csv()
 ZV_EXPORT const char* zv_csv_header() { return mapCsvHeader.data(); }
 
 // What the row computed last holds, as the engine counts a row: JSON {"outcomes":[5 counts],
-// "best":column|-1,"bestOnPlot":column|-1,"lowest":gain,"offPlot":count,"rising":[gains above 0]}.
+// "best":column|-1,"bestOnPlot":column|-1,"offPlot":count,"rising":count}; the row's lowest gain and
+// its gains above 0 (rising of them) are at zv_row_gains(), no number written as text.
 ZV_EXPORT const char* zv_row_counts()
 {
     static std::string text;
-    const Engine& e = engine();
+    Engine& e = engine();
     if (e.rowIndex < 0)
         return returned(text, "null");
     const RowCounts counts = countRow(e.row);
@@ -321,12 +323,13 @@ ZV_EXPORT const char* zv_row_counts()
     for (std::size_t i = 0; i < counts.outcomes.size(); ++i)
         json += (i == 0 ? "" : ",") + std::to_string(counts.outcomes[i]);
     json += "],\"best\":" + std::to_string(counts.best) + ",\"bestOnPlot\":" + std::to_string(counts.bestOnPlot)
-        + ",\"lowest\":" + roundTripText(counts.lowest) + ",\"offPlot\":" + std::to_string(counts.offPlot)
-        + ",\"rising\":[";
-    for (std::size_t i = 0; i < counts.rising.size(); ++i)
-        json += (i == 0 ? "" : ",") + roundTripText(counts.rising[i]);
-    return returned(text, json + "]}");
+        + ",\"offPlot\":" + std::to_string(counts.offPlot) + ",\"rising\":" + std::to_string(counts.rising.size()) + "}";
+    e.rowGains.assign(1, counts.lowest);
+    e.rowGains.insert(e.rowGains.end(), counts.rising.begin(), counts.rising.end());
+    return returned(text, json);
 }
+
+ZV_EXPORT const double* zv_row_gains() { return engine().rowGains.data(); }
 
 ZV_EXPORT double zv_typical_highest(const double* rising, int count)
 {

@@ -146,9 +146,11 @@ export class Engine {
             throw new RangeError(problem);
         const cells = this.#cells(this.m._zv_row_cells(), this.columns);
         const counts = JSON.parse(this.#text(this.m._zv_row_counts()));
+        const gains = this.m._zv_row_gains();
         const best = (column) => (column < 0 ? null : { column, gain: cells.gain[column] });
         cells.counts = { outcomes: counts.outcomes, offPlot: counts.offPlot, best: best(counts.best),
-            bestOnPlot: best(counts.bestOnPlot), lowest: counts.lowest, rising: Float64Array.from(counts.rising) };
+            bestOnPlot: best(counts.bestOnPlot), lowest: this.m.HEAPF64[gains / 8],
+            rising: new Float64Array(this.m.HEAPF64.buffer.slice(gains + 8, gains + 8 + 8 * counts.rising)) };
         return cells;
     }
 

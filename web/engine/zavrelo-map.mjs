@@ -128,11 +128,12 @@ function writeAllSync(fd, text) {
         done += fs.writeSync(fd, bytes, done, bytes.length - done);
 }
 
-// Rows in order, each handed to `write` as soon as it is computed.
-function computeRows(engine, write) {
+// Rows in order, each handed to `write` as its CSV lines as soon as it is computed, when there is one.
+function computeRows(engine, write = null) {
     for (let row = 0; row < engine.rows; ++row) {
         engine.computeRow(row);
-        write(engine.rowCsv());
+        if (write)
+            write(engine.rowCsv());
     }
 }
 
@@ -188,7 +189,7 @@ export async function main(argv) {
         return writeCsv(engine, request.csv);
     }
     engine.arm({ keepRows: true });
-    computeRows(engine, () => {});
+    computeRows(engine);
     try {
         writeAllSync(1, engine.summary());
     } catch (error) {
