@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The animation view's pure parts: its fragment read and written, and its alarm's pace.
+// The animation view's pure parts: its fragment read and written, its alarm's pace, how it fits.
 
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { fragmentFlags, readFragment } from '../../web/page/js/fragment.js';
 import { animationFragment, animationStateFrom } from '../../web/page/animation/fragment.mjs';
 import { flashColour, flashCount, flashMilliseconds } from '../../web/page/animation/alarm.mjs';
+import { arrangement, plotSize } from '../../web/page/animation/fit.mjs';
 
 const reads = [
   ['a preset and a speed', '#animation?preset=Crash&speed=media', { preset: 'Crash', speed: 'media' }],
@@ -47,4 +48,29 @@ test('the alarm changes colour at most three times a second, yellow, white, ligh
   assert.deepEqual(colours.slice(0, 3), [14, 15, 13]);
   assert.equal(colours.at(-1), 13);
   assert.equal(flashCount % 3, 0);
+});
+
+const rooms = [
+  // name, viewport and the view's top, then narrow, the view's height and the least text size
+  ['a whiteboard in full screen', { width: 1024, height: 768, top: 50, full: true }, false, 768, 20],
+  ['a whiteboard under the page\'s tabs', { width: 1024, height: 768, top: 50, full: false }, false, 718, 18.8],
+  ['a large screen: the text stops at 28 px', { width: 1920, height: 1080, top: 0, full: true }, false, 1080, 28],
+  ['a phone upright: controls below, as tall as they are', { width: 390, height: 844, top: 90, full: false }, true, null, 16],
+  ['a phone in full screen fills it', { width: 390, height: 844, top: 90, full: true }, true, 844, 16],
+  ['a low window keeps room for the controls', { width: 1200, height: 300, top: 50, full: false }, false, 320, 15],
+];
+for (const [name, room, narrow, height, font] of rooms)
+  test(`the view fits ${name}`, () => {
+    const a = arrangement(room);
+    assert.deepEqual([a.narrow, a.height], [narrow, height]);
+    assert.ok(a.font >= font && a.font <= 28, `font ${a.font}`);
+  });
+
+test('the plot keeps the world\'s 1000 : 800 in whole pixels, within its box', () => {
+  for (const [w, h] of [[700, 700], [1000, 300], [374, 299.2], [2000, 1600], [50, 50]]) {
+    const p = plotSize(w, h, 1.25);
+    assert.ok(p.width <= Math.max(w, 100) && p.height <= Math.max(h, 80), `${w}×${h} → ${p.width}×${p.height}`);
+    assert.ok(Math.abs(p.width / p.height - 1.25) < 0.02);
+    assert.ok(p.width === 100 || p.width === Math.floor(w) || p.height >= Math.floor(h) - 1, `${w}×${h} → ${p.width}×${p.height}: room left`);
+  }
 });

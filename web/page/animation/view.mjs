@@ -6,6 +6,7 @@
 // the run states and puts what the tick reports on screen.
 
 import { beep, flashColour, flashCount, flashMilliseconds } from './alarm.mjs';
+import { arrangement, plotSize } from './fit.mjs';
 import { Plot, palette } from './plot.mjs';
 import { RunEngine } from './run_engine.mjs';
 
@@ -525,29 +526,22 @@ export class AnimationView {
     // The plot takes the largest 1000 : 800 rectangle its box holds; the text grows with the room.
     layout() {
         const full = document.fullscreenElement === this.root;
-        const vw = window.innerWidth;
-        const vh = window.innerHeight;
-        const narrow = vw < vh * 0.9 || vw < 640;
+        const top = Math.max(0, this.root.getBoundingClientRect().top + window.scrollY);
+        const { narrow, height, font } = arrangement({ width: window.innerWidth, height: window.innerHeight, top, full });
         this.root.classList.toggle('anim-narrow', narrow);
-        const top = full ? 0 : Math.max(0, this.root.getBoundingClientRect().top + window.scrollY);
-        const height = narrow && !full ? null : Math.max(320, vh - top);
         this.root.style.height = height === null ? '' : `${height}px`;
-        const font = Math.max(15, Math.min(28, narrow ? Math.min(vw / 24, vh / 40) : (height ?? vh) / 38));
         this.root.style.setProperty('--anim-font', `${font.toFixed(2)}px`);
-        this.plot.labelPixels = font * (window.devicePixelRatio || 1);
+        const dpr = window.devicePixelRatio || 1;
+        this.plot.labelPixels = font * dpr;
         this.dirty = true;
         const box = this.plotBox.getBoundingClientRect();
-        const ratio = this.engine.frame.worldWidth / this.engine.frame.worldHeight;
-        const w = Math.max(100, Math.floor(Math.min(box.width, box.height * ratio)));
-        const h = Math.floor(w / ratio);
+        const { width: w, height: h } = plotSize(box.width, box.height, this.engine.frame.worldWidth / this.engine.frame.worldHeight);
         if (w === this.stageWidth && h === this.stageHeight) return;
         this.stageWidth = w;
         this.stageHeight = h;
         this.stage.style.width = `${w}px`;
         this.stage.style.height = `${h}px`;
-        const dpr = window.devicePixelRatio || 1;
         this.plot.size(Math.round(w * dpr), Math.round(h * dpr));
-        this.dirty = true;
     }
 
     // ----- the fragment
