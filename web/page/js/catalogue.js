@@ -3,8 +3,9 @@
 
 import it from './texts/it.js';
 import en from './texts/en.js';
+import { animationTexts } from '../animation/texts.mjs';
 
-export const catalogues = { it, en };
+export const catalogues = { it: { ...it, ...animationTexts.it }, en: { ...en, ...animationTexts.en } };
 export const languages = Object.keys(catalogues);
 const storageKey = 'zavrelo.lang';
 

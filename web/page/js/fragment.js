@@ -28,6 +28,13 @@ export function readFragment(hash) {
   return { view, fields };
 }
 
+// The bare words of a fragment's query, such as "run" in "#animation?preset=Crash&run".
+export function fragmentFlags(hash) {
+  const text = hash.startsWith('#') ? hash.slice(1) : hash;
+  const mark = text.indexOf('?');
+  return new Set(mark < 0 ? [] : text.slice(mark + 1).split('&').filter((p) => p && !p.includes('=')).map(decoded));
+}
+
 function axisEntry(raw, parameterNames) {
   const text = decoded(raw);
   if (text === null) return null;

@@ -2,6 +2,7 @@
 // The page starts: the engine loaded (SIMD128 lanes where the browser has them), the shell and
 // its views set up, the fragment followed.
 
+import { addAnimationView } from '../animation/page_view.mjs';
 import { loadEngineScript } from './engine_source.js';
 import { MapPage } from './map_page.js';
 import { Shell } from './shell.js';
@@ -16,9 +17,11 @@ async function start() {
     fromFragment: (fields) => map.fromFragment(fields),
     languageChanged: () => map.languageChanged(),
   });
+  const animation = addAnimationView(shell, engine, map);
   shell.route();
   document.body.dataset.ready = engine.lanes;
-  window.zavreloPage = { engine, shell, map }; // for the page's tests and the benchmark
+  window.zavreloPage = { engine, shell, map, animation }; // for the page's tests and the benchmark
+  window.zavreloAnimation = animation;
 }
 
 start().catch((error) => {

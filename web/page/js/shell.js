@@ -20,7 +20,7 @@ export class Shell {
     window.addEventListener('hashchange', () => this.route());
   }
 
-  // view: {id, tabText, section, fromFragment(fields), languageChanged()}
+  // view: {id, tabText, section, fromFragment(fields, hash), languageChanged()}
   addView(view) {
     this.views.set(view.id, view);
     const tab = document.createElement('button');
@@ -51,12 +51,14 @@ export class Shell {
 
   // The fragment as the user opened or typed it: its language, its view, its fields.
   route() {
-    const { view, fields } = readFragment(window.location.hash);
+    const hash = window.location.hash;
+    const { view, fields } = readFragment(hash);
     // Read before anything is written: a view that hears of the language writes its fragment.
     this.setLanguage(fragmentLanguage(fields, languages) ?? this.lang);
     const id = this.views.has(view) ? view : this.views.keys().next().value;
     this.show(id);
-    this.views.get(id).fromFragment(this.views.has(view) ? fields : new Map());
+    // The fragment as read too, for a view's bare words ("&run").
+    this.views.get(id).fromFragment(this.views.has(view) ? fields : new Map(), hash);
   }
 
   // The current state, kept in the address without a new entry in the browser's history.
