@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The peak resident memory of a program run to its end, its standard output sent to /dev/null.
-// Usage: bench_peak_memory PROGRAM ARGS... Prints "maxrss_kb N" and "cell_bytes N", the size of
-// one cell of a map as the engine holds it.
+// Usage: bench_peak_memory PROGRAM ARGS... Prints "maxrss_kb N", "cell_bytes N", the size of
+// one cell of a map as the engine holds it, and "drawn_cell_bytes N", as a picture of it keeps it.
 
+#include "drawn_cell.h"
 #include "encounter.h"
 #include "report.h"
 
@@ -38,5 +39,6 @@ int main(int argc, char** argv)
     }
     zavrelo::bench::report("maxrss_kb", double(usage.ru_maxrss));
     zavrelo::bench::report("cell_bytes", double(sizeof(zavrelo::Encounter)));
+    zavrelo::bench::report("drawn_cell_bytes", double(sizeof(zavrelo::DrawnCell)));
     return 0;
 }

@@ -3,8 +3,9 @@
 # Section of scripts/bench: the map engine near its limit. Cell-ticks per core, lanes against one
 # cell at a time and AVX-512 lanes against AVX2 ones; the AVX2 lanes against the AVX2 throughput
 # floor of a tick's bit-exact arithmetic; one cell's engine tick against that arithmetic alone;
-# zavrelo-map's scaling over the cores, in the process and as a whole process, and its --csv
-# against its summary. Its peers are bench/run-peers.sh's.
+# zavrelo-map's scaling over the cores, in the process and as a whole process, its --csv
+# against its summary, and its peak memory for a summary and for --png. Its peers are
+# bench/run-peers.sh's.
 set -eu
 build=$1
 map="$build/tools/zavrelo-map"
@@ -44,6 +45,13 @@ rm -f "$work/map.csv"
 
 "$build/bench/bench_map_threads" 1024 2000 1 "$cores" >"$work/inside"
 "$build/bench/bench_peak_memory" "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:4096 --y sonda_vel_y=0.2:3:4096 >>"$work/inside"
+# The same maps drawn: the picture keeps of each cell only what it draws.
+for steps in 1024 4096; do
+    "$build/bench/bench_peak_memory" "$map" --preset "Zavrelo 1" --x sonda_x=0:1000:$steps --y sonda_vel_y=0.2:3:$steps \
+        --png "$work/map.png" >"$work/drawn"
+    sed -n "s/^maxrss_kb /png_${steps}_maxrss_kb /p" "$work/drawn" >>"$work/inside"
+done
+rm -f "$work/map.png" "$work/drawn"
 
 awk -v one="$one" -v all="$all" -v cores="$cores" -v summary="$summary" -v table="$table" -v disk="$disk" -v mib="$mebibytes" '
 { v[$1] = $2 }
@@ -83,6 +91,11 @@ END {
     printf "zavrelo-map 1024x1024 start-up, summary, %d threads vs 1 thread / %d (whole process) | %.4f s | %.4f s | %.3f | %s\n", cores, cores, all, one / cores, r, atLeast(r, 0.8, "")
     cellsMb = 4096 * 4096 * v["cell_bytes"] / 1048576
     printf "zavrelo-map 4096x4096 summary, peak resident memory vs the map'\''s cells held (%d B each) | %.0f MB | %.0f MB | %.3f | %s\n", v["cell_bytes"], v["maxrss_kb"] / 1024, cellsMb, v["maxrss_kb"] / 1024 / cellsMb, atMost(v["maxrss_kb"] / 1024, 100, " MB")
+    for (steps = 1024; steps <= 4096; steps *= 4) {
+        cellsMb = steps * steps * v["cell_bytes"] / 1048576
+        pngMb = v["png_" steps "_maxrss_kb"] / 1024
+        printf "zavrelo-map %dx%d --png, peak resident memory vs the map'\''s cells held (%d B each) | %.0f MB | %.0f MB | %.3f | no target; its drawn cells alone (%d B each) %.0f MB\n", steps, steps, v["cell_bytes"], pngMb, cellsMb, pngMb / cellsMb, v["drawn_cell_bytes"], steps * steps * v["drawn_cell_bytes"] / 1048576
+    }
     r = table / summary
     printf "zavrelo-map 2048x2048 --csv FILE vs summary only | %.3f s | %.3f s | %.2f | %s\n", table, summary, r, atMost(r, 1.25, "")
     r = table / disk

@@ -97,14 +97,14 @@ Rgb cellRgb(const GainScale& scale, const Encounter& cell)
     return outcomeRgb(cell.outcome);
 }
 
-ValueScale valueScaleFor(const EncounterMap& map, MapColouring colouring)
+ValueScale valueScaleFor(const DrawnMap& map, MapColouring colouring)
 {
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (int row = 0; row < map.rows(); ++row) {
         if (!map.rowComputed(row))
             continue;
         for (int column = 0; column < map.columns(); ++column) {
-            const double v = colouredValue(colouring, map.cell(column, row));
+            const double v = map.cell(column, row, colouring).value;
             if (std::isfinite(v)) {
                 low = std::min(low, v);
                 high = std::max(high, v);

@@ -5,6 +5,7 @@
 // The colours of a map: its fly-bys' gains on a diverging scale, the other outcomes apart, and the
 // ramp of the other colourings, as RGB values for any edition to paint.
 
+#include "drawn_map.h"
 #include "encounter_map.h"
 #include "map_colouring.h"
 #include "map_counts.h"
@@ -60,7 +61,7 @@ struct ValueScale {
     double low = 0.0;
     double high = 1.0;
 };
-ValueScale valueScaleFor(const EncounterMap& map, MapColouring colouring);
+ValueScale valueScaleFor(const DrawnMap& map, MapColouring colouring);
 // The same from the smallest and largest finite values shown (low > high: none).
 ValueScale valueScaleFor(double low, double high);
 // The turn's scale from its smallest and largest finite values: symmetric about 0, round limits.

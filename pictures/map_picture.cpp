@@ -38,7 +38,7 @@ QString percentText(double gain, double step, const QLocale& locale)
 
 QString offPlotLegend() { return QStringLiteral("fuori dal piano dell'animazione"); }
 
-QString scenarioLegend(const EncounterMap& map)
+QString scenarioLegend(const DrawnMap& map)
 {
     return map.request().title.empty() ? QStringLiteral("punto dello scenario")
                                     : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.request().title));
@@ -97,17 +97,15 @@ QColor valueColour(const MapLayout& l, double value)
     return valueColour(l.values, l.colouring, value);
 }
 
-QColor colourOf(const MapLayout& l, const Encounter& cell)
+// The colour of a cell under a colouring other than the gain: its value's, or its outcome's.
+QColor valueCellColour(const MapLayout& l, const DrawnCell& cell)
 {
-    if (l.colouring == MapColouring::Gain)
-        return cellColour(l.scale, cell);
-    const double v = colouredValue(l.colouring, cell);
-    return std::isfinite(v) ? valueColour(l, v) : outcomeColour(cell.outcome);
+    return std::isfinite(cell.value) ? valueColour(l, cell.value) : outcomeColour(cell.outcome);
 }
 
 } // namespace
 
-QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale)
+QString mapSubtitle(const DrawnMap& map, MapColouring colouring, const QLocale& locale)
 {
     QString what;
     switch (colouring) {
@@ -128,13 +126,13 @@ QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLoca
         + what;
 }
 
-MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
+MapLayout layoutMap(const QRectF& area, const DrawnMap& map, const MapPictureOptions& options)
 {
     MapLayout l;
     l.area = area;
     const double f = options.fontPixels > 0 ? options.fontPixels : PictureStyle::fontPixelsFor(area.width(), area.height());
     l.fontPixels = f;
-    const MapCounts counts = countMap(map);
+    const MapCounts counts = map.counts();
     l.scale = gainScaleFor(counts.gains);
     l.colouring = options.colouring;
     l.partial = options.partial;
@@ -236,7 +234,7 @@ MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictur
     return l;
 }
 
-QPointF valuePoint(const MapLayout& l, const EncounterMap& map, double x, double y)
+QPointF valuePoint(const MapLayout& l, const DrawnMap& map, double x, double y)
 {
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
@@ -244,7 +242,7 @@ QPointF valuePoint(const MapLayout& l, const EncounterMap& map, double x, double
         l.plot.left() + (indexOf(map.request().x, x) + 0.5) * cw, l.plot.bottom() - (indexOf(map.request().y, y) + 0.5) * ch};
 }
 
-std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPointF p)
+std::optional<MapCell> cellAt(const MapLayout& l, const DrawnMap& map, QPointF p)
 {
     const double cx = (p.x() - l.plot.left()) / l.plot.width() * map.columns();
     const double cy = (l.plot.bottom() - p.y()) / l.plot.height() * map.rows();
@@ -253,7 +251,7 @@ std::optional<MapCell> cellAt(const MapLayout& l, const EncounterMap& map, QPoin
     return MapCell{static_cast<int>(cx), static_cast<int>(cy)};
 }
 
-QRectF cellRect(const MapLayout& l, const EncounterMap& map, MapCell cell)
+QRectF cellRect(const MapLayout& l, const DrawnMap& map, MapCell cell)
 {
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
@@ -291,18 +289,18 @@ double barX(const MapLayout& l, double gain)
 namespace {
 
 // Which cells lie off the animation's plot, row by row from row 0, none in rows still to come.
-std::vector<char> offPlotMask(const EncounterMap& map)
+std::vector<char> offPlotMask(const MapLayout& l, const DrawnMap& map)
 {
     std::vector<char> mask(map.cellCount(), 0);
     for (int row = 0; row < map.rows(); ++row)
         if (map.rowComputed(row))
             for (int column = 0; column < map.columns(); ++column)
-                mask[std::size_t(row) * std::size_t(map.columns()) + std::size_t(column)] = offPlot(map.cell(column, row));
+                mask[std::size_t(row) * std::size_t(map.columns()) + std::size_t(column)] = map.cell(column, row, l.colouring).offPlot;
     return mask;
 }
 
 // The cells off the animation's plot, as each row's runs of them.
-QPainterPath offPlotCells(const MapLayout& l, const EncounterMap& map, const std::vector<char>& mask)
+QPainterPath offPlotCells(const MapLayout& l, const DrawnMap& map, const std::vector<char>& mask)
 {
     const double cw = l.plot.width() / map.columns();
     const double ch = l.plot.height() / map.rows();
@@ -324,7 +322,7 @@ QPainterPath offPlotCells(const MapLayout& l, const EncounterMap& map, const std
 }
 
 // The border of the cells off the animation's plot: the edges between such a cell and another.
-QPainterPath offPlotOutline(const MapLayout& l, const EncounterMap& map, const std::vector<char>& mask)
+QPainterPath offPlotOutline(const MapLayout& l, const DrawnMap& map, const std::vector<char>& mask)
 {
     const int columns = map.columns(), rows = map.rows();
     const double cw = l.plot.width() / columns;
@@ -391,7 +389,7 @@ void markOffPlot(QPainter& p, const QPainterPath& cells, const QPainterPath& out
     p.restore();
 }
 
-void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
+void drawCells(QPainter& p, const MapLayout& l, const DrawnMap& map)
 {
     const PictureStyle style(l.fontPixels);
     // Rows still to come show a hatch behind the cells.
@@ -403,14 +401,14 @@ void drawCells(QPainter& p, const MapLayout& l, const EncounterMap& map)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.plot, cells);
     p.restore();
-    const std::vector<char> mask = offPlotMask(map);
+    const std::vector<char> mask = offPlotMask(l, map);
     markOffPlot(p, offPlotCells(l, map, mask), offPlotOutline(l, map, mask), l.fontPixels);
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.plot);
 }
 
-void drawAxes(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+void drawAxes(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale& locale)
 {
     const double f = l.fontPixels;
     const PictureStyle style(f);
@@ -457,10 +455,10 @@ void drawRing(QPainter& p, QPointF centre, double f)
 }
 
 void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale);
-void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale);
+void drawValueBar(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale& locale);
 void drawKeys(QPainter& p, const MapLayout& l);
 
-void drawLegend(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+void drawLegend(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale& locale)
 {
     const PictureStyle style(l.fontPixels);
     p.setPen(style.ink);
@@ -559,7 +557,7 @@ void drawGainBar(QPainter& p, const MapLayout& l, const QLocale& locale)
 }
 
 // The bar of a value, low on the left; for the closest approach the planet's radius and the sphere.
-void drawValueBar(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+void drawValueBar(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale& locale)
 {
     const PictureStyle style(l.fontPixels);
     const ValueScale& v = l.values;
@@ -635,12 +633,12 @@ void drawKeys(QPainter& p, const MapLayout& l)
 
 } // namespace
 
-void drawMap(QPainter& p, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options)
+void drawMap(QPainter& p, const QRectF& area, const DrawnMap& map, const MapPictureOptions& options)
 {
     drawMap(p, layoutMap(area, map, options), map, options.locale);
 }
 
-void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLocale& locale)
+void drawMap(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale& locale)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -661,14 +659,14 @@ void drawMap(QPainter& p, const MapLayout& l, const EncounterMap& map, const QLo
     p.restore();
 }
 
-const QImage& CellColours::update(const MapLayout& l, const EncounterMap& map)
+const QImage& CellColours::update(const MapLayout& l, const DrawnMap& map)
 {
     const bool sameScale = l.colouring == MapColouring::Gain
         ? l.scale.low == m_scale.low && l.scale.high == m_scale.high
         : l.values.low == m_values.low && l.values.high == m_values.high;
-    if (&map != m_map || l.colouring != m_colouring || !sameScale
+    if (map != m_map || l.colouring != m_colouring || !sameScale
         || m_image.size() != QSize(map.columns(), map.rows())) {
-        m_map = &map;
+        m_map = map;
         m_colouring = l.colouring;
         m_scale = l.scale;
         m_values = l.values;
@@ -678,25 +676,25 @@ const QImage& CellColours::update(const MapLayout& l, const EncounterMap& map)
     }
     // The gains' colours as cellColour gives them, the scale's limits worked out once.
     const GainStrengths strength(l.scale);
-    const auto colour = [&](const Encounter& cell) {
+    const auto colour = [&](const DrawnCell& cell) {
         if (l.colouring != MapColouring::Gain)
-            return colourOf(l, cell).rgba();
+            return valueCellColour(l, cell).rgba();
         if (cell.outcome != Outcome::Flyby)
             return outcomeColour(cell.outcome).rgba();
-        return qcolour(strengthRgb(strength(hasValue(cell.gain) ? cell.gain : HUGE_VAL))).rgba();
+        return qcolour(strengthRgb(strength(hasValue(cell.value) ? cell.value : HUGE_VAL))).rgba();
     };
     for (int row = 0; row < map.rows(); ++row) {
         if (m_coloured[std::size_t(row)] || !map.rowComputed(row))
             continue;
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(map.rows() - 1 - row));
         for (int column = 0; column < map.columns(); ++column)
-            line[column] = colour(map.cell(column, row));
+            line[column] = colour(map.cell(column, row, l.colouring));
         m_coloured[std::size_t(row)] = true;
     }
     return m_image;
 }
 
-QImage mapImage(const EncounterMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
+QImage mapImage(const DrawnMap& map, QSize size, qreal devicePixelRatio, const MapPictureOptions& options)
 {
     return pictureImage(
         size, devicePixelRatio, [&](QPainter& painter, const QRectF& area) { drawMap(painter, area, map, options); });

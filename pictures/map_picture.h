@@ -4,7 +4,7 @@
 
 // The map picture: its layout, its drawing and the cells under its points.
 
-#include "encounter_map.h"
+#include "drawn_map.h"
 #include "gain_scale.h"
 #include "map_colouring.h"
 
@@ -20,12 +20,8 @@ class QPainter;
 
 namespace zavrelo {
 
-// Whether a cell's encounter leaves the animation's plot at some tick, so that the animation would
-// not show it: the picture marks such cells.
-inline bool offPlot(const Encounter& cell) { return cell.onPlot.has_value() && !*cell.onPlot; }
-
 // The line under a map picture's title: what a block is and what its colour shows.
-QString mapSubtitle(const EncounterMap& map, MapColouring colouring, const QLocale& locale);
+QString mapSubtitle(const DrawnMap& map, MapColouring colouring, const QLocale& locale);
 
 struct MapPictureOptions {
     MapColouring colouring = MapColouring::Gain;
@@ -72,11 +68,11 @@ struct MapLayout {
 
 // Counts the cells once, for the scale and the legend: a window keeps the layout for its drawing
 // and its hit tests until the map or its size changes.
-MapLayout layoutMap(const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
+MapLayout layoutMap(const QRectF& area, const DrawnMap& map, const MapPictureOptions& options = {});
 
-void drawMap(QPainter& painter, const QRectF& area, const EncounterMap& map, const MapPictureOptions& options = {});
+void drawMap(QPainter& painter, const QRectF& area, const DrawnMap& map, const MapPictureOptions& options = {});
 // The same in a layout already worked out for the map.
-void drawMap(QPainter& painter, const MapLayout& layout, const EncounterMap& map, const QLocale& locale);
+void drawMap(QPainter& painter, const MapLayout& layout, const DrawnMap& map, const QLocale& locale);
 
 // The cells' colours for a window that draws its map again and again, while it fills and as it is
 // resized: only the rows computed since the last update are coloured, every row when the map, the
@@ -84,11 +80,11 @@ void drawMap(QPainter& painter, const MapLayout& layout, const EncounterMap& map
 // place of another takes a fresh CellColours too.
 class CellColours {
 public:
-    const QImage& update(const MapLayout& layout, const EncounterMap& map);
+    const QImage& update(const MapLayout& layout, const DrawnMap& map);
 
 private:
     QImage m_image;
-    const EncounterMap* m_map = nullptr;
+    std::optional<DrawnMap> m_map;
     MapColouring m_colouring = MapColouring::Gain;
     GainScale m_scale;
     ValueScale m_values;
@@ -97,7 +93,7 @@ private:
 
 // The picture on its own, `size` in logical pixels, on a white ground.
 QImage mapImage(
-    const EncounterMap& map, QSize size, qreal devicePixelRatio = 1.0, const MapPictureOptions& options = {});
+    const DrawnMap& map, QSize size, qreal devicePixelRatio = 1.0, const MapPictureOptions& options = {});
 
 struct MapCell {
     int column = 0;
@@ -106,10 +102,10 @@ struct MapCell {
 };
 
 // The cell under a point of the picture, none outside the plot.
-std::optional<MapCell> cellAt(const MapLayout& layout, const EncounterMap& map, QPointF point);
-QRectF cellRect(const MapLayout& layout, const EncounterMap& map, MapCell cell);
+std::optional<MapCell> cellAt(const MapLayout& layout, const DrawnMap& map, QPointF point);
+QRectF cellRect(const MapLayout& layout, const DrawnMap& map, MapCell cell);
 // Where a pair of parameter values lies: the cells' centres stand at their axis values.
-QPointF valuePoint(const MapLayout& layout, const EncounterMap& map, double x, double y);
+QPointF valuePoint(const MapLayout& layout, const DrawnMap& map, double x, double y);
 // Where a gain lies along the colour bar.
 double barX(const MapLayout& layout, double gain);
 

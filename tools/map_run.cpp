@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -50,15 +51,20 @@ int writeResults(const MapOptions& options, const MapPictureWriter& drawPicture)
     const bool table = !options.csvFile.empty();
     const bool picture = !options.pngFile.empty();
     MapCsvStream stream(options.request);
-    // Only the picture needs the map's cells once they are computed: the table is written and the
-    // summary counted as the rows come.
+    // No one keeps the map's encounters: the table is written and the summary counted as the rows
+    // come, and the picture keeps of each cell only what it draws.
     MapTally tally(options.request);
+    std::optional<PictureCells> drawn;
+    if (picture)
+        drawn.emplace(options.request, options.colouring);
     MapComputation::Callbacks callbacks;
-    callbacks.keepRows = picture;
+    callbacks.keepRows = false;
     callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
         if (table)
             stream.add(row, cells);
-        else if (!picture)
+        if (picture)
+            drawn->add(row, cells);
+        else if (!table)
             tally.add(row, cells);
     };
     if (table)
@@ -90,7 +96,7 @@ int writeResults(const MapOptions& options, const MapPictureWriter& drawPicture)
         return out.finish();
     }
     if (picture)
-        status |= drawPicture(map, options);
+        status |= drawPicture(*drawn, options);
     return status;
 }
 

@@ -6,16 +6,17 @@
 // helper: the map computed on its threads with its progress shown, then its table, its summary
 // and its picture.
 
-#include "encounter_map.h"
 #include "map_options.h"
+#include "picture_cells.h"
 
 #include <functional>
 #include <string>
 
 namespace zavrelo {
 
-// Draws the finished map into options.pngFile; returns the exit status.
-using MapPictureWriter = std::function<int(const EncounterMap& map, const MapOptions& options)>;
+// Draws the finished map, its cells as the options' colouring draws them, into options.pngFile;
+// returns the exit status.
+using MapPictureWriter = std::function<int(const PictureCells& cells, const MapOptions& options)>;
 
 // One line on standard error, "zavrelo-map: WHAT: REASON"; returns the exit status, 1.
 int mapFailure(const std::string& what, const std::string& reason);

@@ -20,14 +20,14 @@ namespace {
 
 using namespace zavrelo;
 
-int writePicture(const EncounterMap& map, const MapOptions& options)
+int writePicture(const PictureCells& cells, const MapOptions& options)
 {
     if (!roomToSpare())
         throw std::bad_alloc(); // told by runMap
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
     MapPictureOptions picture;
     picture.colouring = options.colouring;
-    const std::string reason = writePng(mapImage(map, toolPictureSize, 1.0, picture), options.pngFile);
+    const std::string reason = writePng(mapImage(cells, toolPictureSize, 1.0, picture), options.pngFile);
     return reason.empty() ? 0 : mapFailure(cannotWrite(options.pngFile), reason);
 }
 
