@@ -4,8 +4,8 @@
 // Usage: bench_peak_memory PROGRAM ARGS... Prints "maxrss_kb N", "cell_bytes N", the size of
 // one cell of a map as the engine holds it, and "drawn_cell_bytes N", as a picture of it keeps it.
 
-#include "drawn_cell.h"
 #include "encounter.h"
+#include "picture_cells.h"
 #include "report.h"
 
 #include <fcntl.h>
@@ -39,6 +39,6 @@ int main(int argc, char** argv)
     }
     zavrelo::bench::report("maxrss_kb", double(usage.ru_maxrss));
     zavrelo::bench::report("cell_bytes", double(sizeof(zavrelo::Encounter)));
-    zavrelo::bench::report("drawn_cell_bytes", double(sizeof(zavrelo::DrawnCell)));
+    zavrelo::bench::report("drawn_cell_bytes", double(zavrelo::PictureCells::bytesPerCell));
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #pragma once
 
-// DrawnCell: what a map's picture draws of one cell under one colouring, 16 bytes in place of the
-// encounter's 72.
+// DrawnCell: what a map's picture draws of one cell under one colouring, in place of the
+// encounter's 72 bytes.
 
 #include "encounter.h"
 #include "map_colouring.h"

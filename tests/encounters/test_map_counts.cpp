@@ -2,6 +2,7 @@
 
 #include "exact.h"
 #include "map_counts.h"
+#include "picture_cells.h"
 #include "presets.h"
 
 #include <QTest>
@@ -99,6 +100,36 @@ private slots:
             tally.add(row, cells);
         }
         QCOMPARE(describe(tally.counts()), describe(countMap(map)));
+    }
+
+    // The same rows kept for a picture under each colouring: the same counts, and each cell as
+    // drawnCell gives it from the encounter, the rows not added not computed.
+    void pictureCellsAsTheMap_data() { tallyAsTheMap_data(); }
+
+    void pictureCellsAsTheMap()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(Rows, added);
+        EncounterMap map = emptyMap(columns, rows);
+        for (const auto& [row, cells] : added)
+            map.setRow(row, cells);
+        for (MapColouring colouring : mapColourings) {
+            PictureCells kept(map.request(), colouring);
+            for (const auto& [row, cells] : added)
+                kept.add(row, cells);
+            QCOMPARE(describe(kept.counts()), describe(countMap(map)));
+            for (int row = 0; row < rows; ++row) {
+                QCOMPARE(kept.rowComputed(row), map.rowComputed(row));
+                for (int column = 0; column < columns; ++column) {
+                    const DrawnCell want = map.rowComputed(row) ? drawnCell(colouring, map.cell(column, row)) : DrawnCell{};
+                    const DrawnCell got = kept.cell(column, row);
+                    QCOMPARE(exact(got.value), exact(want.value));
+                    QCOMPARE(got.outcome, want.outcome);
+                    QCOMPARE(got.offPlot, want.offPlot);
+                }
+            }
+        }
     }
 
     // Only computed rows count; a fly-by without a gain counts as a fly-by but has no gain; a cell
