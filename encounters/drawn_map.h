@@ -38,6 +38,11 @@ public:
             wrongColouring(colouring);
         return m_cells->cell(column, row);
     }
+    // Whether a cell left the plot, whatever the colouring: the same as cell(...).offPlot.
+    bool offPlot(int column, int row) const
+    {
+        return m_map ? zavrelo::offPlot(m_map->cell(column, row)) : m_cells->offPlot(column, row);
+    }
     MapCounts counts() const;
 
     friend bool operator==(const DrawnMap&, const DrawnMap&) = default;

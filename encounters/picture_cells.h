@@ -34,6 +34,7 @@ public:
         const std::size_t i = index(column, row);
         return {m_values[i], static_cast<Outcome>(m_kinds[i] & outcomeBits), (m_kinds[i] & offPlotBit) != 0};
     }
+    bool offPlot(int column, int row) const { return rowComputed(row) && (m_kinds[index(column, row)] & offPlotBit) != 0; }
     // The counts of the rows taken, as countMap gives them for a map of those rows.
     MapCounts counts() const { return m_tally.counts(); }
 

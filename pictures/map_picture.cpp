@@ -289,13 +289,13 @@ double barX(const MapLayout& l, double gain)
 namespace {
 
 // Which cells lie off the animation's plot, row by row from row 0, none in rows still to come.
-std::vector<char> offPlotMask(const MapLayout& l, const DrawnMap& map)
+std::vector<char> offPlotMask(const DrawnMap& map)
 {
     std::vector<char> mask(map.cellCount(), 0);
     for (int row = 0; row < map.rows(); ++row)
         if (map.rowComputed(row))
             for (int column = 0; column < map.columns(); ++column)
-                mask[std::size_t(row) * std::size_t(map.columns()) + std::size_t(column)] = map.cell(column, row, l.colouring).offPlot;
+                mask[std::size_t(row) * std::size_t(map.columns()) + std::size_t(column)] = map.offPlot(column, row);
     return mask;
 }
 
@@ -401,7 +401,7 @@ void drawCells(QPainter& p, const MapLayout& l, const DrawnMap& map)
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(l.plot, cells);
     p.restore();
-    const std::vector<char> mask = offPlotMask(l, map);
+    const std::vector<char> mask = offPlotMask(map);
     markOffPlot(p, offPlotCells(l, map, mask), offPlotOutline(l, map, mask), l.fontPixels);
     p.setPen(style.framePen());
     p.setBrush(Qt::NoBrush);

@@ -127,6 +127,7 @@ private slots:
                     QCOMPARE(exact(got.value), exact(want.value));
                     QCOMPARE(got.outcome, want.outcome);
                     QCOMPARE(got.offPlot, want.offPlot);
+                    QCOMPARE(kept.offPlot(column, row), want.offPlot);
                 }
             }
         }
