@@ -21,6 +21,7 @@
 #include "presets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QGridLayout>
@@ -491,6 +492,10 @@ void MapWindow::closeEvent(QCloseEvent* event)
     }
     if (m_job)
         m_job->cancel();
+    // A file still being written is finished before the window goes, so that a failure can
+    // still be told: its end comes back to this thread as an event.
+    while (saving())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     saveSettings();
     event->accept();
 }

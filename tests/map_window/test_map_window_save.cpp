@@ -198,7 +198,10 @@ private slots:
         QTest::mouseClick(w->m_saveMapButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w->saving(), smallMapTimeout); // the file is written on a thread of its own
         QVERIFY(answers.message.startsWith("La mappa è ancora in calcolo: "));
-        QVERIFY(!QFile::exists(folder.filePath("intera.csv")));
+        // Nothing is written while the map is still computed (on a busy machine it may already
+        // have ended by now, and then been saved).
+        if (w->computing())
+            QVERIFY(!QFile::exists(folder.filePath("intera.csv")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("intera.csv")), 120000);
         QVERIFY(w->map()->complete());
         QCOMPARE(contents(folder.filePath("intera.csv")), QByteArray::fromStdString(mapCsv(*w->map())));
