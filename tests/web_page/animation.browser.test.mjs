@@ -29,11 +29,13 @@ after(async () => {
     await context?.close();
 });
 
-// Opens the page at a fragment, in Italian, and waits for the animation view to be shown.
+// Opens the page at a fragment, in Italian, and waits for the animation view to be shown when the
+// fragment names it.
 async function open(fragment, { width = 1280, height = 900 } = {}) {
     const { page, errors } = await openPage(context, { fragment: `#${fragment}`, viewport: { width, height }, languages: ['it-IT', 'it'] });
     page.on('close', () => consoleErrors.push(...errors.map((e) => `${fragment}: ${e}`)));
-    await page.waitForFunction(() => globalThis.zavreloAnimation?.root.offsetParent !== null);
+    // The animation view shows under its own tab only: a map's fragment leaves it hidden.
+    if (fragment.startsWith('animation')) await page.waitForFunction(() => globalThis.zavreloAnimation?.root.offsetParent !== null);
     return page;
 }
 

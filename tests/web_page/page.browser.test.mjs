@@ -184,12 +184,19 @@ describe('the default map', () => {
 
 // The scenario of Zavrelo 1 is the middle cell of this map: sonda X 400, vel. Y 1.
 describe('the velocity diagram', () => {
+  // A browser of its own: the language these tests switch to is remembered, and the others' is Italian.
+  let context;
+  before(async () => { context = await launch(); });
+  after(async () => { await context?.close(); });
   const fragment = '#map?preset=Zavrelo%201&x=sonda_x=300:500:3&y=sonda_vel_y=0:2:3&ticks=2000&lang=it';
   const labels = (page) => page.evaluate(() => Object.fromEntries(window.zavreloPage.map.diagramLabels.map((l) => [l.name, l.text])));
-  // The labels the diagram wrote, each wholly on its canvas.
+  // The labels the diagram wrote that leave its canvas or lie over another: none.
   const onCanvas = (page) => page.evaluate(() => {
     const box = document.getElementById('diagram-canvas').getBoundingClientRect();
-    return window.zavreloPage.map.diagramLabels.filter((l) => l.box.x < 0 || l.box.y < 0 || l.box.x + l.box.w > box.width || l.box.y + l.box.h > box.height).map((l) => l.text);
+    const labels = window.zavreloPage.map.diagramLabels;
+    const over = (a, b) => a.x < b.x + b.w - 0.5 && b.x < a.x + a.w - 0.5 && a.y < b.y + b.h - 0.5 && b.y < a.y + a.h - 0.5;
+    return [...labels.filter((l) => l.box.x < 0 || l.box.y < 0 || l.box.x + l.box.w > box.width || l.box.y + l.box.h > box.height).map((l) => l.text),
+      ...labels.flatMap((a, i) => labels.slice(i + 1).filter((b) => over(a.box, b.box)).map((b) => `${a.text} over ${b.text}`))];
   });
 
   for (const [width, height] of [[1024, 768], [1920, 1080], [390, 844]])
@@ -205,7 +212,7 @@ describe('the velocity diagram', () => {
       assert.ok(await colours(page, 'diagram-canvas') > 5, 'the diagram is drawn');
       assert.deepEqual(await labels(page), { planet: '|V| = 1,00', before: '|v| = 1,00', relBefore: '|u| = 1,41', after: '|v′| = 2,20',
         relAfter: '|u′| = 1,41', turn: '+85,5° antioraria' });
-      assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas');
+      assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas or lies over another');
       assert.match(await page.getAttribute('#diagram-canvas', 'aria-description'), /^Guadagno: \|v′\| − \|v\| = 2,20 − 1,00 = \+1,20\. /);
       // The diagram and the chart side by side or one under the other, never over each other.
       const [chart, diagram] = await Promise.all(['#chart-canvas', '#diagram-canvas'].map((id) => page.locator(id).boundingBox()));
@@ -218,7 +225,7 @@ describe('the velocity diagram', () => {
       await page.waitForFunction(() => window.zavreloPage.map.diagramLabels.some((l) => l.text.includes('1.41')));
       assert.deepEqual(await labels(page), { planet: '|V| = 1.00', before: '|v| = 1.00', relBefore: '|u| = 1.41', after: '|v′| = 2.20',
         relAfter: '|u′| = 1.41', turn: '+85.5° counter-clockwise' });
-      assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas');
+      assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas or lies over another');
       assert.match(await page.getAttribute('#diagram-canvas', 'aria-description'), /^Gain: \|v′\| − \|v\| = 2\.20 − 1\.00 = \+1\.20\. /);
       assert.deepEqual(errors, []);
       await page.close();

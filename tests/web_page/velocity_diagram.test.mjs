@@ -69,7 +69,7 @@ const inside = (box, p, what) => assert.ok(p.x >= box.x - 1e-9 && p.x <= box.x +
 const overlap = (a, b) => a.x < b.x + b.w - 1e-9 && b.x < a.x + a.w - 1e-9 && a.y < b.y + b.h - 1e-9 && b.y < a.y + a.h - 1e-9;
 
 for (const preset of ['Zavrelo 1', 'Zavrelo 3', 'Guadagno < 0', 'Guadagno 0', 'Crash', 'Orbita in mov'])
-  for (const [w, h, f, brief] of [[280, 220, 9.6, true], [700, 620, 12, false]])
+  for (const [w, h, f, brief] of [[280, 220, 9.6, true], [360, 260, 11, true], [700, 620, 12, false]])
     test(`${preset} at ${w} × ${h}: every tip and the circle of |u| on the plot, the labels on it and apart`, () => {
       const run = runOf(preset, 3000);
       const v = run.velocities;
@@ -90,6 +90,5 @@ for (const preset of ['Zavrelo 1', 'Zavrelo 3', 'Guadagno < 0', 'Guadagno 0', 'C
         inside(l.plot, label.box, `the label ${label.text}`);
         inside(l.plot, { x: label.box.x + label.box.w, y: label.box.y + label.box.h }, `the label ${label.text}`);
       }
-      if (!brief)
-        for (const a of labels) for (const b of labels) if (a !== b) assert.ok(!overlap(a.box, b.box), `${a.text} over ${b.text}`);
+      for (const a of labels) for (const b of labels) if (a !== b) assert.ok(!overlap(a.box, b.box), `${a.text} over ${b.text}`);
     });

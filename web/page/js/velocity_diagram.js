@@ -138,25 +138,46 @@ function crosses(box, [a, b]) {
   return false;
 }
 
-// Labels placed where they cross no arrow and no other label, nearest their arrow's middle first.
+// Labels placed where they cross no arrow and no other label, nearest their arrow's middle first;
+// where the plot is short of room, over an arrow (on their white ground) or further off rather
+// than over another label.
 class LabelPlaces {
   constructor(arrows, plot) { this.arrows = arrows; this.plot = plot; this.taken = []; }
-  free(box) { return inside(this.plot, box) && !this.taken.some((r) => intersects(r, box)) && !this.arrows.some((a) => crosses(box, a)); }
+  // On the plot and clear of the other labels; clear of the arrows too unless `overArrows`.
+  free(box, overArrows = false) {
+    return inside(this.plot, box) && !this.taken.some((r) => intersects(r, box)) && (overArrows || !this.arrows.some((a) => crosses(box, a)));
+  }
   take(box) { this.taken.push(box); return box; }
+  // The place on the plot nearest `wanted` that no other label takes, over the arrows if need be.
+  nearest(wanted) {
+    const p = this.plot, step = Math.max(1, wanted.h / 3);
+    let best = null, distance = Infinity;
+    for (let y = p.y; y + wanted.h <= p.y + p.h; y += step)
+      for (let x = p.x; x + wanted.w <= p.x + p.w; x += step) {
+        const d = Math.hypot(x - wanted.x, y - wanted.y);
+        if (d < distance && this.free({ x, y, w: wanted.w, h: wanted.h }, true)) { best = { x, y, w: wanted.w, h: wanted.h }; distance = d; }
+      }
+    return best;
+  }
   beside([a, b], size, gap) {
     let nx = -(b.y - a.y), ny = b.x - a.x;
     const n = Math.hypot(nx, ny);
     [nx, ny] = n > 0 ? [nx / n, ny / n] : [0, -1];
     const reach = gap + Math.abs(nx) * size.w / 2 + Math.abs(ny) * size.h / 2;
-    let first = null;
+    const boxes = [];
     for (const t of [0.5, 0.38, 0.62, 0.26, 0.74, 0.15, 0.85])
       for (const side of [1, -1])
         for (const further of [1, 1.8]) {
           const cx = a.x + (b.x - a.x) * t + nx * side * reach * further, cy = a.y + (b.y - a.y) * t + ny * side * reach * further;
-          const box = { x: cx - size.w / 2, y: cy - size.h / 2, w: size.w, h: size.h };
-          first ??= box;
-          if (this.free(box)) return this.take(box);
+          boxes.push({ x: cx - size.w / 2, y: cy - size.h / 2, w: size.w, h: size.h });
         }
+    for (const overArrows of [false, true]) {
+      const found = boxes.find((box) => this.free(box, overArrows));
+      if (found) return this.take(found);
+    }
+    const first = boxes[0];
+    const near = this.nearest(first);
+    if (near) return this.take(near);
     const p = this.plot;
     first.x = Math.min(Math.max(first.x, p.x), Math.max(p.x, p.x + p.w - first.w));
     first.y = Math.min(Math.max(first.y, p.y), Math.max(p.y, p.y + p.h - first.h));
@@ -164,8 +185,9 @@ class LabelPlaces {
   }
   at(centres, size) {
     const box = (c) => ({ x: c.x - size.w / 2, y: c.y - size.h / 2, w: size.w, h: size.h });
-    for (const c of centres) if (this.free(box(c))) return this.take(box(c));
-    return this.take(box(centres[0]));
+    for (const overArrows of [false, true])
+      for (const c of centres) if (this.free(box(c), overArrows)) return this.take(box(c));
+    return this.take(this.nearest(box(centres[0])) ?? box(centres[0]));
   }
 }
 
