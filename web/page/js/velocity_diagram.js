@@ -125,7 +125,6 @@ function drawArrow(ctx, from, to, colour, dashed, f) {
   ctx.closePath();
   ctx.fill();
 }
-export { drawArrow as drawVelocityArrow };
 
 const inside = (outer, box) => box.x >= outer.x && box.y >= outer.y && box.x + box.w <= outer.x + outer.w && box.y + box.h <= outer.y + outer.h;
 const intersects = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
