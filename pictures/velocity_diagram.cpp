@@ -5,6 +5,7 @@
 #include "chart_axis.h"
 #include "picture_style.h"
 #include "picture_texts.h"
+#include "velocity_diagram_numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,34 +20,6 @@ namespace {
 
 const QColor planetColour(0x20, 0x20, 0x20);
 const QColor circleColour(0x9a, 0x9a, 0x9a);
-
-struct Vec {
-    double x = 0.0;
-    double y = 0.0;
-};
-double length(Vec v) { return std::hypot(v.x, v.y); }
-
-// The velocities the diagram draws, from the run's own numbers.
-struct Velocities {
-    Vec planet, before, after, relBefore, relAfter;
-    bool hasAfter = false;
-};
-
-Velocities velocitiesOf(const RunRecord& run)
-{
-    const EncounterVelocities& e = run.velocities;
-    Velocities v;
-    v.planet = {e.planet, 0.0};
-    v.before = {e.beforeX, e.beforeY};
-    v.relBefore = {e.beforeX - e.planet, e.beforeY};
-    v.hasAfter = hasValue(e.afterX) && hasValue(e.afterY) && std::isfinite(length(v.before))
-        && std::isfinite(length({e.afterX, e.afterY}));
-    if (v.hasAfter) {
-        v.after = {e.afterX, e.afterY};
-        v.relAfter = {e.afterX - e.planet, e.afterY};
-    }
-    return v;
-}
 
 // A difference of speeds rounds to none in the monitor's two decimals.
 bool roundsToNone(double value) { return std::round(value * 100.0) == 0.0; }
@@ -180,24 +153,24 @@ QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, boo
 {
     const Encounter& e = run.encounter;
     const int last = run.samples.empty() ? 0 : run.samples.back().tick;
-    const Velocities v = velocitiesOf(run);
+    const VelocityDiagramNumbers v = velocityDiagramNumbers(run);
     if (brief) {
         if (v.hasAfter && e.outcome == Outcome::Flyby)
             return QStringLiteral("|v′| − |v| = %1 − %2 = %3")
-                .arg(speedText(length(v.after), locale), speedText(length(v.before), locale),
-                    signedSpeed(length(v.after) - length(v.before), locale));
+                .arg(speedText(v.after.length(), locale), speedText(v.before.length(), locale),
+                    signedSpeed(v.after.length() - v.before.length(), locale));
         return outcomeWord(e.outcome) + QStringLiteral(": nessun «dopo»");
     }
     switch (e.outcome) {
     case Outcome::Flyby: {
         if (!v.hasAfter)
             break;
-        const double before = length(v.before), after = length(v.after);
+        const double before = v.before.length(), after = v.after.length();
         const QString gain = signedSpeed(after - before, locale);
         const QString longer = roundsToNone(after - before) ? QStringLiteral("lunga come v")
             : after > before                                 ? QStringLiteral("più lunga di v")
                                                               : QStringLiteral("più corta di v");
-        const QString relBefore = speedText(length(v.relBefore), locale), relAfter = speedText(length(v.relAfter), locale);
+        const QString relBefore = speedText(v.relBefore.length(), locale), relAfter = speedText(v.relAfter.length(), locale);
         // The one-tick step keeps |u| only nearly: where it shows, the sentence says so.
         const QString relative = relBefore == relAfter
             ? QStringLiteral("Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = %1), solo girata "
@@ -258,18 +231,18 @@ VelocityDiagramLayout layoutVelocityDiagram(const QRectF& area, const RunRecord&
         l.plot.setBottom(l.plot.top() + 1);
 
     // Every tip and the circle about V's tip, with room for the labels round them.
-    const Velocities v = velocitiesOf(run);
+    const VelocityDiagramNumbers v = velocityDiagramNumbers(run);
     l.hasAfter = v.hasAfter;
-    const double radius = std::isfinite(length(v.relBefore)) ? length(v.relBefore) : 0.0;
+    const double radius = std::isfinite(v.relBefore.length()) ? v.relBefore.length() : 0.0;
     double left = std::min({0.0, v.planet.x - radius, v.before.x});
     double right = std::max({0.0, v.planet.x + radius, v.before.x});
     double bottom = std::min({0.0, -radius, v.before.y});
     double top = std::max({0.0, radius, v.before.y});
     if (v.hasAfter) {
-        left = std::min({left, v.after.x, v.planet.x - length(v.relAfter)});
-        right = std::max({right, v.after.x, v.planet.x + length(v.relAfter)});
-        bottom = std::min({bottom, v.after.y, -length(v.relAfter)});
-        top = std::max({top, v.after.y, length(v.relAfter)});
+        left = std::min({left, v.after.x, v.planet.x - v.relAfter.length()});
+        right = std::max({right, v.after.x, v.planet.x + v.relAfter.length()});
+        bottom = std::min({bottom, v.after.y, -v.relAfter.length()});
+        top = std::max({top, v.after.y, v.relAfter.length()});
     }
     const double spanX = std::max(right - left, 1e-9), spanY = std::max(top - bottom, 1e-9);
     const QRectF room = l.plot.adjusted(4 * f, 1.5 * f, -4 * f, -1.5 * f);
@@ -284,7 +257,7 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
     const VelocityDiagramLayout l = layoutVelocityDiagram(area, run, options);
     const PictureStyle style(l.fontPixels);
     const double f = style.f;
-    const Velocities v = velocitiesOf(run);
+    const VelocityDiagramNumbers v = velocityDiagramNumbers(run);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -315,7 +288,7 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
     LabelPlaces places(arrows, l.plot);
 
     // Where u can turn to while |u| stays as it is: the circle about V's tip.
-    const double radius = length(v.relBefore) * l.scale;
+    const double radius = v.relBefore.length() * l.scale;
     if (std::isfinite(radius) && radius > 0) {
         p.setPen(QPen(circleColour, 0.08 * f, Qt::DotLine));
         p.drawEllipse(planetTip, radius, radius);
@@ -374,12 +347,12 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
         const QString text = QStringLiteral("%1 = %2").arg(name, speedText(speed, options.locale));
         drawLabel(p, places.beside(QLineF(from, to), labelSize(text, style), 0.5 * f), text, colour, style);
     };
-    label(origin, planetTip, QStringLiteral("|V|"), length(v.planet), planetColour);
-    label(origin, beforeTip, QStringLiteral("|v|"), length(v.before), speedColour());
-    label(planetTip, beforeTip, QStringLiteral("|u|"), length(v.relBefore), relativeSpeedColour());
+    label(origin, planetTip, QStringLiteral("|V|"), v.planet.length(), planetColour);
+    label(origin, beforeTip, QStringLiteral("|v|"), v.before.length(), speedColour());
+    label(planetTip, beforeTip, QStringLiteral("|u|"), v.relBefore.length(), relativeSpeedColour());
     if (v.hasAfter) {
-        label(origin, afterTip, QStringLiteral("|v′|"), length(v.after), speedColour());
-        label(planetTip, afterTip, QStringLiteral("|u′|"), length(v.relAfter), relativeSpeedColour());
+        label(origin, afterTip, QStringLiteral("|v′|"), v.after.length(), speedColour());
+        label(planetTip, afterTip, QStringLiteral("|u′|"), v.relAfter.length(), relativeSpeedColour());
     }
     p.restore();
 }

@@ -359,3 +359,70 @@ test('bad requests get the engine\'s messages and leave the module usable', () =
     assert.throws(() => e.record(0, 0, 0), RangeError);
     assert.equal(e.record(4, 2, 10).ticks.length, 10);
 });
+
+// The velocity diagram's numbers against zavrelo-trace: V and v as the trace arms them, v′ the
+// velocity its last row keeps after the exit, u′ = v′ − V (|u′| is the trace's rel_speed there),
+// the turn the sum of each tick's turn of u, each in (−180°, 180°].
+const traceDiagram = (preset, ticks) => {
+    const armed = Object.fromEntries(native(nativeTrace, ['--preset', preset, '--armed']).trimEnd().split('\n').map((l) => l.split('=')));
+    const lines = native(nativeTrace, ['--preset', preset, '--ticks', String(ticks)]).trimEnd().split('\n');
+    const header = lines[0].split(',');
+    const rows = lines.slice(1).map((l) => Object.fromEntries(l.split(',').map((v, i) => [header[i], v])));
+    const V = Number(armed.planet_vel);
+    const velocity = (x, y) => ({ x: Number(x), y: Math.fround(Number(y)) }); // vel_y is single
+    const before = velocity(armed.sonda_vel_x, armed.sonda_vel_y);
+    const last = rows[rows.length - 1];
+    const after = velocity(last.sonda_vel_x, last.sonda_vel_y);
+    let turn = 0, u = { x: before.x - V, y: before.y };
+    for (const row of rows) {
+        const next = { x: Number(row.sonda_vel_x) - V, y: Math.fround(Number(row.sonda_vel_y)) };
+        turn += Math.atan2(u.x * next.y - u.y * next.x, u.x * next.x + u.y * next.y) * 180 / Math.PI;
+        u = next;
+    }
+    return { V, before, after, relExit: Number(last.rel_speed), turn, crashed: rows.some((r) => r.crash === '1') };
+};
+
+const close = (actual, expected, what) => assert.ok(Math.abs(actual - expected) <= 1e-9 * Math.max(1, Math.abs(expected)), `${what}: ${actual} against ${expected}`);
+
+for (const { preset, ticks, hasAfter, gains, quoted } of [
+    // The figures the guide and the issue quote for Zavrelo 1: |u| 1.41421, |u′| 1.41355, turn 85.47°.
+    { preset: 'Zavrelo 1', ticks: 2000, hasAfter: true, gains: true, quoted: { relBefore: 1.41421, relAfter: 1.41355, turn: 85.47, before: 1.00, after: 2.20 } },
+    { preset: 'Guadagno < 0', ticks: 2000, hasAfter: true, gains: false },
+    { preset: 'Crash', ticks: 400, hasAfter: false },
+    { preset: 'Orbita', ticks: 3000, hasAfter: false },
+]) {
+    test(`the velocity diagram of ${preset} is zavrelo-trace's`, () => {
+        const t = traceDiagram(preset, ticks);
+        for (const [lanes, engine] of Object.entries(engines)) {
+            assert.equal(engine.setPreset(preset), null);
+            const run = engine.recordScenario(ticks);
+            const v = run.velocities;
+            assert.deepEqual(v.planet, { x: t.V, y: 0, length: Math.abs(t.V) }, lanes);
+            assert.deepEqual([v.before.x, v.before.y], [t.before.x, t.before.y], `${lanes} v`);
+            close(v.before.length, Math.hypot(t.before.x, t.before.y), `${lanes} |v|`);
+            assert.deepEqual([v.relBefore.x, v.relBefore.y], [t.before.x - t.V, t.before.y], `${lanes} u`);
+            close(v.relBefore.length, Math.hypot(t.before.x - t.V, t.before.y), `${lanes} |u|`);
+            assert.equal(v.hasAfter, hasAfter, `${lanes} hasAfter`);
+            if (!hasAfter) {
+                assert.equal(v.after, null);
+                assert.equal(v.relAfter, null);
+                assert.ok(Number.isNaN(v.gain), `${lanes} no gain without an "after"`);
+                continue;
+            }
+            assert.equal(t.crashed, false);
+            assert.deepEqual([v.after.x, v.after.y], [t.after.x, t.after.y], `${lanes} v′`);
+            assert.deepEqual([v.relAfter.x, v.relAfter.y], [t.after.x - t.V, t.after.y], `${lanes} u′`);
+            assert.equal(engine.roundTripText(v.relAfter.length), engine.roundTripText(t.relExit), `${lanes} |u′| is the trace's rel_speed`);
+            close(v.gain, Math.hypot(t.after.x, t.after.y) - Math.hypot(t.before.x, t.before.y), `${lanes} |v′| − |v|`);
+            assert.equal(v.gain > 0, gains, `${lanes} the sign of the gain`);
+            close(run.encounter.turn, t.turn, `${lanes} the turn`);
+            if (quoted) {
+                assert.equal(v.relBefore.length.toFixed(5), quoted.relBefore.toFixed(5));
+                assert.equal(v.relAfter.length.toFixed(5), quoted.relAfter.toFixed(5));
+                assert.equal(run.encounter.turn.toFixed(2), quoted.turn.toFixed(2));
+                assert.equal(v.before.length.toFixed(2), quoted.before.toFixed(2));
+                assert.equal(v.after.length.toFixed(2), quoted.after.toFixed(2));
+            }
+        }
+    });
+}

@@ -29,11 +29,13 @@ after(async () => {
     await context?.close();
 });
 
-// Opens the page at a fragment, in Italian, and waits for the animation view to be shown.
+// Opens the page at a fragment, in Italian, and waits for the animation view to be shown when the
+// fragment names it.
 async function open(fragment, { width = 1280, height = 900 } = {}) {
     const { page, errors } = await openPage(context, { fragment: `#${fragment}`, viewport: { width, height }, languages: ['it-IT', 'it'] });
     page.on('close', () => consoleErrors.push(...errors.map((e) => `${fragment}: ${e}`)));
-    await page.waitForFunction(() => globalThis.zavreloAnimation?.root.offsetParent !== null);
+    // The animation view shows under its own tab only: a map's fragment leaves it hidden.
+    if (fragment.startsWith('animation')) await page.waitForFunction(() => globalThis.zavreloAnimation?.root.offsetParent !== null);
     return page;
 }
 
@@ -404,6 +406,84 @@ describe('the language switch', () => {
     });
 });
 
+describe('the velocity arrows', () => {
+    // How many of the plot's pixels are an arrow's colour, exactly.
+    const arrowPixels = (page) => page.evaluate(() => {
+        const c = globalThis.zavreloAnimation.canvas;
+        const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const probe = [255, 176, 0], planet = [128, 255, 255];
+        const count = { probe: 0, planet: 0 };
+        for (let i = 0; i < data.length; i += 4) {
+            if (data[i] === probe[0] && data[i + 1] === probe[1] && data[i + 2] === probe[2]) ++count.probe;
+            if (data[i] === planet[0] && data[i + 1] === planet[1] && data[i + 2] === planet[2]) ++count.planet;
+        }
+        return count;
+    });
+    // Waits until the view has drawn its next frame.
+    const drawn = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    // Runs `ticks` ticks of the run started now, then pauses it and waits for its frame.
+    const runFor = async (page, ticks) => {
+        await page.evaluate((n) => {
+            const v = globalThis.zavreloAnimation;
+            v.start();
+            v.runTicks(n);
+            v.pauseOrResume();
+        }, ticks);
+        await drawn(page);
+    };
+
+    for (const [lang, caption, hint] of [
+        ['it', 'Vettori', 'disegna tick per tick le frecce della velocità della sonda (v) e del pianeta (V)'],
+        ['en', 'Vectors', "draws the arrows of the probe's velocity (v) and the planet's (V), tick by tick"],
+    ]) {
+        test(`"${caption}" is off by default, and on it draws both arrows tick by tick (${lang})`, async () => {
+            const page = await open(`animation?preset=Zavrelo%201&speed=max&lang=${lang}`);
+            assert.equal(await page.textContent('.anim-vectors'), caption);
+            assert.equal(await page.isChecked('#anim-vectors'), false);
+            await runFor(page, 200);
+            assert.deepEqual(await arrowPixels(page), { probe: 0, planet: 0 }, 'no arrow while the switch is off');
+            assert.doesNotMatch(await page.evaluate(() => location.hash), /vectors/);
+
+            await page.focus('#anim-vectors');
+            assert.equal(await page.textContent('.anim-hint'), hint);
+            await page.keyboard.press('Space');
+            assert.equal(await page.isChecked('#anim-vectors'), true);
+            await page.waitForFunction(() => location.hash.endsWith('&vectors'));
+            await drawn(page);
+            const first = await arrowPixels(page);
+            assert.ok(first.probe > 20 && first.planet > 20, `both arrows drawn: ${JSON.stringify(first)}`);
+            // The probe's arrow follows its velocity: the tick's, read from the module, turns it.
+            const before = await page.evaluate(() => globalThis.zavreloAnimation.plot.vectors.probe);
+            await page.evaluate(() => {
+                const v = globalThis.zavreloAnimation;
+                v.pauseOrResume();
+                v.runTicks(100);
+                v.pauseOrResume();
+            });
+            const after = await page.evaluate(() => ({ drawn: globalThis.zavreloAnimation.plot.vectors.probe,
+                module: globalThis.zavreloAnimation.engine.velocities().probe }));
+            assert.deepEqual([after.drawn.vx, after.drawn.vy], [after.module.x, after.module.y]);
+            assert.notDeepEqual([after.drawn.vx, after.drawn.vy], [before.vx, before.vy], 'the fly-by turns the probe');
+
+            await page.keyboard.press('Space');
+            await drawn(page);
+            assert.deepEqual(await arrowPixels(page), { probe: 0, planet: 0 }, 'off again, the arrows go');
+            await page.close();
+        });
+    }
+
+    test('"&vectors" in the fragment turns the switch on; a new run starts without arrows until its first tick', async () => {
+        const page = await open('animation?preset=Crash&speed=max&vectors');
+        assert.equal(await page.isChecked('#anim-vectors'), true);
+        assert.deepEqual(await arrowPixels(page), { probe: 0, planet: 0 }, 'no tick yet, no arrow');
+        await runFor(page, 50);
+        const pixels = await arrowPixels(page);
+        assert.ok(pixels.probe > 20, `the probe's arrow: ${JSON.stringify(pixels)}`);
+        if (screenshots) await page.screenshot({ path: join(screenshots, 'animation-vectors-1280x900.png') });
+        await page.close();
+    });
+});
+
 describe('hints, keyboard and touch', () => {
     test('the hint line names the control under the pointer or in focus', async () => {
         const page = await open('animation?preset=Zavrelo%201&speed=max');
@@ -473,6 +553,8 @@ describe('hints, keyboard and touch', () => {
         assert.equal(await page.evaluate(() => globalThis.zavreloAnimation.root.dataset.runState), 'running');
         await page.tap('.anim-buttons button:nth-child(2)');
         assert.equal(await page.evaluate(() => globalThis.zavreloAnimation.root.dataset.runState), 'paused');
+        await page.tap('.anim-vectors');
+        assert.equal(await page.isChecked('#anim-vectors'), true, 'a finger turns the arrows on');
         await browser.close();
         assert.deepEqual(errors, []);
     });

@@ -21,7 +21,7 @@ test('the English texts differ from the Italian ones, but for the words both lan
   const shared = new Set(['paramTitle', 'form.fieldMessage', 'field.ticks', 'chart.tick', 'chart.crashEvent', 'cell.place', 'cell.description',
     'progress.brief', 'progress.leftShort', 'duration.ms', 'duration.s', 'duration.min', 'duration.minShort', 'summary.outcome',
     'picture.scenarioTitle', 'legend.atLeast', 'param.sonda_vel_x', 'param.sonda_vel_y', 'paramShort.sonda_vel_x', 'paramShort.sonda_vel_y',
-    'anim.crash', 'anim.ok']);
+    'anim.crash', 'anim.ok', 'diagram.brief', 'diagram.turn']);
   for (const id of Object.keys(catalogues.it))
     if (!shared.has(id)) assert.notEqual(catalogues.en[id], catalogues.it[id], id);
 });

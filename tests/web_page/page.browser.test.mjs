@@ -8,11 +8,13 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { catalogues } from '../../web/page/js/catalogue.js';
 import { createServer } from 'node:http';
 import { computed, launch, openPage, pagePath } from './browser.mjs';
 
 const nativeMap = process.env.ZAVRELO_MAP_TOOL;
+const screenshots = process.env.ZAVRELO_SCREENSHOTS;
 
 let context;
 before(async () => { context = await launch(); });
@@ -177,6 +179,67 @@ describe('the default map', () => {
     assert.equal(await again.page.evaluate(() => document.documentElement.lang), 'en');
     await again.page.click('#language');
     await again.page.close();
+  });
+});
+
+// The scenario of Zavrelo 1 is the middle cell of this map: sonda X 400, vel. Y 1.
+describe('the velocity diagram', () => {
+  // A browser of its own: the language these tests switch to is remembered, and the others' is Italian.
+  let context;
+  before(async () => { context = await launch(); });
+  after(async () => { await context?.close(); });
+  const fragment = '#map?preset=Zavrelo%201&x=sonda_x=300:500:3&y=sonda_vel_y=0:2:3&ticks=2000&lang=it';
+  const labels = (page) => page.evaluate(() => Object.fromEntries(window.zavreloPage.map.diagramLabels.map((l) => [l.name, l.text])));
+  // The labels the diagram wrote that leave its canvas or lie over another: none.
+  const onCanvas = (page) => page.evaluate(() => {
+    const box = document.getElementById('diagram-canvas').getBoundingClientRect();
+    const labels = window.zavreloPage.map.diagramLabels;
+    const over = (a, b) => a.x < b.x + b.w - 0.5 && b.x < a.x + a.w - 0.5 && a.y < b.y + b.h - 0.5 && b.y < a.y + a.h - 0.5;
+    return [...labels.filter((l) => l.box.x < 0 || l.box.y < 0 || l.box.x + l.box.w > box.width || l.box.y + l.box.h > box.height).map((l) => l.text),
+      ...labels.flatMap((a, i) => labels.slice(i + 1).filter((b) => over(a.box, b.box)).map((b) => `${a.text} over ${b.text}`))];
+  });
+
+  for (const [width, height] of [[1024, 768], [1920, 1080], [390, 844]])
+    test(`a click on a cell shows its diagram beside its chart, with the run's lengths, in both languages (${width} × ${height})`, async () => {
+      const { page, errors } = await openPage(context, { fragment, viewport: { width, height } });
+      await computed(page, { press: false });
+      assert.equal(await colours(page, 'diagram-canvas'), 1, 'no diagram before the click');
+      assert.equal(await page.isVisible('#diagram-placeholder'), true);
+      await page.locator('#map-canvas').scrollIntoViewIfNeeded();
+      const p = await cellPoint(page, 1, 1);
+      await page.mouse.click(p.x, p.y);
+      await page.waitForFunction(() => document.getElementById('diagram-placeholder').hidden && window.zavreloPage.map.diagramLabels.length > 0);
+      assert.ok(await colours(page, 'diagram-canvas') > 5, 'the diagram is drawn');
+      assert.deepEqual(await labels(page), { planet: '|V| = 1,00', before: '|v| = 1,00', relBefore: '|u| = 1,41', after: '|v′| = 2,20',
+        relAfter: '|u′| = 1,41', turn: '+85,5° antioraria' });
+      assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas or lies over another');
+      assert.match(await page.getAttribute('#diagram-canvas', 'aria-description'), /^Guadagno: \|v′\| − \|v\| = 2,20 − 1,00 = \+1,20\. /);
+      // The diagram and the chart side by side or one under the other, never over each other.
+      const [chart, diagram] = await Promise.all(['#chart-canvas', '#diagram-canvas'].map((id) => page.locator(id).boundingBox()));
+      assert.ok(chart.x + chart.width <= diagram.x + 1 || chart.y + chart.height <= diagram.y + 1, 'the chart and the diagram apart');
+      assert.ok(diagram.width >= 150 && diagram.height >= 150, `the diagram has room: ${diagram.width} × ${diagram.height}`);
+      assert.equal(await page.isVisible('#view-animation'), false, 'the animation view hides under its tab, below the map too');
+      if (screenshots) await page.screenshot({ path: join(screenshots, `diagram-${width}x${height}.png`), fullPage: true });
+
+      await page.click('#language');
+      await page.waitForFunction(() => window.zavreloPage.map.diagramLabels.some((l) => l.text.includes('1.41')));
+      assert.deepEqual(await labels(page), { planet: '|V| = 1.00', before: '|v| = 1.00', relBefore: '|u| = 1.41', after: '|v′| = 2.20',
+        relAfter: '|u′| = 1.41', turn: '+85.5° counter-clockwise' });
+      assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas or lies over another');
+      assert.match(await page.getAttribute('#diagram-canvas', 'aria-description'), /^Gain: \|v′\| − \|v\| = 2\.20 − 1\.00 = \+1\.20\. /);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+  test('a crash has no "after": no v′, no u′, no turn, and the diagram says why', async () => {
+    const { page, errors } = await openPage(context, { fragment: '#map?preset=Crash&x=sonda_x=340:360:3&y=sonda_y=640:660:3&ticks=2000&lang=it' });
+    await computed(page, { press: false });
+    await page.evaluate(() => window.zavreloPage.map.select({ column: 1, row: 1 }));
+    await page.waitForFunction(() => window.zavreloPage.map.diagramLabels.length > 0);
+    assert.deepEqual(Object.keys(await labels(page)).sort(), ['before', 'planet', 'relBefore']);
+    assert.match(await page.getAttribute('#diagram-canvas', 'aria-description'), /^Schianto al tick \d+: .*non c'è un «dopo»/);
+    assert.deepEqual(errors, []);
+    await page.close();
   });
 });
 

@@ -178,6 +178,22 @@ ZAV_ANIM_EXPORT const char* zav_anim_readout(int which)
     return handOut({});
 }
 
+// The velocities the run state holds after the last tick, widened to double: 0 the probe's along
+// x, 1 the probe's along y (y up), 2 the planet's along x; the page's velocity arrows.
+ZAV_ANIM_EXPORT double zav_anim_velocity(int which)
+{
+    const RunState& s = animation().state;
+    switch (which) {
+    case 0:
+        return s.sonda_vel_x;
+    case 1:
+        return s.sonda_vel_y;
+    case 2:
+        return s.planet_vel;
+    }
+    return 0.0;
+}
+
 // The planet's x as the run state holds it: the sphere preview's centre.
 ZAV_ANIM_EXPORT double zav_anim_planet_x() { return animation().state.planet_x; }
 

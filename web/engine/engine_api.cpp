@@ -16,6 +16,7 @@
 #include "number_text.h"
 #include "presets.h"
 #include "run_record.h"
+#include "velocity_diagram_numbers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -391,6 +392,24 @@ ZV_EXPORT const void* zv_record_samples() { return engine().samples.data(); }
 ZV_EXPORT const void* zv_record_cell() { return &engine().recordCell; }
 ZV_EXPORT double zv_record_sphere() { return engine().record.sfera_influenza; }
 ZV_EXPORT double zv_record_radius() { return engine().record.raggio_planet; }
+
+// The recorded run's velocity diagram, 16 doubles: V, v, v′, u, u′ (x then y each, v′ and u′ NaN
+// without an "after"), then |V|, |v|, |v′|, |u|, |u′| and the gain |v′| − |v|.
+ZV_EXPORT const double* zv_record_velocities()
+{
+    static double numbers[16];
+    const VelocityDiagramNumbers v = velocityDiagramNumbers(engine().record);
+    const PlaneVelocity after = v.hasAfter ? v.after : PlaneVelocity{noValue, noValue};
+    const PlaneVelocity relAfter = v.hasAfter ? v.relAfter : PlaneVelocity{noValue, noValue};
+    const PlaneVelocity all[] = {v.planet, v.before, after, v.relBefore, relAfter};
+    for (int i = 0; i < 5; ++i) {
+        numbers[2 * i] = all[i].x;
+        numbers[2 * i + 1] = all[i].y;
+        numbers[10 + i] = all[i].length();
+    }
+    numbers[15] = v.gain();
+    return numbers;
+}
 
 ZV_EXPORT double zv_lenient_parse(const char* text) { return lenientParse(text); }
 ZV_EXPORT int zv_starts_with_number(const char* text) { return startsWithNumber(text) ? 1 : 0; }

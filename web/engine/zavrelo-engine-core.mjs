@@ -207,7 +207,23 @@ export class Engine {
         record.encounter = Object.fromEntries(Object.entries(cell).map(([k, v]) => [k, v[0]]));
         record.sphere = this.m._zv_record_sphere();
         record.radius = this.m._zv_record_radius();
+        record.velocities = this.#velocities();
         return record;
+    }
+
+    // The recorded run's velocity diagram: {planet, before, after, relBefore, relAfter} each {x, y,
+    // length} (after and relAfter null without an "after"), hasAfter, gain (|v′| − |v|, NaN without).
+    #velocities() {
+        const p = this.m._zv_record_velocities() / 8;
+        const n = this.m.HEAPF64.slice(p, p + 16);
+        const names = ['planet', 'before', 'after', 'relBefore', 'relAfter'];
+        const hasAfter = !Number.isNaN(n[4]);
+        const v = { hasAfter, gain: n[15] };
+        names.forEach((name, i) => {
+            v[name] = hasAfter || (name !== 'after' && name !== 'relAfter')
+                ? { x: n[2 * i], y: n[2 * i + 1], length: n[10 + i] } : null;
+        });
+        return v;
     }
 
     record(column, row, ticks = this.facts.limits.defaultTicks) {

@@ -2,7 +2,7 @@
 
 // The animation view's fragment: "#animation?preset=Crash&speed=media&lang=it", or "texts=" with
 // the eight texts, each percent-encoded and joined by commas as the map's; "&run" starts the run
-// at once. The fields come from the page's fragment reader (js/fragment.js), undecoded.
+// at once, "&vectors" shows the velocity arrows. The fields come from the page's fragment reader (js/fragment.js), undecoded.
 
 export const animationView = 'animation';
 
@@ -29,12 +29,13 @@ export function animationStateFrom(fields) {
 }
 
 // The fragment of a state: the preset's title when the texts are a preset's, else the texts.
-export function animationFragment({ preset, texts, speed, run }, lang) {
+export function animationFragment({ preset, texts, speed, run, vectors }, lang) {
     const parts = [];
     if (preset !== undefined) parts.push(`preset=${encodeURIComponent(preset)}`);
     else parts.push(`texts=${texts.map(encodeURIComponent).join(',')}`);
     parts.push(`speed=${encodeURIComponent(speed)}`);
     if (lang) parts.push(`lang=${encodeURIComponent(lang)}`);
     if (run) parts.push('run');
+    if (vectors) parts.push('vectors');
     return `#${animationView}?${parts.join('&')}`;
 }

@@ -20,7 +20,10 @@ export function addAnimationView(shell, engine, map) {
         id: animationView,
         tabText: 'anim.tab',
         section,
-        fromFragment: (fields, hash) => view.applyState(animationStateFrom(fields), fragmentFlags(hash).has('run')),
+        fromFragment: (fields, hash) => {
+            const flags = fragmentFlags(hash);
+            view.applyState(animationStateFrom(fields), flags.has('run'), flags.has('vectors'));
+        },
         languageChanged: () => {
             view.setLanguage(shell.lang);
             writeFragment();

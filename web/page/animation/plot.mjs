@@ -14,7 +14,14 @@ export const colours = {
     probeOutline: 'rgb(255, 255, 255)',
     ticks: 'rgb(255, 255, 255)',
     labels: 'rgb(255, 255, 255)',
+    // The velocity arrows, light on the dark plot: the probe's warm, the planet's cold.
+    probeVelocity: 'rgb(255, 176, 0)',
+    planetVelocity: 'rgb(128, 255, 255)',
 };
+
+// An arrow shows where its body would go in this many ticks at its velocity: a speed of 1 unit a
+// tick is 40 units long on the plot of 1000.
+export const vectorTicks = 40;
 
 // The palette numbers the animation uses.
 export const palette = {
@@ -37,6 +44,10 @@ export class Plot {
         this.alarm = false; // the planet marker in the crash's colours
         this.preview = null; // {x, y, r}: the sphere preview's circle, or null
         this.labelPixels = 16; // the axis labels' text size in canvas pixels: the view's text size
+        // The velocity arrows of the last tick, {probe: {x, y, vx, vy}, planet: {...}} in world
+        // units, drawn while `vectorsShown`; null before a run's first tick.
+        this.vectors = null;
+        this.vectorsShown = false;
         this.size(canvas.width || 1000, canvas.height || 800);
     }
 
@@ -101,6 +112,41 @@ export class Plot {
         this.drawLabels(c);
         if (this.planet) this.drawPlanet(c);
         if (this.probe) this.drawProbe(c);
+        if (this.vectorsShown && this.vectors) this.drawVectors(c);
+    }
+
+    // The probe's velocity (v) and the planet's (V), each from its body's centre.
+    drawVectors(c) {
+        const size = Math.round(this.labelPixels);
+        const width = Math.max(2, size / 6);
+        const arrow = (body, colour, name) => {
+            const x0 = this.px(body.x), y0 = this.py(body.y);
+            const x1 = this.px(body.x + body.vx * vectorTicks), y1 = this.py(body.y + body.vy * vectorTicks);
+            const length = Math.hypot(x1 - x0, y1 - y0);
+            if (!(length > 0)) return;
+            const ux = (x1 - x0) / length, uy = (y1 - y0) / length;
+            const head = Math.min(size * 0.8, length * 0.45);
+            c.strokeStyle = colour;
+            c.fillStyle = colour;
+            c.lineWidth = width;
+            c.beginPath();
+            c.moveTo(x0, y0);
+            c.lineTo(x1 - ux * head * 0.8, y1 - uy * head * 0.8);
+            c.stroke();
+            c.beginPath();
+            c.moveTo(x1, y1);
+            c.lineTo(x1 - ux * head - uy * head * 0.45, y1 - uy * head + ux * head * 0.45);
+            c.lineTo(x1 - ux * head + uy * head * 0.45, y1 - uy * head - ux * head * 0.45);
+            c.closePath();
+            c.fill();
+            c.font = `bold ${size}px Arial, Helvetica, sans-serif`;
+            c.textBaseline = 'middle';
+            c.textAlign = 'center';
+            c.fillText(name, x1 + ux * size * 0.8, y1 + uy * size * 0.8);
+            c.textAlign = 'left';
+        };
+        arrow(this.vectors.planet, colours.planetVelocity, 'V');
+        arrow(this.vectors.probe, colours.probeVelocity, 'v');
     }
 
     drawLabels(c) {

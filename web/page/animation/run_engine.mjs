@@ -94,6 +94,12 @@ export class RunEngine {
         return out;
     }
 
+    // The velocities after the last tick: the probe's {x, y} (y up) and the planet's along x.
+    velocities() {
+        const m = this.m;
+        return { probe: { x: m._zav_anim_velocity(0), y: m._zav_anim_velocity(1) }, planet: { x: m._zav_anim_velocity(2), y: 0 } };
+    }
+
     // The value a parameter holds in the armed run, widened to double.
     parameter(index) {
         return this.m._zav_anim_parameter(index);

@@ -44,6 +44,8 @@ export const animationTexts = {
         'anim.hint.presets': 'scenari pronti: scrivono gli otto valori nelle caselle',
         'anim.hint.speed': "velocità dell'animazione: media (un tick ogni 100 ms), min (200 ms) o max (ogni fotogramma)",
         'anim.hint.fullscreen': "mostra l'animazione a tutto schermo (anche con F11)",
+        'anim.vectors': 'Vettori',
+        'anim.hint.vectors': 'disegna tick per tick le frecce della velocità della sonda (v) e del pianeta (V)',
     },
     en: {
         'anim.tab': 'Animation',
@@ -85,5 +87,7 @@ export const animationTexts = {
         'anim.hint.presets': 'ready scenarios: they write the eight values into the boxes',
         'anim.hint.speed': 'animation speed: medium (a tick every 100 ms), slow (200 ms) or fast (every frame)',
         'anim.hint.fullscreen': 'shows the animation on the whole screen (F11 too)',
+        'anim.vectors': 'Vectors',
+        'anim.hint.vectors': "draws the arrows of the probe's velocity (v) and the planet's (V), tick by tick",
     },
 };

@@ -144,11 +144,15 @@ export class AnimationView {
         this.startButton = el('button', { type: 'button', class: 'anim-button', dataset: { hint: 'start' } });
         this.pauseButton = el('button', { type: 'button', class: 'anim-button', dataset: { hint: 'pause' } });
         this.fullButton = el('button', { type: 'button', class: 'anim-button anim-full', dataset: { hint: 'fullscreen' } });
+        // "Vettori": the velocity arrows on the plot, tick by tick; off unless asked.
+        this.vectorsBox = el('input', { type: 'checkbox', id: 'anim-vectors', class: 'anim-vectors-box', dataset: { hint: 'vectors' } });
+        this.vectorsSwitch = el('label', { class: 'anim-vectors', for: 'anim-vectors', dataset: { hint: 'vectors' } },
+            this.vectorsBox, el('span', { dataset: { text: 'anim.vectors' } }));
         this.buttons = el('div', { class: 'anim-buttons' }, this.startButton, this.pauseButton);
 
         this.controls = el('div', { class: 'anim-controls' }, this.paramsWrap, this.monitor, this.buttons);
         this.hint = el('div', { class: 'anim-hint', 'aria-live': 'polite' });
-        this.statusBar = el('div', { class: 'anim-status' }, this.hint, this.fullButton);
+        this.statusBar = el('div', { class: 'anim-status' }, this.hint, this.vectorsSwitch, this.fullButton);
 
         // The warning while a run goes on.
         this.warningText = el('p', { class: 'anim-warning-text' });
@@ -161,6 +165,7 @@ export class AnimationView {
         this.startButton.addEventListener('click', () => this.start());
         this.pauseButton.addEventListener('click', () => this.pauseOrResume());
         this.fullButton.addEventListener('click', () => this.toggleFullScreen());
+        this.vectorsBox.addEventListener('change', () => this.showVectors(this.vectorsBox.checked));
         this.presetSelect.addEventListener('change', () => this.choosePreset(this.presetSelect.value));
         this.speedSelect.addEventListener('change', () => {
             this.editReset();
@@ -269,6 +274,14 @@ export class AnimationView {
         return this.boxes.map((b) => b.value);
     }
 
+    // The velocity arrows shown or not; the fragment follows.
+    showVectors(on) {
+        this.vectorsBox.checked = on;
+        this.plot.vectorsShown = on;
+        this.dirty = true;
+        this.changed();
+    }
+
     // Hands the boxes' texts and the speed to the module.
     sendTexts() {
         this.engine.setTexts(this.texts(), this.speedSelect.value, this.separator());
@@ -280,6 +293,7 @@ export class AnimationView {
         this.engine.placeStart();
         this.plot.planet = this.engine.planetPlace();
         this.plot.probe = this.engine.probePlace();
+        this.plot.vectors = null;
         this.dirty = true;
     }
 
@@ -343,6 +357,7 @@ export class AnimationView {
         this.plot.probe = null;
         this.plot.preview = null;
         this.plot.clear();
+        this.plot.vectors = null;
         this.pauseCaption = 'pause';
         this.startEnabled = false;
         this.pauseEnabled = true;
@@ -410,6 +425,7 @@ export class AnimationView {
             this.readouts[i].textContent = text;
         });
         this.plot.dot(t.dot.x, t.dot.y, t.dot.colour);
+        this.plot.vectors = this.vectorsOf(t);
         this.tellTick(t);
         if (t.ended) {
             // The numbers have left the range of doubles: the run stops where it is, with its trail.
@@ -419,6 +435,16 @@ export class AnimationView {
             return false;
         }
         return true;
+    }
+
+    // The arrows of a tick: the probe's from its dot, the planet's from its marker's centre.
+    vectorsOf(t) {
+        const v = this.engine.velocities();
+        const r = this.engine.frame.planetRadius;
+        return {
+            probe: { x: t.dot.x, y: t.dot.y, vx: v.probe.x, vy: v.probe.y },
+            planet: { x: t.planet.left + r, y: t.planet.top - r, vx: v.planet.x, vy: v.planet.y },
+        };
     }
 
     tellTick(t) {
@@ -503,7 +529,7 @@ export class AnimationView {
 
     hintFor(target) {
         // Labels, headings and the status line keep the hint shown, as the desktop's labels do.
-        const keeps = 'label, .anim-group-heading, .anim-monitor-heading, .anim-readout-label, .anim-status';
+        const keeps = 'label:not(.anim-vectors), .anim-group-heading, .anim-monitor-heading, .anim-readout-label, .anim-status';
         const control = target.closest?.(`[data-hint], [data-hint-clear], ${keeps}`);
         if (!control || !this.root.contains(control) || control.matches(keeps)) return;
         const disabled = control.disabled || control.closest('fieldset')?.disabled || this.crashing;
@@ -549,13 +575,15 @@ export class AnimationView {
     // The scenario, the speed and whether a run is going: what the fragment holds.
     state() {
         const texts = this.texts();
-        return { preset: this.presetOf(texts)?.title, texts, speed: this.speedSelect.value, run: this.clockOn };
+        return { preset: this.presetOf(texts)?.title, texts, speed: this.speedSelect.value, run: this.clockOn,
+            vectors: this.vectorsBox.checked };
     }
 
     // A fragment's state: scenario and speed (a preset's title or eight texts), and `run` starts
-    // the run at once. A running run is left alone.
-    applyState({ preset, texts, speed }, run) {
+    // the run at once; `vectors` shows the velocity arrows. A running run is left alone.
+    applyState({ preset, texts, speed }, run, vectors = false) {
         if (this.clockOn || this.crashing) return;
+        if (vectors !== this.vectorsBox.checked) this.showVectors(vectors);
         if (speed !== undefined && this.speedList.includes(speed) && this.speedSelect.value !== speed) {
             this.speedSelect.value = speed;
             this.editReset();

@@ -5,6 +5,7 @@
 import { armEngine } from './arm.js';
 import { MapCells, countMap } from './cells.js';
 import { chartSentence, drawChart, layoutChart } from './chart_picture.js';
+import { diagramSentence, drawDiagram, layoutDiagram } from './velocity_diagram.js';
 import { CanvasArea } from './canvas_area.js';
 import { canvasBlob, download } from './downloads.js';
 import { defaultEntries, readEntries, withPreset } from './entries.js';
@@ -41,7 +42,7 @@ export class MapPage {
       compute: $('compute'), cancel: $('cancel'), best: $('best'), savePng: $('save-png'), saveCsv: $('save-csv'),
       back: $('back'), forward: $('forward'), home: $('home'), progress: $('progress'), progressFill: $('progress-fill'),
       progressText: $('progress-text'), cellText: $('cell-text'), summary: $('summary'),
-      mapPlaceholder: $('map-placeholder'), chartPlaceholder: $('chart-placeholder'),
+      mapPlaceholder: $('map-placeholder'), chartPlaceholder: $('chart-placeholder'), diagramPlaceholder: $('diagram-placeholder'),
     };
     this.form = new MapForm($('map-form'), this.facts);
     this.form.setEntries(defaultEntries(engine));
@@ -68,6 +69,8 @@ export class MapPage {
       onZoom: (x, y) => this.zoomTo(x, y),
     });
     this.chartArea = new CanvasArea($('chart-canvas'), (ctx, area) => this.#drawChart(ctx, area));
+    this.diagramArea = new CanvasArea($('diagram-canvas'), (ctx, area) => this.#drawDiagram(ctx, area));
+    this.diagramLabels = []; // the labels the diagram wrote last, for the page's tests
     this.#buttons();
   }
 
@@ -99,6 +102,7 @@ export class MapPage {
     if (this.reading) this.form.showReading(this.reading, this.shell.t, this.shell.lang);
     this.mapView.redraw();
     this.chartArea.redraw();
+    this.diagramArea.redraw();
     this.#say();
     this.#writeFragment();
   }
@@ -140,8 +144,10 @@ export class MapPage {
     this.note = '';
     this.mapView.setMap(map);
     this.chartArea.redraw();
+    this.diagramArea.redraw();
     this.el.mapPlaceholder.hidden = true;
     this.el.chartPlaceholder.hidden = false;
+    this.el.diagramPlaceholder.hidden = false;
     this.el.chartPlaceholder.dataset.text = 'chart.placeholder';
     this.#status('summary', (t) => t('status.computing'));
     this.#status('cellText', () => '');
@@ -260,7 +266,9 @@ export class MapPage {
     this.run = { ...run, cell };
     this.note = note;
     this.el.chartPlaceholder.hidden = true;
+    this.el.diagramPlaceholder.hidden = true;
     this.chartArea.redraw();
+    this.diagramArea.redraw();
     this.#sayCell();
   }
 
@@ -272,6 +280,17 @@ export class MapPage {
     const l = layoutChart(ctx, area, this.run, this.engine, options);
     drawChart(ctx, l, this.run, this.engine, options);
     this.chartArea.canvas.setAttribute('aria-description', chartSentence(this.run, this.engine, this.shell.t, this.shell.lang));
+  }
+
+  #drawDiagram(ctx, area) {
+    ctx.clearRect(area.x, area.y, area.w, area.h);
+    this.diagramLabels = [];
+    if (!this.run) return;
+    const options = { t: this.shell.t, lang: this.shell.lang, title: this.map.request.title,
+      fontPixels: this.diagramArea.fontPixels(fontPixelsFor(area.w, area.h)) };
+    const l = layoutDiagram(ctx, area, this.run, this.engine, options);
+    this.diagramLabels = drawDiagram(ctx, l, this.run, this.engine, options);
+    this.diagramArea.canvas.setAttribute('aria-description', diagramSentence(this.run, this.engine, this.shell.t, this.shell.lang));
   }
 
   // "Miglior guadagno": the best fly-by on the animation's plot, else the best of all.

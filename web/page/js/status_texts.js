@@ -9,12 +9,14 @@ import { gainText } from './chart_picture.js';
 
 // The decimals of each axis's values, worked out once a map.
 // A turn to a tenth of a degree with its sense, as the map window says it: "+47,5° antioraria".
-function turnText(t, degrees, lang) {
+// The signed turn in tenths of a degree with which way it went, in the texts of `ids`
+// ('cell' for the cell's line, 'diagram' for the velocity diagram).
+export function turnText(t, degrees, lang, ids = 'cell') {
   const tenths = Math.round(degrees * 10) / 10;
   const value = fixedText(tenths === 0 ? 0 : tenths, 1, lang);
-  if (tenths > 0) return t('cell.turnCounterClockwise', { value: `+${value}` });
-  if (tenths < 0) return t('cell.turnClockwise', { value });
-  return t('cell.turn', { value });
+  if (tenths > 0) return t(`${ids}.turnCounterClockwise`, { value: `+${value}` });
+  if (tenths < 0) return t(`${ids}.turnClockwise`, { value });
+  return t(`${ids}.turn`, { value });
 }
 
 export function placeDecimals(map) {
