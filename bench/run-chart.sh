@@ -5,24 +5,11 @@
 # was painted, against the time the same chart takes on the window's thread in one go.
 set -eu
 build=$1
-binary=$build/bench/bench_chart_stall
-if [ ! -x "$binary" ]; then
-    echo "run-chart: $binary was not built" >&2
-    exit 1
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/qt_env.sh"
+trap stop_qt_env EXIT
 
-config=$(mktemp -d)
-log=$(mktemp)
-trap 'stop_qt_env; rm -rf "$config" "$log"' EXIT
-
-# Settings of its own, so that the bench neither reads nor changes the user's.
-if ! out=$(XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen "$binary" 2>"$log"); then
-    cat "$log" >&2
-    echo "run-chart: bench_chart_stall failed" >&2
-    exit 1
-fi
+out=$(run_offscreen run-chart "$build/bench/bench_chart_stall")
 printf '%s\n' "$out" | awk '
     { v[$1] = $2 }
     END {

@@ -5,24 +5,11 @@
 # thing a teacher does, against the 50 ms after which a window feels stuck.
 set -eu
 build=$1
-binary=$build/bench/bench_map_window_stall
-if [ ! -x "$binary" ]; then
-    echo "run-map-window: $binary was not built" >&2
-    exit 1
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/qt_env.sh"
+trap stop_qt_env EXIT
 
-config=$(mktemp -d)
-log=$(mktemp)
-trap 'stop_qt_env; rm -rf "$config" "$log"' EXIT
-
-# Settings of its own, so that the bench neither reads nor changes the user's.
-if ! out=$(XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen "$binary" 2>"$log"); then
-    cat "$log" >&2
-    echo "run-map-window: bench_map_window_stall failed" >&2
-    exit 1
-fi
+out=$(run_offscreen run-map-window "$build/bench/bench_map_window_stall")
 printf '%s\n' "$out" | awk '
     BEGIN {
         what["computing_ms"] = "computing the map"

@@ -5,7 +5,7 @@
 
 import { Outcome } from './cells.js';
 import { tickText, wholeNumberText, roundUp } from './numbers.js';
-import { PictureStyle, fontPixelsFor, drawText, drawTitle, drawBottomTitle, drawSideTitle, strokeLine, strokeRect,
+import { PictureStyle, fontPixelsFor, wrapped, drawText, drawTitle, drawBottomTitle, drawSideTitle, strokeLine, strokeRect,
   ink, frame } from './picture_style.js';
 import { scenarioTitle } from './map_picture.js';
 
@@ -42,18 +42,6 @@ export function chartSentence(run, engine, t, lang) {
     case Outcome.miss: return t('chart.miss');
     default: return t('chart.ended', { last: whole(last) });
   }
-}
-
-// The lines of a text broken at its blanks to fit `width`.
-function wrapped(ctx, text, width) {
-  const lines = [];
-  let current = '';
-  for (const word of text.split(' ')) {
-    const tried = current ? `${current} ${word}` : word;
-    if (current && ctx.measureText(tried).width > width) { lines.push(current); current = word; } else current = tried;
-  }
-  if (current) lines.push(current);
-  return lines;
 }
 
 function finiteMax(values) {

@@ -10,6 +10,18 @@ export function fontPixelsFor(width, height) {
   return Math.min(48, Math.max(8, Math.min(width / 55, height / 38)));
 }
 
+// The lines of a text broken at its blanks to fit `width`, as `ctx` measures it.
+export function wrapped(ctx, text, width) {
+  const lines = [];
+  let current = '';
+  for (const word of text.split(' ')) {
+    const tried = current ? `${current} ${word}` : word;
+    if (current && ctx.measureText(tried).width > width) { lines.push(current); current = word; } else current = tried;
+  }
+  if (current) lines.push(current);
+  return lines;
+}
+
 export class PictureStyle {
   constructor(f) {
     this.f = f;

@@ -6,7 +6,7 @@
 
 import { Outcome, outcomeIds } from './cells.js';
 import { wholeNumberText } from './numbers.js';
-import { PictureStyle, fontPixelsFor, drawText, drawTitle, ink } from './picture_style.js';
+import { PictureStyle, fontPixelsFor, drawText, drawTitle, ink, wrapped } from './picture_style.js';
 import { chartColours, speedText } from './chart_picture.js';
 import { scenarioTitle } from './map_picture.js';
 import { turnText } from './status_texts.js';
@@ -49,17 +49,6 @@ export function diagramSentence(run, engine, t, lang, brief = false) {
     case Outcome.captured: return t('diagram.captured', { last: wholeNumberText(last, lang) });
     default: return t('diagram.ended', { last: wholeNumberText(last, lang) });
   }
-}
-
-function wrapped(ctx, text, width) {
-  const lines = [];
-  let current = '';
-  for (const word of text.split(' ')) {
-    const tried = current ? `${current} ${word}` : word;
-    if (current && ctx.measureText(tried).width > width) { lines.push(current); current = word; } else current = tried;
-  }
-  if (current) lines.push(current);
-  return lines;
 }
 
 // Where the parts lie: title, sentence, key and the plot; the plot's origin and scale (y up).
