@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # The nested makes of CMake's build would otherwise announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps web-deps configure build web run test docs test-sanitize bench fuzz install package clean
+.PHONY: all deps web-deps configure build web run test docs translations test-sanitize bench fuzz install package clean
 
 all: build
 
@@ -44,6 +44,10 @@ test: docs web
 
 docs: build
 	@scripts/make-docs $(BUILD)
+
+# The English catalogues (i18n/) brought up to date with the sources; their English is filled in by hand.
+translations: configure
+	@cmake --build $(BUILD) --target translations
 
 test-sanitize: web-deps
 	@scripts/install-deps window test package

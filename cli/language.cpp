@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "language.h"
+
+#include "command_line.h"
+#include "quoted_text.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace zavrelo {
+namespace {
+
+const QString languageName = QStringLiteral("language");
+
+// The English catalogues installed now, one for each library that has texts.
+std::vector<std::unique_ptr<QTranslator>>& installedCatalogues()
+{
+    static std::vector<std::unique_ptr<QTranslator>> catalogues;
+    return catalogues;
+}
+
+} // namespace
+
+std::optional<Language> languageFromToken(std::string_view token)
+{
+    if (token == "it")
+        return Language::Italian;
+    if (token == "en")
+        return Language::English;
+    return std::nullopt;
+}
+
+std::string_view languageToken(Language language)
+{
+    return language == Language::English ? "en" : "it";
+}
+
+void addLanguageOption(CommandLine& commandLine)
+{
+    commandLine.addOption(QCommandLineOption(
+        languageName,
+        QStringLiteral("Speaks the language L: it, Italian (what it speaks without this option, whatever "
+                       "the desktop's language), or en, English."),
+        QStringLiteral("L")));
+}
+
+LanguageArgument languageArgument(const CommandLine& commandLine)
+{
+    if (!commandLine.isSet(languageName))
+        return {};
+    const std::string value = commandLine.value(languageName);
+    if (const std::optional<Language> language = languageFromToken(value))
+        return {*language, {}};
+    return {Language::Italian, "--language takes it or en, not " + quotedValue(value)};
+}
+
+void installLanguage(QCoreApplication& application, Language language)
+{
+    auto& catalogues = installedCatalogues();
+    for (const auto& catalogue : catalogues)
+        application.removeTranslator(catalogue.get());
+    catalogues.clear();
+    if (language == Language::English) {
+        QDirIterator files(QStringLiteral(":/i18n"), {QStringLiteral("*_en.qm")}, QDir::Files);
+        while (files.hasNext()) {
+            auto catalogue = std::make_unique<QTranslator>();
+            if (catalogue->load(files.next()) && application.installTranslator(catalogue.get()))
+                catalogues.push_back(std::move(catalogue));
+        }
+    }
+    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                      : QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+} // namespace zavrelo
