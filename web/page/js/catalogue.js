@@ -4,8 +4,13 @@
 import it from './texts/it.js';
 import en from './texts/en.js';
 import { animationTexts } from '../animation/texts.mjs';
+import desktop from './texts/from_desktop.js';
 
-export const catalogues = { it: { ...it, ...animationTexts.it }, en: { ...en, ...animationTexts.en } };
+// The page's own texts, and those it shares with the desktop windows, from their catalogues.
+export const catalogues = {
+  it: { ...it, ...animationTexts.it, ...desktop.it },
+  en: { ...en, ...animationTexts.en, ...desktop.en },
+};
 export const languages = Object.keys(catalogues);
 const storageKey = 'zavrelo.lang';
 
