@@ -8,6 +8,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { catalogues, textOf, firstLanguage } from '../../web/page/js/catalogue.js';
+import desktop from '../../web/page/js/texts/desktop.js';
 
 const page = join(dirname(fileURLToPath(import.meta.url)), '../../web/page');
 const slots = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
@@ -17,13 +18,14 @@ test('the two catalogues hold the same ids, with the same slots', () => {
   for (const id of Object.keys(catalogues.it)) assert.deepEqual(slots(catalogues.en[id]), slots(catalogues.it[id]), id);
 });
 
-test('the English texts differ from the Italian ones, but for the words both languages share', () => {
+// The texts shared with the desktop have their English checked with the desktop's catalogues.
+test('the page\'s own English texts differ from the Italian ones, but for the words both languages share', () => {
   const shared = new Set(['paramTitle', 'form.fieldMessage', 'field.ticks', 'chart.tick', 'chart.crashEvent', 'cell.place', 'cell.description',
     'progress.brief', 'progress.leftShort', 'duration.ms', 'duration.s', 'duration.min', 'duration.minShort', 'summary.outcome',
     'picture.scenarioTitle', 'legend.atLeast', 'param.sonda_vel_x', 'param.sonda_vel_y', 'paramShort.sonda_vel_x', 'paramShort.sonda_vel_y',
     'anim.crash', 'anim.ok', 'diagram.brief', 'diagram.turn']);
   for (const id of Object.keys(catalogues.it))
-    if (!shared.has(id)) assert.notEqual(catalogues.en[id], catalogues.it[id], id);
+    if (!shared.has(id) && !(id in desktop)) assert.notEqual(catalogues.en[id], catalogues.it[id], id);
 });
 
 test('every text id that the page names is in the catalogues', () => {

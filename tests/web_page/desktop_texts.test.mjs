@@ -63,6 +63,10 @@ const ts = `<?xml version="1.0" encoding="utf-8"?>
         <translation>with {braces}</translation>
     </message>
     <message>
+        <source> avvia l&apos;animazione</source>
+        <translation> starts the animation</translation>
+    </message>
+    <message>
         <source>inglese senza posto %1</source>
         <translation>English without the place</translation>
     </message>
@@ -79,6 +83,8 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'entry.escaped': entry("l'intervallo <da> & «a»"),
     'field.from': entry('da', { comment: 'start of a range' }),
     'field.by': entry('da'),
+    'hint.start': entry(" avvia l'animazione", { trim: true }),
+    'hint.spaced': entry(" avvia l'animazione"),
   });
   assert.deepEqual(texts.it, {
     'entry.whole': 'un numero intero da {low} a {high}',
@@ -86,6 +92,8 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'entry.escaped': "l'intervallo <da> & «a»",
     'field.from': 'da',
     'field.by': 'da',
+    'hint.start': "avvia l'animazione",
+    'hint.spaced': " avvia l'animazione",
   });
   assert.deepEqual(texts.en, {
     'entry.whole': 'a whole number from {low} to {high}',
@@ -93,6 +101,8 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'entry.escaped': 'the "from" & “to” range',
     'field.from': 'from',
     'field.by': 'by',
+    'hint.start': 'starts the animation',
+    'hint.spaced': ' starts the animation',
   });
 });
 
@@ -138,15 +148,30 @@ test('a text from the desktop\'s catalogues is not also one of the page\'s own',
     for (const id of Object.keys(table)) assert.ok(!(id in own), `"${id}" is both in the table and typed in the page's catalogue`);
 });
 
-// Compared as a person reads them: places and slots alike, a mnemonic's & left out.
-const readAs = (text) => text.replace(/%L?\d{1,2}|%n|\{\w+\}/g, '\u0000').replace(/&(.)/g, (_, c) => (c === '&' ? '&' : c));
+// Compared as a person reads them: places and slots alike, a mnemonic's & and the spaces around
+// left out. A text of places and signs alone ("%1: %2") says nothing of its own: not compared.
+const readAs = (text) => text.replace(/%L?\d{1,2}|%n|\{\w+\}/g, '\u0000').replace(/&(.)/g, (_, c) => c).trim();
+const saysWords = (text) => /\p{L}/u.test(text.replace(/%L?\d{1,2}|%n|\{\w+\}/g, ''));
+
+function retyped(own, catalogue) {
+  const desktop = new Map();
+  for (const [k] of catalogue) {
+    const [context, source] = k.split('\u0000');
+    if (saysWords(source)) desktop.set(readAs(source), `${context}: "${source}"`);
+  }
+  return Object.entries(own).filter(([, text]) => desktop.has(readAs(text))).map(([id, text]) => `"${id}" retypes "${text}" (${desktop.get(readAs(text))})`);
+}
+
+test('a retyped text is found whatever its places, mnemonic or spaces', () => {
+  assert.deepEqual(retyped({
+    a: 'un numero intero da {low} a {high}', b: 'avvia l\'animazione', c: 'Da', d: '{field}: {text}', e: 'da', f: 'mezzo',
+  }, messages), [
+    '"a" retypes "un numero intero da {low} a {high}" (MapEntries: "un numero intero da %1 a %2")',
+    '"b" retypes "avvia l\'animazione" (MapEntries: " avvia l\'animazione")',
+    '"e" retypes "da" (MapEntries: "da")',
+  ]);
+});
 
 test('no Italian text of the page\'s own is retyped from the desktop\'s catalogues', () => {
-  const desktop = new Map();
-  for (const [k] of readCatalogues()) {
-    const [context, source] = k.split('\u0000');
-    desktop.set(readAs(source), context);
-  }
-  for (const [id, text] of Object.entries({ ...it, ...animationTexts.it }))
-    assert.ok(!desktop.has(readAs(text)), `"${id}" retypes "${text}", which the catalogues hold (context ${desktop.get(readAs(text))}): name it in js/texts/desktop.js`);
+  assert.deepEqual(retyped({ ...it, ...animationTexts.it }, readCatalogues()), [], 'name them in js/texts/desktop.js');
 });

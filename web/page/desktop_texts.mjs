@@ -9,6 +9,8 @@
 // in the language's notation); the page by name, {low} {high}. The table gives the names in the
 // order of the places, and each %k, %Lk becomes {name k} in both languages — English may move
 // them about, as Qt allows. A catalogue text with a brace could not be told from a slot: refused.
+// `trim: true` drops the spaces around a text that the desktop needs for its own layout (the
+// animation window's hints begin with one, after its status line's label).
 
 import { readFileSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -79,7 +81,7 @@ export function namedSlots(text, names) {
 export function desktopTexts(messages = readCatalogues(), entries = table) {
   const texts = { it: {}, en: {} };
   const faults = [];
-  for (const [id, { context, source, comment, slots = [] }] of Object.entries(entries)) {
+  for (const [id, { context, source, comment, slots = [], trim = false }] of Object.entries(entries)) {
     const where = `page text "${id}" (${context}: "${source}")`;
     const message = messages.get(key(context, source, comment));
     if (!message || message.state === 'vanished' || message.state === 'obsolete') {
@@ -88,11 +90,12 @@ export function desktopTexts(messages = readCatalogues(), entries = table) {
     }
     if (message.numerus) { faults.push(`${where} has plural forms, which the page does not choose`); continue; }
     if (message.state === 'unfinished' || message.english === '') { faults.push(`${where} is unfinished in ${message.file ?? 'its catalogue'}`); continue; }
+    const shown = (text) => (trim ? text.trim() : text);
     try {
-      texts.it[id] = namedSlots(source, slots);
+      texts.it[id] = shown(namedSlots(source, slots));
     } catch (e) { faults.push(`${where}: the Italian ${e.message}`); continue; }
     try {
-      texts.en[id] = namedSlots(message.english, slots);
+      texts.en[id] = shown(namedSlots(message.english, slots));
     } catch (e) { faults.push(`${where}: the English "${message.english}" ${e.message}`); }
   }
   if (faults.length > 0) throw new Error(`the desktop's catalogues lack page texts:\n  ${faults.join('\n  ')}`);
