@@ -11,7 +11,8 @@ import { catalogues, textOf, firstLanguage } from '../../web/page/js/catalogue.j
 import desktop from '../../web/page/js/texts/desktop.js';
 
 const page = join(dirname(fileURLToPath(import.meta.url)), '../../web/page');
-const slots = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
+// The slots of a text, or of each of its plural forms.
+const slots = (text) => [...new Set([text].flat().flatMap((form) => [...form.matchAll(/\{(\w+)\}/g)].map((m) => m[1])))].sort();
 
 test('the two catalogues hold the same ids, with the same slots', () => {
   assert.deepEqual(Object.keys(catalogues.en).sort(), Object.keys(catalogues.it).sort());

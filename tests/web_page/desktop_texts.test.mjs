@@ -85,6 +85,7 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'field.by': entry('da'),
     'hint.start': entry(" avvia l'animazione", { trim: true }),
     'hint.spaced': entry(" avvia l'animazione"),
+    'summary.cells': entry('%n incontri', { count: 'cells' }),
   });
   assert.deepEqual(texts.it, {
     'entry.whole': 'un numero intero da {low} a {high}',
@@ -94,6 +95,7 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'field.by': 'da',
     'hint.start': "avvia l'animazione",
     'hint.spaced': " avvia l'animazione",
+    'summary.cells': '{cells} incontri',
   });
   assert.deepEqual(texts.en, {
     'entry.whole': 'a whole number from {low} to {high}',
@@ -103,6 +105,7 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'field.by': 'by',
     'hint.start': 'starts the animation',
     'hint.spaced': ' starts the animation',
+    'summary.cells': ['{cells} encounter', '{cells} encounters'],
   });
 });
 
@@ -113,7 +116,7 @@ const faults = [
   ['an entry not yet translated', entry('non ancora tradotto'), /is unfinished/],
   ['an entry whose translation is not marked done', entry('tradotto a metà'), /is unfinished/],
   ['an entry that vanished from the code', entry('non più nel codice'), /is in no catalogue/],
-  ['an entry with plural forms', entry('%n incontri', { slots: ['n'] }), /plural forms/],
+  ['a count the table does not name', entry('%n incontri'), /the Italian has %n but the table names no count/],
   ['a place the table does not name', entry('un numero intero da %1 a %2', { slots: ['low'] }), /the Italian has %2 but the table names 1/],
   ['a name no place takes', entry('da', { slots: ['value'] }), /the Italian does not use \{value\}/],
   ['an English that drops a place', entry('inglese senza posto %1', { slots: ['value'] }), /the English "English without the place" does not use \{value\}/],
@@ -132,6 +135,7 @@ test('every fault is named at once', () => {
 test('the places of a Qt text and the page\'s slots', () => {
   assert.equal(namedSlots('%2 di %1, %L3', ['done', 'total', 'left']), '{total} di {done}, {left}');
   assert.equal(namedSlots('100% fatto', []), '100% fatto');
+  assert.equal(namedSlots('%Ln di %1', ['total'], 'done'), '{done} di {total}');
   assert.throws(() => namedSlots('%1', []), /%1/);
 });
 

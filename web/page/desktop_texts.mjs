@@ -9,6 +9,10 @@
 // in the language's notation); the page by name, {low} {high}. The table gives the names in the
 // order of the places, and each %k, %Lk becomes {name k} in both languages — English may move
 // them about, as Qt allows. A catalogue text with a brace could not be told from a slot: refused.
+// A text with plural forms (numerus in the catalogue) gets its English forms as a list, which the
+// page's textOf chooses from by the number `count` among its values; the Italian stays the one
+// source text, as the desktop shows it without an Italian catalogue. Qt's count %n (%Ln) becomes
+// the slot the table names as `count`.
 // `trim: true` drops the spaces around a text that the desktop needs for its own layout (the
 // animation window's hints begin with one, after its status line's label).
 
@@ -60,13 +64,14 @@ export function readCatalogues(dir = catalogueDir) {
   return all;
 }
 
-// A Qt text with its %k places named: `names` in the order of the places.
-export function namedSlots(text, names) {
+// A Qt text with its %k places named: `names` in the order of the places, `countName` for the
+// count %n of a text with plural forms.
+export function namedSlots(text, names, countName) {
   if (/[{}]/.test(text)) throw new Error('holds a brace, which the page would read as a slot');
   const used = new Set();
-  const named = text.replace(/%L?(\d{1,2})/g, (place, k) => {
-    const name = names[Number(k) - 1];
-    if (name === undefined) throw new Error(`has ${place} but the table names ${names.length} value(s)`);
+  const named = text.replace(/%L?(\d{1,2}|n)/g, (place, k) => {
+    const name = k === 'n' ? countName : names[Number(k) - 1];
+    if (name === undefined) throw new Error(k === 'n' ? `has ${place} but the table names no count` : `has ${place} but the table names ${names.length} value(s)`);
     used.add(name);
     return `{${name}}`;
   });
@@ -76,27 +81,30 @@ export function namedSlots(text, names) {
 }
 
 // The page's entries for every id of the table, { it: {id: text}, en: {id: text} }; every entry
-// that is missing, unfinished, counted (plural forms, which the page's catalogue does not hold)
-// or whose places do not fit the table is named in one error.
+// that is missing or unfinished, or whose places do not fit the table, is named in one error.
 export function desktopTexts(messages = readCatalogues(), entries = table) {
   const texts = { it: {}, en: {} };
   const faults = [];
-  for (const [id, { context, source, comment, slots = [], trim = false }] of Object.entries(entries)) {
+  for (const [id, { context, source, comment, slots = [], count, trim = false }] of Object.entries(entries)) {
     const where = `page text "${id}" (${context}: "${source}")`;
     const message = messages.get(key(context, source, comment));
     if (!message || message.state === 'vanished' || message.state === 'obsolete') {
       faults.push(`${where} is in no catalogue of i18n/`);
       continue;
     }
-    if (message.numerus) { faults.push(`${where} has plural forms, which the page does not choose`); continue; }
-    if (message.state === 'unfinished' || message.english === '') { faults.push(`${where} is unfinished in ${message.file ?? 'its catalogue'}`); continue; }
+    const english = [message.english].flat();
+    if (message.state === 'unfinished' || english.length === 0 || english.includes('')) {
+      faults.push(`${where} is unfinished in ${message.file ?? 'its catalogue'}`);
+      continue;
+    }
     const shown = (text) => (trim ? text.trim() : text);
     try {
-      texts.it[id] = shown(namedSlots(source, slots));
+      texts.it[id] = shown(namedSlots(source, slots, count));
     } catch (e) { faults.push(`${where}: the Italian ${e.message}`); continue; }
     try {
-      texts.en[id] = shown(namedSlots(message.english, slots));
-    } catch (e) { faults.push(`${where}: the English "${message.english}" ${e.message}`); }
+      const forms = english.map((text) => shown(namedSlots(text, slots, count)));
+      texts.en[id] = message.numerus ? forms : forms[0];
+    } catch (e) { faults.push(`${where}: the English "${english.join('" / "')}" ${e.message}`); }
   }
   if (faults.length > 0) throw new Error(`the desktop's catalogues lack page texts:\n  ${faults.join('\n  ')}`);
   return texts;

@@ -14,10 +14,16 @@ export const catalogues = {
 export const languages = Object.keys(catalogues);
 const storageKey = 'zavrelo.lang';
 
-// A catalogue's text with its {name} slots filled; an unknown id is a fault, said loudly.
+// A catalogue's text with its {name} slots filled; an unknown id is a fault, said loudly. A text
+// with plural forms is a list, singular first, as Qt's English catalogue holds them: the number
+// `values.count` chooses (Italian and English both take the singular for 1 alone).
 export function textOf(lang, id, values = {}) {
-  const text = catalogues[lang]?.[id];
+  let text = catalogues[lang]?.[id];
   if (text === undefined) throw new Error(`no text "${id}" in the catalogue "${lang}"`);
+  if (Array.isArray(text)) {
+    if (typeof values.count !== 'number') throw new Error(`text "${id}" wants a number for its count`);
+    text = text[Math.min(values.count === 1 ? 0 : 1, text.length - 1)];
+  }
   return text.replace(/\{(\w+)\}/g, (slot, name) => {
     if (!(name in values)) throw new Error(`text "${id}" wants a value for {${name}}`);
     return String(values[name]);
