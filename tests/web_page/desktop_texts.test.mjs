@@ -67,6 +67,10 @@ const ts = `<?xml version="1.0" encoding="utf-8"?>
         <translation> starts the animation</translation>
     </message>
     <message>
+        <source>C&amp;olori e &amp;&amp; </source>
+        <translation>Co&amp;lours &amp;&amp; </translation>
+    </message>
+    <message>
         <source>inglese senza posto %1</source>
         <translation>English without the place</translation>
     </message>
@@ -86,6 +90,8 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'hint.start': entry(" avvia l'animazione", { trim: true }),
     'hint.spaced': entry(" avvia l'animazione"),
     'summary.cells': entry('%n incontri', { count: 'cells' }),
+    'action.colouring': entry('C&olori e && ', { plain: true, trim: true }),
+    'anim.colouring': entry('C&olori e && '),
   });
   assert.deepEqual(texts.it, {
     'entry.whole': 'un numero intero da {low} a {high}',
@@ -96,6 +102,8 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'hint.start': "avvia l'animazione",
     'hint.spaced': " avvia l'animazione",
     'summary.cells': '{cells} incontri',
+    'action.colouring': 'Colori e &',
+    'anim.colouring': 'C&olori e && ',
   });
   assert.deepEqual(texts.en, {
     'entry.whole': 'a whole number from {low} to {high}',
@@ -106,6 +114,8 @@ test('an entry of the catalogue gives both languages, its places named as the ta
     'hint.start': 'starts the animation',
     'hint.spaced': ' starts the animation',
     'summary.cells': ['{cells} encounter', '{cells} encounters'],
+    'action.colouring': 'Colours &',
+    'anim.colouring': 'Co&lours && ',
   });
 });
 

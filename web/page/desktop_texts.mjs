@@ -14,7 +14,8 @@
 // source text, as the desktop shows it without an Italian catalogue. Qt's count %n (%Ln) becomes
 // the slot the table names as `count`.
 // `trim: true` drops the spaces around a text that the desktop needs for its own layout (the
-// animation window's hints begin with one, after its status line's label).
+// animation window's hints begin with one, after its status line's label); `plain: true` drops
+// Qt's mnemonic marks (&Calcola shows as Calcola, && as &), for a page control that has none.
 
 import { readFileSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -85,7 +86,7 @@ export function namedSlots(text, names, countName) {
 export function desktopTexts(messages = readCatalogues(), entries = table) {
   const texts = { it: {}, en: {} };
   const faults = [];
-  for (const [id, { context, source, comment, slots = [], count, trim = false }] of Object.entries(entries)) {
+  for (const [id, { context, source, comment, slots = [], count, trim = false, plain = false }] of Object.entries(entries)) {
     const where = `page text "${id}" (${context}: "${source}")`;
     const message = messages.get(key(context, source, comment));
     if (!message || message.state === 'vanished' || message.state === 'obsolete') {
@@ -97,7 +98,10 @@ export function desktopTexts(messages = readCatalogues(), entries = table) {
       faults.push(`${where} is unfinished in ${message.file ?? 'its catalogue'}`);
       continue;
     }
-    const shown = (text) => (trim ? text.trim() : text);
+    const shown = (text) => {
+      const unmarked = plain ? text.replace(/&(&|.)/gs, '$1') : text;
+      return trim ? unmarked.trim() : unmarked;
+    };
     try {
       texts.it[id] = shown(namedSlots(source, slots, count));
     } catch (e) { faults.push(`${where}: the Italian ${e.message}`); continue; }
