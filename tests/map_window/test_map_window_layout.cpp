@@ -13,6 +13,7 @@
 #include "map_view.h"
 #include "text_size.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -224,6 +225,38 @@ private slots:
         QVERIFY(layout.keys.size() >= 3);
         for (const MapLayout::Key& key : layout.keys)
             QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width(), qPrintable(key.label));
+    }
+
+    // The form folds away where the map beside it would be narrower than twice the form: "Modulo"
+    // (F9) opens and closes it there; a wider window shows it, without the button.
+    void formFoldsInANarrowWindow()
+    {
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        const int formWidth = w.findChild<QWidget*>(QStringLiteral("scrollModulo"))->width();
+        w.resize(3 * formWidth + 10, 600);
+        QTRY_VERIFY(w.m_form->isVisible());
+        QVERIFY(!w.formFolded() && !w.m_formAction->isVisible());
+        w.resize(3 * formWidth - 10, 600);
+        QTRY_VERIFY(!w.m_form->isVisible());
+        QVERIFY(w.formFolded() && w.m_formAction->isVisible());
+        // The map takes the form's width.
+        QTRY_VERIFY(w.m_mapView->width() > w.width() - formWidth / 2);
+        const int mapWidth = w.m_mapView->width();
+        QTest::keyClick(&w, Qt::Key_F9);
+        QTRY_VERIFY(w.m_form->isVisible());
+        QTRY_VERIFY(w.m_mapView->width() < mapWidth - formWidth / 2);
+        QTest::keyClick(&w, Qt::Key_F9);
+        QTRY_VERIFY(!w.m_form->isVisible());
+        QTRY_COMPARE(w.m_mapView->width(), mapWidth);
+        // A presentation hides it and its button; leaving it gives back the folded form.
+        w.setPresenting(true);
+        QTRY_VERIFY(w.isFullScreen());
+        QVERIFY(!w.m_form->isVisible() && !w.m_formAction->isVisible());
+        w.setPresenting(false);
+        QTRY_VERIFY(!w.isFullScreen());
+        QTRY_VERIFY(w.formFolded() && w.m_formAction->isVisible() && !w.m_form->isVisible());
     }
 
     // The smallest window fits an 800 × 600 screen, its frame included.
