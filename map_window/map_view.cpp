@@ -19,7 +19,7 @@ namespace {
 
 // The least room the picture needs in its font's size: its legend's longest key across, and over
 // and under its cells the title, the axis and the legend's rows.
-const QSizeF mapEms(20.0, 24.0);
+const QSizeF mapEms(20.0, 27.0);
 
 // A cell a few pixels wide still gets an outline one can see.
 constexpr double minimumOutline = 9.0;
