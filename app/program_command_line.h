@@ -28,7 +28,7 @@ struct ProgramStart {
 // Where --help says the classroom guide is installed, and what is beside it.
 QString guideHelp();
 
-// Reads "zavrelo [--guide | [--scale F] [--speed S] [--preset TITLE | TEXT×8]]", --help and --version; needs no display.
+// Reads "zavrelo [--guide | [--scale F] [--speed S] [--preset PRESET | TEXT×8]]", --help and --version; needs no display.
 ProgramStart readProgramCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

@@ -38,7 +38,7 @@ const QString mapTool = QStringLiteral(ZAVRELO_MAP_PATH);
 
 MapRequest presetMap(const char* title, const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
-    return {title, presetTexts(presetFor(title)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+    return {std::string(presetFor(title).id), presetTexts(presetFor(title)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
 
 QStringList presetArgs(const char* title, const char* x, const char* y)
@@ -147,7 +147,7 @@ private slots:
             << both + QStringList{"100", "600", "-1", "150", "400", "100", "0", "1"}
             << QByteArray("give either --preset or the eight parameter texts, not both");
         QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} + axes
-                                        << QByteArray("unknown preset 'Zavrelo 9'");
+                                        << QByteArray("unknown preset 'Zavrelo 9': the presets are zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, guadagno-negativo, orbita, orbita-in-moto, crash (or their titles)");
         QTest::addRow("unknown option") << both + QStringList{"--steps", "5"} << QByteArray("unknown option '--steps'");
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         QCOMPARE(help.err, QByteArray());
         QVERIFY(help.out.startsWith("usage: zavrelo-map "));
-        for (const char* option : {"--preset <TITLE>", "-x <NAME=FROM:TO:STEPS>", "--threads <N>", "--csv <FILE>",
+        for (const char* option : {"--preset <PRESET>", "-x <NAME=FROM:TO:STEPS>", "--threads <N>", "--csv <FILE>",
                                    "--png <FILE>", "sonda_vel_y", "VEL_Y"})
             QVERIFY2(help.out.contains(option), option);
         const ProgramRun version = map({"--version"});
@@ -293,7 +293,7 @@ private slots:
     {
         const ProgramRun help = map({"--help"});
         QCOMPARE(help.out.left(help.out.indexOf('\n')),
-                 QByteArray("usage: zavrelo-map (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
+                 QByteArray("usage: zavrelo-map (--preset PRESET | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
                             "--x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS [--ticks N] [--threads N] [--csv FILE] "
                             "[--png FILE] [--colour WHAT]"));
     }

@@ -87,7 +87,7 @@ std::string engineFactsJson()
             + ",\"steps\":" + std::to_string(range.steps) + "}}";
     });
     json += ",\"presets\":" + list(presets(), [](const Preset& preset) {
-        return "{\"title\":" + quoted(preset.title) + ",\"texts\":" + texts(presetTexts(preset)) + "}";
+        return "{\"id\":" + quoted(preset.id) + ",\"title\":" + quoted(preset.title) + ",\"texts\":" + texts(presetTexts(preset)) + "}";
     });
     json += ",\"startUpTexts\":" + texts(startUpTexts());
     std::vector<Outcome> outcomes;
