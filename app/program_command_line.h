@@ -6,6 +6,7 @@
 
 #include "run_state.h"
 #include "scale_argument.h"
+#include "speeds.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ struct ProgramStart {
     std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
     std::optional<ParameterTexts> scenario; // the texts to open the window with, if any
     std::optional<WindowScale> scale;       // how much larger to show the window, if asked
-    std::optional<std::string_view> speed;  // the speed list's item to open on, if asked
+    std::optional<Speed> speed;             // the speed to open on, if asked
     bool guide = false;                     // open the classroom guide instead of the window
 };
 

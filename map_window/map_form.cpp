@@ -180,9 +180,9 @@ QWidget* MapForm::makeScenario()
     // The planet's boxes on the left, the probe's on the right, each under its body's heading.
     int row[2] = {3, 3};
     for (const ParameterInfo& info : parameterTable()) {
-        const int side = fromUtf8(info.group) == QStringLiteral("Pianeta") ? 0 : 1;
+        const int side = info.body == Body::Planet ? 0 : 1;
         if (row[side] == 3)
-            grid->addWidget(makeHeading(fromUtf8(info.group), panel), 2, 2 * side, 1, 2);
+            grid->addWidget(makeHeading(fromUtf8(bodyInfo(info.body).name), panel), 2, 2 * side, 1, 2);
         QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
         box->setToolTip(parameterTitle(info.parameter));
         m_parameterBoxes[static_cast<std::size_t>(info.parameter)] = box;

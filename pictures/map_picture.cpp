@@ -80,17 +80,8 @@ double widest(const QFontMetricsF& metrics, const QStringList& texts)
 
 QString legendTitle(MapColouring colouring)
 {
-    switch (colouring) {
-    case MapColouring::Gain:
-        break;
-    case MapColouring::Closest:
-        return QStringLiteral("distanza minima");
-    case MapColouring::Time:
-        return QStringLiteral("tempo nella sfera (tick)");
-    case MapColouring::Turn:
-        return QStringLiteral("deviazione (gradi)");
-    }
-    return QStringLiteral("guadagno di velocità");
+    const std::string_view legend = colouringInfo(colouring).legend;
+    return QString::fromUtf8(legend.data(), qsizetype(legend.size()));
 }
 
 // The colour of a value on the bar of a colouring other than the gain.

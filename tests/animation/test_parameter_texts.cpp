@@ -157,7 +157,7 @@ private slots:
         const QStringList before = boxTexts(*w);
         QSignalSpy chosen(w->cmbVelox, &ComboBox::itemChosen);
 
-        w->openOnSpeed(speed.toStdString());
+        w->openOnSpeed(*speedWithToken(speed.toStdString()));
 
         QCOMPARE(w->cmbVelox->currentText(), speed);
         QCOMPARE(w->cmbVelox->currentIndex(), w->cmbVelox->findText(speed));

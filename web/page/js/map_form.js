@@ -39,7 +39,7 @@ export class MapForm {
     const boxes = root.querySelector('#boxes');
     const groups = {};
     facts.parameters.forEach((p, index) => {
-      const group = p.name.startsWith('sonda') ? 'probe' : 'planet';
+      const group = p.body;
       if (!groups[group]) {
         groups[group] = element('div', { className: 'group' }, [element('span', { className: 'group-name', dataset: { text: `form.group.${group}` } })]);
         boxes.append(groups[group]);

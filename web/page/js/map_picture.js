@@ -16,7 +16,7 @@ const indexOf = (axis, value) => (value - axis.from) / (axis.to - axis.from) * (
 
 export function parameterTitle(t, facts, name) {
   const p = facts.parameters.find((q) => q.name === name);
-  return t('paramTitle', { group: t(p.name.startsWith('sonda') ? 'form.group.probe' : 'form.group.planet'), label: t(`param.${name}`) });
+  return t('paramTitle', { group: t(`form.group.${p.body}`), label: t(`param.${name}`) });
 }
 
 export function scenarioTitle(t, what, title) {
