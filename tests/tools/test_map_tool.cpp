@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QMap>
 #include <QSet>
@@ -359,6 +360,47 @@ private slots:
     }
 
     // The same table to the byte for any number of threads, in any locale, with a picture or without.
+    // A preset named by its id gives the table and the picture that its title gives, the picture
+    // titled with the title.
+    void presetByIdOrTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("id");
+        QTest::addRow("blanks") << "Orbita in mov" << "orbita-in-moto";
+        QTest::addRow("blanks and <") << "Guadagno < 0" << "guadagno-negativo";
+        QTest::addRow("one word") << "Crash" << "crash";
+    }
+
+    void presetByIdOrTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, id);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // By title, by id, and the same texts one by one, which name no preset.
+        QStringList texts{"--"};
+        for (const std::string& text : presetTexts(presetFor(title.toStdString())))
+            texts << QString::fromStdString(text);
+        const QStringList scenarios[3] = {{"--preset", title}, {"--preset", id}, texts};
+        QByteArray tables[3];
+        QByteArray pictures[3];
+        for (int i = 0; i < 3; ++i) {
+            const QString png = dir.filePath(QStringLiteral("map%1.png").arg(i));
+            const ProgramRun run = map(QStringList{"--x", "sonda_x=0:1000:12", "--y", "sonda_vel_y=0.2:3:9", "--csv", "-",
+                                                   "--png", png} + scenarios[i]);
+            QCOMPARE(run.exitCode, 0);
+            tables[i] = run.out;
+            QFile file(png);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pictures[i] = file.readAll();
+        }
+        QCOMPARE(tables[1].count('\n'), 1 + 12 * 9);
+        QVERIFY(tables[0] == tables[1] && tables[1] == tables[2]);
+        QVERIFY(!pictures[0].isEmpty());
+        QVERIFY(pictures[0] == pictures[1]);
+        QVERIFY2(pictures[1] != pictures[2], "the preset's title is drawn");
+    }
+
     void sameTableEverywhere_data()
     {
         QTest::addColumn<QStringList>("args");
