@@ -7,7 +7,9 @@
 #include "map_form.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -99,6 +101,7 @@ private slots:
     void windowSavedBeforeIdsComesBack()
     {
         const QString name = openMapSettings()->fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(name).path())); // a first run has no folder yet
         {
             QFile text(name);
             QVERIFY(text.open(QIODevice::WriteOnly));
