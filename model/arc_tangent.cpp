@@ -105,6 +105,18 @@ Wide arcTangent(Wide t)
     return {sum.hi * scale, sum.lo * scale};
 }
 
+// a / b to 15 units of 2^-106 of itself, with fewer operations than operator/ (Joldes, Muller and
+// Popescu's DWDivDW2, 2017): the quick way's one division.
+Wide quotient(Wide a, Wide b)
+{
+    const double q = a.hi / b.hi;
+    const Wide p = twoProduct(b.hi, q);
+    const Wide r = quickTwoSum(p.hi, b.lo * q);
+    const Wide bq = quickTwoSum(r.hi, r.lo + p.lo); // b q to 2 units of 2^-106
+    const double rest = (a.hi - bq.hi) + (a.lo - bq.lo);
+    return quickTwoSum(q, rest / b.hi);
+}
+
 // atan(k/128) for k = 0 to 128, worked out once by the series above.
 constexpr int tablePoints = 128;
 const Wide* arcTangentTable()
@@ -126,7 +138,7 @@ Wide quickArcTangent(double n, double d)
 {
     const double k = std::floor(n / d * tablePoints + 0.5);
     const double c = k / tablePoints;
-    const Wide delta = (Wide{n, 0.0} - twoProduct(c, d)) / (Wide{d, 0.0} + twoProduct(c, n));
+    const Wide delta = quotient(Wide{n, 0.0} - twoProduct(c, d), Wide{d, 0.0} + twoProduct(c, n));
     const Wide square = delta * delta;
     const Wide cube = square * delta;
     constexpr Wide third{0x1.5555555555555p-2, 0x1.5555555555555p-56};
