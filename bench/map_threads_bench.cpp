@@ -3,10 +3,12 @@
 // zavrelo-map's computation in this process: the start-up scenario over sonda_x=0:1000:STEPS x
 // sonda_vel_y=0.2:3:STEPS for TICKS ticks, on each number of threads given, as its peers time
 // theirs. Usage: bench_map_threads STEPS TICKS THREADS... Prints "in_process_T_s S" lines: the
-// median of five computations after one more; then "lanes NAME", the lanes it ran on.
+// median of five computations after one more; then "lanes NAME", the lanes it ran on. Each is
+// computed as zavrelo-map's summary computes it: every row counted as it comes, none kept.
 
 #include "encounter_lanes.h"
 #include "map_computation.h"
+#include "map_counts.h"
 #include "presets.h"
 #include "report.h"
 
@@ -32,7 +34,11 @@ int main(int argc, char** argv)
         std::vector<double> seconds;
         for (int round = 0; round < 6; ++round) {
             const auto start = std::chrono::steady_clock::now();
-            MapComputation computation(request, threads);
+            MapTally tally(request);
+            MapComputation::Callbacks callbacks;
+            callbacks.keepRows = false;
+            callbacks.rowDone = [&tally](int row, std::span<const Encounter> cells) { tally.add(row, cells); };
+            MapComputation computation(request, threads, callbacks);
             computation.wait();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             if (round > 0) // the first warms the caches

@@ -14,7 +14,8 @@ namespace zavrelo {
 int defaultMapThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 MapComputation::MapComputation(MapRequest request, int threads, Callbacks callbacks)
-    : m_map(std::move(request))
+    // Rows handed on are not kept: the map then has no room for them at all.
+    : m_map(callbacks.keepRows ? EncounterMap(std::move(request)) : EncounterMap::withoutCells(std::move(request)))
     , m_callbacks(std::move(callbacks))
 {
     const int count = std::clamp(threads, 1, m_map.rows());

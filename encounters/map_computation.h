@@ -37,7 +37,7 @@ public:
         // Neither callback may destroy the computation.
         std::function<void()> finished;
         // False when rowDone stores the rows itself: the computation keeps none of them, so that a
-        // large map is held once, and result() holds no row.
+        // large map is held once, and result() holds no row nor room for one.
         bool keepRows = true;
     };
 
