@@ -37,6 +37,7 @@ int main(int argc, char** argv)
             MapTally tally(request);
             MapComputation::Callbacks callbacks;
             callbacks.keepRows = false;
+            callbacks.work = LaneWork::Summary;
             callbacks.rowDone = [&tally](int row, std::span<const Encounter> cells) { tally.add(row, cells); };
             MapComputation computation(request, threads, callbacks);
             computation.wait();

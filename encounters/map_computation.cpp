@@ -2,8 +2,6 @@
 
 #include "map_computation.h"
 
-#include "encounter_lanes.h"
-
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -82,7 +80,7 @@ void MapComputation::computeRows()
         // result() waits for them all.
         const std::span<Encounter> row = m_callbacks.keepRows ? m_map.rowStorage(y) : std::span<Encounter>(passed);
         // A row stopped on the way is not a result: it is dropped.
-        const bool whole = runEncounters(states, row, options) && !cancelRequested(&m_cancel);
+        const bool whole = runEncounters(states, row, options, chosenLanes(), m_callbacks.work) && !cancelRequested(&m_cancel);
         std::uint64_t ticks = 0;
         for (const Encounter& cell : row)
             ticks += static_cast<std::uint64_t>(cell.ticksRun);
