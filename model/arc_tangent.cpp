@@ -130,10 +130,10 @@ const Wide* arcTangentTable()
     return table.data();
 }
 
-// atan(n / d) for 0 < n <= d, d in [1, 2), to about 2^-98 of itself as the series, at a fraction of
-// its cost: atan(t) = atan(c) + atan((t − c) / (1 + t c)) for the table's point c nearest t, where
-// |(t − c) / (1 + t c)| <= 2^-8 and five terms of the series reach 2^-90. With c of 8 bits, c d and
-// c n are exact, so that the quotient's top loses nothing where it cancels.
+// atan(n / d) for 0 < n <= d, d in [1, 2), to within 2^-84 of itself, at a seventh of the series'
+// cost: atan(t) = atan(c) + atan(δ), δ = (t − c) / (1 + t c), for the table's point c nearest t,
+// where |δ| <= 2^-8 and six terms of the series reach 2^-99 of δ. With c of 8 bits, c d and c n are
+// exact, so that δ's top loses nothing where it cancels.
 Wide quickArcTangent(double n, double d)
 {
     const double k = std::floor(n / d * tablePoints + 0.5);
@@ -142,7 +142,7 @@ Wide quickArcTangent(double n, double d)
     const Wide square = delta * delta;
     const Wide cube = square * delta;
     constexpr Wide third{0x1.5555555555555p-2, 0x1.5555555555555p-56};
-    // The terms from δ⁵ on are below 2^-32 of δ: doubles hold them to far below 2^-90 of it.
+    // The terms from δ⁵ on are below 2^-34 of δ: in doubles they err by less than 2^-84 of it.
     const double s = square.hi;
     const double tail = cube.hi * s * (1.0 / 5 - s * (1.0 / 7 - s * (1.0 / 9 - s / 11)));
     return arcTangentTable()[static_cast<std::size_t>(k)] + ((delta - cube * third) + Wide{tail, 0.0});
