@@ -56,8 +56,8 @@ LanguageArgument languageArgument(const CommandLine& commandLine)
         return {};
     const std::string value = commandLine.value(languageName);
     if (const std::optional<Language> language = languageFromToken(value))
-        return {*language, {}};
-    return {Language::Italian, "--language takes it or en, not " + quotedValue(value)};
+        return {*language, {}, true};
+    return {Language::Italian, "--language takes it or en, not " + quotedValue(value), true};
 }
 
 void installLanguage(QCoreApplication& application, Language language)

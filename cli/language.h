@@ -28,6 +28,7 @@ void addLanguageOption(CommandLine& commandLine);
 struct LanguageArgument {
     Language language = Language::Italian; // Italian when the option is not given
     std::string error;                     // what is wrong with its value, for bad usage
+    bool given = false;                    // the command line chose it
 };
 LanguageArgument languageArgument(const CommandLine& commandLine);
 

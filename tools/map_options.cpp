@@ -3,6 +3,7 @@
 #include "map_options.h"
 
 #include "command_line.h"
+#include "language.h"
 #include "map_computation.h"
 #include "parameters.h"
 #include "scenario_arguments.h"
@@ -48,6 +49,7 @@ public:
                 if (name == form.name)
                     addOption(QCommandLineOption(qName(form.name), description, qName(form.valueName)),
                               form.required ? Presence::Required : Presence::Optional);
+        addLanguageOption(*this);
     }
 };
 
@@ -58,11 +60,14 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
     MapCommandLine commandLine;
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return {answered, {}};
+    const LanguageArgument language = languageArgument(commandLine);
+    if (!language.error.empty())
+        return {commandLine.badUsage(language.error), {}};
     std::string error;
     std::optional<MapOptions> options = readMapOptions(commandLine, defaultMapThreads(), error);
     if (!options)
         return {commandLine.badUsage(error), {}};
-    return {std::nullopt, std::move(*options)};
+    return {std::nullopt, std::move(*options), language.language};
 }
 
 } // namespace zavrelo

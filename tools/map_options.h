@@ -4,6 +4,7 @@
 
 // The command line of zavrelo-map: the map, its threads and its files.
 
+#include "language.h"
 #include "map_command.h"
 
 #include <optional>
@@ -14,10 +15,13 @@ namespace zavrelo {
 struct MapStart {
     std::optional<int> exitStatus; // set: the command line has been answered, exit with this
     MapOptions options;
+    // The language of the picture's legend; the CSV, the summary and the messages are the same in
+    // every language.
+    Language language = Language::Italian;
 };
 
 // Reads "zavrelo-map [--preset TITLE | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS
-// [--ticks N] [--threads N] [--csv FILE] [--png FILE] [--colour gain|closest|time|turn]".
+// [--ticks N] [--threads N] [--csv FILE] [--png FILE] [--colour gain|closest|time|turn] [--language L]".
 MapStart readMapCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

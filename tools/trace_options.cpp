@@ -3,6 +3,7 @@
 #include "trace_options.h"
 
 #include "command_line.h"
+#include "language.h"
 #include "option_values.h"
 #include "scenario_arguments.h"
 
@@ -55,6 +56,7 @@ public:
                            "its eight numbers and its questions, with the answers, worked out by the program, on the "
                            "second page. The picture shows the encounter to its end, whatever --ticks says."),
             QStringLiteral("FILE")));
+        addLanguageOption(*this);
     }
 };
 
@@ -66,6 +68,9 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return {answered, {}};
 
+    const LanguageArgument language = languageArgument(commandLine);
+    if (!language.error.empty())
+        return {commandLine.badUsage(language.error), {}};
     TraceOptions options;
     std::string error;
     if (commandLine.isSet(ticksName)) {
@@ -104,7 +109,7 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
         return {commandLine.badUsage(scenario.error), {}};
     options.texts = *scenario.texts;
     options.presetTitle = scenario.presetTitle;
-    return {std::nullopt, options};
+    return {std::nullopt, options, language.language};
 }
 
 std::string traceUsage() { return TraceCommandLine().usage(); }

@@ -4,6 +4,7 @@
 // map and writes the table as the tool does, then draws the picture. Drawing needs Qt's GUI, and
 // leaving it out of zavrelo-map itself keeps the summary's and the table's start-up to Qt Core.
 
+#include "language.h"
 #include "map_picture.h"
 #include "map_run.h"
 #include "memory_room.h"
@@ -20,11 +21,12 @@ namespace {
 
 using namespace zavrelo;
 
-int writePicture(const PictureCells& cells, const MapOptions& options)
+int writePicture(const PictureCells& cells, const MapOptions& options, Language language)
 {
     if (!roomToSpare())
         throw std::bad_alloc(); // told by runMap
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
+    installLanguage(*QCoreApplication::instance(), language);
     MapPictureOptions picture;
     picture.colouring = options.colouring;
     const std::string reason = writePng(mapImage(cells, toolPictureSize, 1.0, picture), options.pngFile);
@@ -39,5 +41,7 @@ int main(int argc, char** argv)
     const MapStart start = readMapCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;
-    return runMap(start.options, writePicture);
+    return runMap(start.options, [&start](const PictureCells& cells, const MapOptions& options) {
+        return writePicture(cells, options, start.language);
+    });
 }
