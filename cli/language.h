@@ -5,23 +5,15 @@
 // The language the programs speak: Italian, as they were written, or English from the catalogues
 // built into their libraries. The desktop's language does not choose it; --language does.
 
-#include <QString>
+#include "language_tokens.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 class QCoreApplication;
 
 namespace zavrelo {
 
 class CommandLine;
-
-enum class Language { Italian, English };
-
-// "it" and "en": the command line's and the settings' names of the languages.
-std::optional<Language> languageFromToken(std::string_view token);
-std::string_view languageToken(Language language);
 
 void addLanguageOption(CommandLine& commandLine);
 

@@ -43,13 +43,18 @@ public:
                             "units), time (the ticks in the sphere) or turn (a fly-by's turn in degrees, "
                              "counter-clockwise positive).")},
         };
-        static_assert(std::size(descriptions) == std::size(mapOptionForms));
-        for (const MapOptionForm& form : mapOptionForms)
+        // The language is every program's option, described as everywhere.
+        static_assert(std::size(descriptions) + 1 == std::size(mapOptionForms));
+        for (const MapOptionForm& form : mapOptionForms) {
+            if (form.name == mapOption::language) {
+                addLanguageOption(*this);
+                continue;
+            }
             for (const auto& [name, description] : descriptions)
                 if (name == form.name)
                     addOption(QCommandLineOption(qName(form.name), description, qName(form.valueName)),
                               form.required ? Presence::Required : Presence::Optional);
-        addLanguageOption(*this);
+        }
     }
 };
 
@@ -60,14 +65,11 @@ MapStart readMapCommandLine(int argc, const char* const* argv)
     MapCommandLine commandLine;
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return {answered, {}};
-    const LanguageArgument language = languageArgument(commandLine);
-    if (!language.error.empty())
-        return {commandLine.badUsage(language.error), {}};
     std::string error;
     std::optional<MapOptions> options = readMapOptions(commandLine, defaultMapThreads(), error);
     if (!options)
         return {commandLine.badUsage(error), {}};
-    return {std::nullopt, std::move(*options), language.language};
+    return {std::nullopt, std::move(*options)};
 }
 
 } // namespace zavrelo

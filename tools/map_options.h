@@ -4,7 +4,6 @@
 
 // The command line of zavrelo-map: the map, its threads and its files.
 
-#include "language.h"
 #include "map_command.h"
 
 #include <optional>
@@ -15,9 +14,6 @@ namespace zavrelo {
 struct MapStart {
     std::optional<int> exitStatus; // set: the command line has been answered, exit with this
     MapOptions options;
-    // The language of the picture's legend; the CSV, the summary and the messages are the same in
-    // every language.
-    Language language = Language::Italian;
 };
 
 // Reads "zavrelo-map [--preset TITLE | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS

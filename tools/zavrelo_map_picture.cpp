@@ -21,12 +21,13 @@ namespace {
 
 using namespace zavrelo;
 
-int writePicture(const PictureCells& cells, const MapOptions& options, Language language)
+int writePicture(const PictureCells& cells, const MapOptions& options)
 {
     if (!roomToSpare())
         throw std::bad_alloc(); // told by runMap
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
-    installLanguage(*QCoreApplication::instance(), language);
+    // The legend speaks the language asked for; the table and the summary are the same in every one.
+    installLanguage(*QCoreApplication::instance(), options.language);
     MapPictureOptions picture;
     picture.colouring = options.colouring;
     const std::string reason = writePng(mapImage(cells, toolPictureSize, 1.0, picture), options.pngFile);
@@ -41,7 +42,5 @@ int main(int argc, char** argv)
     const MapStart start = readMapCommandLine(argc, argv);
     if (start.exitStatus)
         return *start.exitStatus;
-    return runMap(start.options, [&start](const PictureCells& cells, const MapOptions& options) {
-        return writePicture(cells, options, start.language);
-    });
+    return runMap(start.options, writePicture);
 }
