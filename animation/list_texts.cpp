@@ -2,8 +2,6 @@
 
 #include "list_texts.h"
 
-#include "run_state.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -12,19 +10,17 @@
 namespace zavrelo {
 namespace {
 
-// The speeds in the list's order: the text the run reads, which names it on command lines too,
-// and the text people read.
-struct SpeedItem {
-    std::string_view speed;
+// The speed list's texts for the catalogue, the speed table's own texts (the Italian test of the
+// window's languages holds them equal).
+struct SpeedText {
+    Speed speed;
     const char* text;
 };
-constexpr SpeedItem speedItems[] = {
-    {speedMedia, QT_TRANSLATE_NOOP("Speed", "media")},
-    {speedMin, QT_TRANSLATE_NOOP("Speed", "min")},
-    {speedMax, QT_TRANSLATE_NOOP("Speed", "max")},
+constexpr SpeedText speedTexts[] = {
+    {Speed::Media, QT_TRANSLATE_NOOP("Speed", "media")},
+    {Speed::Min, QT_TRANSLATE_NOOP("Speed", "min")},
+    {Speed::Max, QT_TRANSLATE_NOOP("Speed", "max")},
 };
-
-QString shown(const SpeedItem& item) { return QCoreApplication::translate("Speed", item.text); }
 
 } // namespace
 
@@ -43,26 +39,26 @@ const Preset& presetForListText(const QString& text)
     return found == all.end() ? presetFor(std::string_view()) : *found;
 }
 
+QString speedListText(Speed speed)
+{
+    const auto found = std::find_if(std::begin(speedTexts), std::end(speedTexts),
+                                    [&](const SpeedText& t) { return t.speed == speed; });
+    return QCoreApplication::translate("Speed", found->text);
+}
+
 QStringList speedList()
 {
     QStringList list;
-    for (const SpeedItem& item : speedItems)
-        list << shown(item);
+    for (const SpeedInfo& info : speedTable())
+        list << speedListText(info.speed);
     return list;
-}
-
-QString speedListText(std::string_view speed)
-{
-    const auto found = std::find_if(std::begin(speedItems), std::end(speedItems),
-                                    [&](const SpeedItem& item) { return item.speed == speed; });
-    return found == std::end(speedItems) ? QString::fromUtf8(speed.data(), qsizetype(speed.size())) : shown(*found);
 }
 
 std::string_view speedForListText(const QString& text)
 {
-    const auto found = std::find_if(std::begin(speedItems), std::end(speedItems),
-                                    [&](const SpeedItem& item) { return shown(item) == text; });
-    return found == std::end(speedItems) ? std::string_view() : found->speed;
+    const auto all = speedTable();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const SpeedInfo& info) { return speedListText(info.speed) == text; });
+    return found == all.end() ? std::string_view() : found->text;
 }
 
 } // namespace zavrelo

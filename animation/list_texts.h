@@ -7,6 +7,7 @@
 // comparison holds in either language.
 
 #include "presets.h"
+#include "speeds.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,11 @@ const Preset& presetForListText(const QString& text);
 
 // The speed list's items as it shows them, in its order: "media", "min", "max" in Italian.
 QStringList speedList();
-// A speed, as the run reads it ("media"), as the speed list shows it.
-QString speedListText(std::string_view speed);
-// The speed a text of the speed list names, as the run reads it: the item whose shown text it is,
-// exactly, else a text that is no item's (the run then takes the interval of any other text).
+// A speed as the speed list shows it.
+QString speedListText(Speed speed);
+// The speed's text as the run reads it ("media") for a text of the speed list: the item's whose
+// shown text it is, exactly, else a text that is no item's (the run then takes the interval of any
+// other text).
 std::string_view speedForListText(const QString& text);
 
 } // namespace zavrelo

@@ -78,7 +78,7 @@ void Zavrelo::openWithTexts(const ParameterTexts& texts)
     pbox->clear();
 }
 
-void Zavrelo::openOnSpeed(std::string_view speed)
+void Zavrelo::openOnSpeed(Speed speed)
 {
     // Setting the list from code is no choice of an item: nothing to reset.
     cmbVelox->setCurrentIndex(cmbVelox->findText(speedListText(speed)));

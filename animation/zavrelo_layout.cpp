@@ -14,6 +14,7 @@
 #include "parameters.h"
 #include "plot_view.h"
 #include "presets.h"
+#include "speeds.h"
 #include "status_bar.h"
 #include "text_box.h"
 #include "twips.h"
@@ -179,8 +180,8 @@ void Zavrelo::createParameterPanel()
     for (const ParameterInfo& info : parameterTable()) {
         for (const GroupHeading& group : groupHeadings)
             if (group.first == info.parameter)
-                makeLabel(p, group.name, parameterText(info.group), twipsRect(30, group.top, group.width, 255), teal,
-                          heading)
+                makeLabel(p, group.name, parameterText(bodyInfo(info.body).name), twipsRect(30, group.top, group.width, 255),
+                          teal, heading)
                     ->setTextColour(black);
         const ParameterRow& row = parameterRows[parameterIndex(info.parameter)];
         makeLabel(p, row.labelName, parameterText(info.label), twipsRect(30, row.labelTop, 855, 255), teal);
@@ -200,7 +201,7 @@ void Zavrelo::createParameterPanel()
                                         twipsRect(750, parameterRows[i].boxTop, 735, 285));
 
     // The list opens on the fastest speed.
-    cmbVelox = named(new ComboBox(speedList(), speedListText(speedMax), p), "cmbVelox");
+    cmbVelox = named(new ComboBox(speedList(), speedListText(Speed::Max), p), "cmbVelox");
     cmbVelox->setGeometry(twipsRect(30, 4080, 1575, 315));
     cmbVelox->setFont(sansSerifFont(true));
 }

@@ -47,7 +47,7 @@ struct TraceStart {
     Language language = Language::Italian;
 };
 
-// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE]
+// Reads "zavrelo-trace [--preset PRESET] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE]
 // [--vectors FILE] [--worksheet FILE] [--language L] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 

@@ -11,6 +11,7 @@
 #include "language.h"
 #include "list_texts.h"
 #include "presets.h"
+#include "speeds.h"
 #include "status_bar.h"
 
 #include <QLocale>
@@ -115,8 +116,12 @@ private slots:
         QFETCH(int, item);
         QFETCH(int, interval);
         open(Language(language));
-        QCOMPARE(w->cmbVelox->count(), 3);
+        QCOMPARE(w->cmbVelox->count(), qsizetype(speedTable().size()));
         QCOMPARE(w->cmbVelox->currentIndex(), 2);
+        // In Italian the list shows the speed table's own texts, which the run reads.
+        if (language == int(Language::Italian))
+            for (const SpeedInfo& info : speedTable())
+                QCOMPARE(w->cmbVelox->itemText(int(info.speed)), QString::fromUtf8(info.text.data(), qsizetype(info.text.size())));
         choose(w->cmbVelox, item < 0 ? QStringLiteral("veloce") : w->cmbVelox->itemText(item));
         RunDriver driver(*w);
         QVERIFY(driver.start());
