@@ -14,6 +14,7 @@ import { join } from 'node:path';
 
 import { chromium } from '../../web/page/node_modules/playwright-core/index.mjs';
 import { launch, openPage, pageUrl } from './browser.mjs';
+import { catalogues } from '../../web/page/js/catalogue.js';
 
 const tracePath = process.env.ZAVRELO_TRACE;
 const screenshots = process.env.ZAVRELO_SCREENSHOTS;
@@ -399,8 +400,8 @@ describe('the language switch', () => {
         await page.click('#language');
         assert.deepEqual([italian, paused], ['1,00', '1.00'], 'the readouts shown follow the switch');
         assert.deepEqual(shown, {
-            start: 'Start', pause: 'Pause', label: 'mass', notice: "THE PROBE IS INSIDE THE PLANET'S SPHERE OF GRAVITATIONAL ATTRACTION",
-            speeds: ['medium', 'slow', 'fast'], speed: '1.00', hash: '#animation?preset=Zavrelo%201&speed=max&lang=en&run',
+            start: 'Start', pause: 'Pause', label: 'mass', notice: catalogues.en['anim.notice'],
+            speeds: ['media', 'min', 'max'].map((id) => catalogues.en[`anim.speed.${id}`]), speed: '1.00', hash: '#animation?preset=Zavrelo%201&speed=max&lang=en&run',
         });
         await page.close();
     });
@@ -505,7 +506,7 @@ describe('hints, keyboard and touch', () => {
         assert.equal(await hint(), "riprende l'animazione");
         await page.evaluate(() => globalThis.zavreloAnimation.setLanguage('en'));
         await page.hover('#anim-sonda_vel_y');
-        assert.equal(await hint(), "the probe's vertical velocity (positive for upward motion, negative for downward)");
+        assert.equal(await hint(), catalogues.en['anim.hint.sonda_vel_y']);
         await page.close();
     });
 

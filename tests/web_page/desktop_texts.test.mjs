@@ -152,8 +152,8 @@ test('the places of a Qt text and the page\'s slots', () => {
 test('every page text the table names is in the desktop\'s catalogues, finished', () => {
   const texts = desktopTexts();
   for (const id of Object.keys(table)) {
-    assert.equal(catalogues.it[id], texts.it[id], id);
-    assert.equal(catalogues.en[id], texts.en[id], id);
+    assert.deepEqual(catalogues.it[id], texts.it[id], id);
+    assert.deepEqual(catalogues.en[id], texts.en[id], id);
   }
 });
 

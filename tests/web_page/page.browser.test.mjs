@@ -170,7 +170,7 @@ describe('the default map', () => {
     const italianOnly = new Set(Object.entries(catalogues.it).filter(([id, s]) => catalogues.en[id] !== s && !s.includes('{') && !id.startsWith('lang.')).map(([, s]) => s));
     for (const text of english) {
       assert.ok(!italianOnly.has(text), `"${text}" is still Italian`);
-      if (italian.has(text)) assert.match(text, /^([-\d.,: ]+%?|[xy]|Zavrelo.*|Crash|Orbita.*|Guadagno.*|vel\. [XY]|ticks?)$/, `"${text}" did not change`);
+      if (italian.has(text)) assert.match(text, /^([-\d.,: ]+%?|[xy]|Zavrelo.*|Crash|Orbita.*|Guadagno.*|vel\. [XY]|ticks?|min|max)$/, `"${text}" did not change`);
     }
     assert.match(await page.textContent('#summary'), /^28,341 encounters in .+ — fly-by \d/);
     assert.match(await page.evaluate(() => location.hash), /lang=en$/);

@@ -8,7 +8,6 @@ export default {
   'page.title': 'Zavrelo — map of encounters',
   'view.map': 'Map of encounters',
 
-  'form.presets': 'Preset data',
   'form.group.planet': 'Planet',
   'form.group.probe': 'Probe',
   'param.planet_massa': 'mass',
@@ -65,7 +64,6 @@ export default {
   'action.homeTitle': 'Goes back to the ranges the map started from, before any zoom',
   'action.colouring': 'Colours:',
   'action.colouringTitle': 'What the map\'s colours show',
-  'colouring.gain': 'gain',
   'colouring.closest': 'closest approach',
   'colouring.time': 'time in the sphere',
   'colouring.turn': 'turn',

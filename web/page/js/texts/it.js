@@ -8,7 +8,6 @@ export default {
   'page.title': 'Zavrelo — mappa degli incontri',
   'view.map': 'Mappa degli incontri',
 
-  'form.presets': 'Dati predefiniti',
   'form.group.planet': 'Pianeta',
   'form.group.probe': 'Sonda',
   'param.planet_massa': 'massa',
@@ -65,7 +64,6 @@ export default {
   'action.homeTitle': 'Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti',
   'action.colouring': 'Colori:',
   'action.colouringTitle': 'Che cosa mostrano i colori della mappa',
-  'colouring.gain': 'guadagno',
   'colouring.closest': 'distanza minima',
   'colouring.time': 'tempo nella sfera',
   'colouring.turn': 'deviazione',
