@@ -4,6 +4,7 @@
 
 #include "design_size.h"
 #include "free_drift.h"
+#include "translatable.h"
 
 namespace zavrelo {
 namespace {
@@ -17,22 +18,24 @@ bool onPlot(double x, double y)
     return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
 }
 
-std::string_view outcomeName(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Crash:
-        return "crash";
-    case Outcome::Miss:
-        return "miss";
-    case Outcome::Captured:
-        return "captured";
-    case Outcome::Flyby:
-        return "flyby";
-    case Outcome::Ended:
-        return "ended";
-    }
-    return "?";
-}
+namespace {
+
+// People's texts in Italian; the Qt layers translate them under the context "Outcome".
+constexpr OutcomeInfo outcomes[outcomeCount]{
+    {Outcome::Crash, "crash", QT_TRANSLATE_NOOP("Outcome", "schianto"), QT_TRANSLATE_NOOP("Outcome", "schianto sul pianeta")},
+    {Outcome::Miss, "miss", QT_TRANSLATE_NOOP("Outcome", "mancato"), QT_TRANSLATE_NOOP("Outcome", "mancato: mai nella sfera")},
+    {Outcome::Captured, "captured", QT_TRANSLATE_NOOP("Outcome", "nella sfera"),
+     QT_TRANSLATE_NOOP("Outcome", "nella sfera all'ultimo tick")},
+    {Outcome::Flyby, "flyby", QT_TRANSLATE_NOOP("Outcome", "sorvolo"),
+     QT_TRANSLATE_NOOP("Outcome", "sorvolo: entra nella sfera e ne esce")},
+    {Outcome::Ended, "ended", QT_TRANSLATE_NOOP("Outcome", "fuori scala"), QT_TRANSLATE_NOOP("Outcome", "numeri fuori scala")},
+};
+
+} // namespace
+
+const OutcomeInfo& outcomeInfo(Outcome outcome) { return outcomes[static_cast<int>(outcome)]; }
+
+std::string_view outcomeName(Outcome outcome) { return outcomeInfo(outcome).name; }
 
 template <Tracking tracking>
 BasicEncounterTracker<tracking>::BasicEncounterTracker(const RunState& armed)

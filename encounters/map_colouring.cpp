@@ -2,28 +2,32 @@
 
 #include "map_colouring.h"
 
+#include "translatable.h"
+
 namespace zavrelo {
 
-std::string_view colouringName(MapColouring colouring)
-{
-    switch (colouring) {
-    case MapColouring::Gain:
-        break;
-    case MapColouring::Closest:
-        return "closest";
-    case MapColouring::Time:
-        return "time";
-    case MapColouring::Turn:
-        return "turn";
-    }
-    return "gain";
-}
+namespace {
+
+// The names people read in Italian, as the map window's list offers them; the Qt layers translate
+// them under the context "Colouring".
+constexpr ColouringInfo colourings[]{
+    {MapColouring::Gain, "gain", QT_TRANSLATE_NOOP("Colouring", "guadagno")},
+    {MapColouring::Closest, "closest", QT_TRANSLATE_NOOP("Colouring", "distanza minima")},
+    {MapColouring::Time, "time", QT_TRANSLATE_NOOP("Colouring", "tempo nella sfera")},
+    {MapColouring::Turn, "turn", QT_TRANSLATE_NOOP("Colouring", "deviazione")},
+};
+
+} // namespace
+
+const ColouringInfo& colouringInfo(MapColouring colouring) { return colourings[static_cast<int>(colouring)]; }
+
+std::string_view colouringName(MapColouring colouring) { return colouringInfo(colouring).name; }
 
 std::optional<MapColouring> colouringNamed(std::string_view name)
 {
-    for (MapColouring colouring : mapColourings)
-        if (colouringName(colouring) == name)
-            return colouring;
+    for (const ColouringInfo& info : colourings)
+        if (info.name == name)
+            return info.colouring;
     return std::nullopt;
 }
 

@@ -19,7 +19,15 @@ enum class MapColouring { Gain, Closest, Time, Turn };
 inline constexpr MapColouring mapColourings[] = {MapColouring::Gain, MapColouring::Closest, MapColouring::Time,
                                                  MapColouring::Turn};
 
-// "gain", "closest", "time", "turn": the colouring's name on command lines and in links.
+// A colouring's name on command lines and in links, and its Italian text for people.
+struct ColouringInfo {
+    MapColouring colouring;
+    std::string_view name; // "gain", "closest", "time", "turn"
+    std::string_view text; // "guadagno", "distanza minima", ..., UTF-8
+};
+const ColouringInfo& colouringInfo(MapColouring colouring);
+
+// "gain", "closest", "time", "turn".
 std::string_view colouringName(MapColouring colouring);
 // The colouring of that name, compared exactly.
 std::optional<MapColouring> colouringNamed(std::string_view name);

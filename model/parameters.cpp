@@ -2,6 +2,8 @@
 
 #include "parameters.h"
 
+#include "translatable.h"
+
 #include <array>
 
 namespace zavrelo {
@@ -9,15 +11,18 @@ namespace {
 
 using P = Parameter;
 
+// Groups and labels in Italian; the Qt layers translate them under the context "Parameter".
+constexpr std::string_view planet = QT_TRANSLATE_NOOP("Parameter", "Pianeta");
+constexpr std::string_view probe = QT_TRANSLATE_NOOP("Parameter", "Sonda");
 constexpr std::array<ParameterInfo, parameterCount> table{{
-    {P::PlanetMassa, "planet_massa", "Pianeta", "massa"},
-    {P::PlanetX, "planet_x", "Pianeta", "X iniziale"},
-    {P::PlanetVel, "planet_vel", "Pianeta", "velocità"},
-    {P::SferaInfluenza, "sfera_influenza", "Pianeta", "sfera infl."},
-    {P::SondaX, "sonda_x", "Sonda", "X iniziale"},
-    {P::SondaY, "sonda_y", "Sonda", "Y iniziale"},
-    {P::SondaVelX, "sonda_vel_x", "Sonda", "vel. X"},
-    {P::SondaVelY, "sonda_vel_y", "Sonda", "vel. Y"},
+    {P::PlanetMassa, "planet_massa", planet, QT_TRANSLATE_NOOP("Parameter", "massa")},
+    {P::PlanetX, "planet_x", planet, QT_TRANSLATE_NOOP("Parameter", "X iniziale")},
+    {P::PlanetVel, "planet_vel", planet, QT_TRANSLATE_NOOP("Parameter", "velocità")},
+    {P::SferaInfluenza, "sfera_influenza", planet, QT_TRANSLATE_NOOP("Parameter", "sfera infl.")},
+    {P::SondaX, "sonda_x", probe, QT_TRANSLATE_NOOP("Parameter", "X iniziale")},
+    {P::SondaY, "sonda_y", probe, QT_TRANSLATE_NOOP("Parameter", "Y iniziale")},
+    {P::SondaVelX, "sonda_vel_x", probe, QT_TRANSLATE_NOOP("Parameter", "vel. X")},
+    {P::SondaVelY, "sonda_vel_y", probe, QT_TRANSLATE_NOOP("Parameter", "vel. Y")},
 }};
 
 } // namespace

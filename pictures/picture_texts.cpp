@@ -3,50 +3,8 @@
 #include "picture_texts.h"
 
 #include "number_text.h"
-#include "parameters.h"
 
 namespace zavrelo {
-
-QString parameterTitle(Parameter parameter)
-{
-    const ParameterInfo& info = parameterInfo(parameter);
-    return QString::fromUtf8(info.group.data(), qsizetype(info.group.size())) + QStringLiteral(": ")
-        + QString::fromUtf8(info.label.data(), qsizetype(info.label.size()));
-}
-
-QString outcomeWord(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Crash:
-        return QStringLiteral("schianto");
-    case Outcome::Miss:
-        return QStringLiteral("mancato");
-    case Outcome::Captured:
-        return QStringLiteral("nella sfera");
-    case Outcome::Flyby:
-        return QStringLiteral("sorvolo");
-    case Outcome::Ended:
-        return QStringLiteral("fuori scala");
-    }
-    return {};
-}
-
-QString outcomeLegend(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Crash:
-        return QStringLiteral("schianto sul pianeta");
-    case Outcome::Miss:
-        return QStringLiteral("mancato: mai nella sfera");
-    case Outcome::Captured:
-        return QStringLiteral("nella sfera all'ultimo tick");
-    case Outcome::Flyby:
-        return QStringLiteral("sorvolo: entra nella sfera e ne esce");
-    case Outcome::Ended:
-        return QStringLiteral("numeri fuori scala");
-    }
-    return {};
-}
 
 QString gainText(double gain, const QLocale& locale)
 {
