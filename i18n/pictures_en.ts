@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>distanza dal pianeta</source>
-        <translation>distance from the planet</translation>
+        <translation>distance from planet</translation>
     </message>
     <message>
         <source>sfera di influenza</source>
