@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>tempo nella sfera</source>
-        <translation>time in sphere</translation>
+        <translation>time in the sphere</translation>
     </message>
     <message>
         <source>deviazione</source>
-        <translation>deflection</translation>
+        <translation>turn</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>sorvolo: entra nella sfera e ne esce</source>
-        <translation>fly-by: enters the sphere and leaves it</translation>
+        <translation>fly-by: enters and leaves the sphere</translation>
     </message>
     <message>
         <source>fuori scala</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>X iniziale</source>
-        <translation>initial X</translation>
+        <translation>start X</translation>
     </message>
     <message>
         <source>velocità</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>sfera infl.</source>
-        <translation>infl. sphere</translation>
+        <translation>sphere infl.</translation>
     </message>
     <message>
         <source>Y iniziale</source>
-        <translation>initial Y</translation>
+        <translation>start Y</translation>
     </message>
     <message>
         <source>vel. X</source>

@@ -5,7 +5,7 @@
     <name>EncounterChart</name>
     <message>
         <source>Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con %3: la velocità passa da %4 a %5, quella relativa al pianeta è %6 all&apos;ingresso e %7 all&apos;uscita.</source>
-        <translation>Fly-by: the probe enters the sphere at tick %1 and leaves it at tick %2 with %3: the speed goes from %4 to %5, the speed relative to the planet is %6 on entry and %7 on exit.</translation>
+        <translation>Fly-by: the probe enters the sphere at tick %1 and leaves it at tick %2 with %3: its speed goes from %4 to %5, its speed relative to the planet is %6 on entry and %7 on exit.</translation>
     </message>
     <message>
         <source>un guadagno ignoto</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Nella sfera: la sonda è nella sfera dal tick %1 fino all&apos;ultimo, il %2.</source>
-        <translation>In the sphere: the probe is in the sphere from tick %1 to the last one, tick %2.</translation>
+        <translation>In the sphere: the probe is in the sphere from tick %1 to the last, tick %2.</translation>
     </message>
     <message>
         <source>Mancato: la sonda non entra mai nella sfera e la sua velocità non cambia.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Fuori scala: al tick %1 i numeri escono dall&apos;intervallo che il calcolo sa trattare e la corsa si ferma.</source>
-        <translation>Out of range: at tick %1 the numbers leave the range the calculation can handle and the run stops.</translation>
+        <translation>Out of range: at tick %1 the numbers leave the range the computation can handle and the run stops.</translation>
     </message>
     <message>
         <source>velocità (come nel monitor)</source>
@@ -88,7 +88,7 @@
     <name>MapPicture</name>
     <message>
         <source>fuori dal piano dell&apos;animazione</source>
-        <translation>off the animation&apos;s plot</translation>
+        <translation>off the animation&apos;s plane</translation>
     </message>
     <message>
         <source>punto dello scenario</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>deviazione (gradi)</source>
-        <translation>deflection (degrees)</translation>
+        <translation>turn (degrees)</translation>
     </message>
     <message>
         <source>guadagno di velocità</source>
-        <translation>speed gain</translation>
+        <translation>gain of speed</translation>
     </message>
     <message>
         <source>%1, parziale</source>
@@ -122,29 +122,29 @@
     <message numerus="yes">
         <source>Ogni quadratino è un incontro (al più %1 tick): il colore dice la distanza minima dal centro del pianeta.</source>
         <translation>
-            <numerusform>Each square is an encounter (at most %1 tick): the colour gives the closest approach to the planet&apos;s centre.</numerusform>
-            <numerusform>Each square is an encounter (at most %1 ticks): the colour gives the closest approach to the planet&apos;s centre.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 tick): its colour tells the closest approach to the planet&apos;s centre.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 ticks): its colour tells the closest approach to the planet&apos;s centre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ogni quadratino è un incontro (al più %1 tick): il colore dice i tick di un sorvolo nella sfera, o l&apos;esito.</source>
         <translation>
-            <numerusform>Each square is an encounter (at most %1 tick): the colour gives a fly-by&apos;s ticks in the sphere, or the outcome.</numerusform>
-            <numerusform>Each square is an encounter (at most %1 ticks): the colour gives a fly-by&apos;s ticks in the sphere, or the outcome.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 tick): its colour tells a fly-by&apos;s ticks in the sphere, or the outcome.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 ticks): its colour tells a fly-by&apos;s ticks in the sphere, or the outcome.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ogni quadratino è un incontro (al più %1 tick): il colore dice la deviazione di un sorvolo, in gradi, o l&apos;esito.</source>
         <translation>
-            <numerusform>Each square is an encounter (at most %1 tick): the colour gives a fly-by&apos;s deflection, in degrees, or the outcome.</numerusform>
-            <numerusform>Each square is an encounter (at most %1 ticks): the colour gives a fly-by&apos;s deflection, in degrees, or the outcome.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 tick): its colour tells a fly-by&apos;s turn, in degrees, or the outcome.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 ticks): its colour tells a fly-by&apos;s turn, in degrees, or the outcome.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ogni quadratino è un incontro (al più %1 tick): il colore ne dice l&apos;esito e il guadagno di velocità.</source>
         <translation>
-            <numerusform>Each square is an encounter (at most %1 tick): the colour gives its outcome and the speed gain.</numerusform>
-            <numerusform>Each square is an encounter (at most %1 ticks): the colour gives its outcome and the speed gain.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 tick): its colour tells the outcome and the gain of speed.</numerusform>
+            <numerusform>Each square is an encounter (at most %1 ticks): its colour tells the outcome and the gain of speed.</numerusform>
         </translation>
     </message>
     <message>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Mappa degli incontri</source>
-        <translation>Encounter map</translation>
+        <translation>Map of encounters</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     <message>
         <source>%1 — scenario personalizzato</source>
         <extracomment>A picture&apos;s title for a scenario typed by hand: &quot;Mappa degli incontri — scenario personalizzato&quot;.</extracomment>
-        <translation>%1 — custom scenario</translation>
+        <translation>%1 — own scenario</translation>
     </message>
     <message>
         <source>%1 — «%2»</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
         <source>Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = %1), solo girata di %2</source>
-        <translation>Relative to the planet the probe leaves as fast as it entered (|u| = |u′| = %1), only turned by %2</translation>
+        <translation>Relative to the planet the probe leaves as fast as it came (|u| = |u′| = %1), only turned by %2</translation>
     </message>
     <message>
         <source>Rispetto al pianeta la sonda entra a |u| = %1 ed esce a |u′| = %2 (il passo di un tick non conserva |u| esattamente), girata di %3</source>
-        <translation>Relative to the planet the probe enters at |u| = %1 and leaves at |u′| = %2 (the one-tick step does not keep |u| exactly), turned by %3</translation>
+        <translation>Relative to the planet the probe comes in at |u| = %1 and leaves at |u′| = %2 (the one-tick step keeps |u| only nearly), turned by %3</translation>
     </message>
     <message>
         <source>Guadagno: |v′| − |v| = %1 − %2 = %3. %4: %5.</source>
@@ -263,19 +263,19 @@
     </message>
     <message>
         <source>Schianto al tick %1: la sonda precipita sul pianeta e non riparte, quindi non c&apos;è un «dopo» da disegnare, solo v, V e u = v − V.</source>
-        <translation>Crash at tick %1: the probe falls onto the planet and does not leave it, so there is no “after” to draw, only v, V and u = v − V.</translation>
+        <translation>Crash at tick %1: the probe falls onto the planet and does not leave, so there is no “after” to draw, only v, V and u = v − V.</translation>
     </message>
     <message>
         <source>Mancato: la sonda non entra mai nella sfera e il pianeta non la devia; v resta com&apos;è e non c&apos;è un «dopo».</source>
-        <translation>Miss: the probe never enters the sphere and the planet does not deflect it; v stays as it is and there is no “after”.</translation>
+        <translation>Miss: the probe never enters the sphere and the planet does not turn it; v stays as it is and there is no “after”.</translation>
     </message>
     <message>
         <source>Al tick %1, l&apos;ultimo, la sonda è ancora nella sfera: non c&apos;è ancora un «dopo» (con più tick potrebbe uscirne).</source>
-        <translation>At tick %1, the last one, the probe is still in the sphere: there is no “after” yet (with more ticks it might leave).</translation>
+        <translation>At tick %1, the last, the probe is still in the sphere: there is no “after” yet (with more ticks it might leave).</translation>
     </message>
     <message>
         <source>Fuori scala al tick %1: i numeri escono dall&apos;intervallo che il calcolo sa trattare e non c&apos;è un «dopo».</source>
-        <translation>Out of range at tick %1: the numbers leave the range the calculation can handle and there is no “after”.</translation>
+        <translation>Out of range at tick %1: the numbers leave the range the computation can handle and there is no “after”.</translation>
     </message>
     <message>
         <source>Diagramma delle velocità</source>
@@ -362,11 +362,11 @@
     </message>
     <message>
         <source>Partendo %1 (X iniziale %2) la sonda passa davanti al pianeta: %3.</source>
-        <translation>Starting %1 (initial X %2), the probe passes ahead of the planet: %3.</translation>
+        <translation>Starting %1 (start X %2), the probe passes ahead of the planet: %3.</translation>
     </message>
     <message>
         <source>Partendo %1 (X iniziale %2) la sonda passa dietro al pianeta: %3.</source>
-        <translation>Starting %1 (initial X %2), the probe passes behind the planet: %3.</translation>
+        <translation>Starting %1 (start X %2), the probe passes behind the planet: %3.</translation>
     </message>
     <message>
         <source>La sonda è passata dietro o davanti al pianeta? Che cosa succederebbe passando dall&apos;altra parte?</source>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Partendo %1 (X iniziale %2): %3.</source>
-        <translation>Starting %1 (initial X %2): %3.</translation>
+        <translation>Starting %1 (start X %2): %3.</translation>
     </message>
     <message>
         <source>Di quanto bisogna spostare la partenza della sonda (X iniziale) per evitare lo schianto?</source>
-        <translation>How far must the probe&apos;s start (initial X) move to avoid the crash?</translation>
+        <translation>How far must the probe&apos;s start (start X) move to avoid the crash?</translation>
     </message>
     <message>
         <source>Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>I numeri escono dall&apos;intervallo che il calcolo sa trattare e la corsa si ferma.</source>
-        <translation>The numbers leave the range the calculation can handle and the run stops.</translation>
+        <translation>The numbers leave the range the computation can handle and the run stops.</translation>
     </message>
     <message>
         <source>Com&apos;è andato l&apos;incontro? A quale tick la sonda entra nella sfera di influenza, e a quale ne esce?</source>

@@ -342,14 +342,14 @@ private slots:
                               << each + "il colore dice la deviazione di un sorvolo, in gradi, o l'esito.";
         const QString eachInEnglish = QStringLiteral("Each square is an encounter (at most 2000 ticks): ");
         QTest::addRow("English, gain") << MapColouring::Gain << int(Language::English)
-                                       << eachInEnglish + "the colour gives its outcome and the speed gain.";
+                                       << eachInEnglish + "its colour tells the outcome and the gain of speed.";
         QTest::addRow("English, closest") << MapColouring::Closest << int(Language::English)
-                                          << eachInEnglish + "the colour gives the closest approach to the planet's centre.";
+                                          << eachInEnglish + "its colour tells the closest approach to the planet's centre.";
         QTest::addRow("English, time") << MapColouring::Time << int(Language::English)
-                                       << eachInEnglish + "the colour gives a fly-by's ticks in the sphere, or the outcome.";
+                                       << eachInEnglish + "its colour tells a fly-by's ticks in the sphere, or the outcome.";
         QTest::addRow("English, turn") << MapColouring::Turn << int(Language::English)
                                        << eachInEnglish
-                + "the colour gives a fly-by's deflection, in degrees, or the outcome.";
+                + "its colour tells a fly-by's turn, in degrees, or the outcome.";
     }
 
     void subtitleFitsTheColouring()

@@ -25,7 +25,7 @@ private slots:
                                  << QStringList{"Pianeta", "sfera infl.", "Sonda: X iniziale", "sorvolo",
                                                 "mancato: mai nella sfera", "distanza minima"};
         QTest::addRow("English") << int(Language::English)
-                                 << QStringList{"Planet", "infl. sphere", "Probe: initial X", "fly-by",
+                                 << QStringList{"Planet", "sphere infl.", "Probe: start X", "fly-by",
                                                 "miss: never in the sphere", "closest approach"};
     }
     void texts()

@@ -72,9 +72,9 @@ private slots:
         QTest::addRow("Crash") << preset("Crash") << 1000 << "Schianto al tick 221:" << "Crash at tick 221:";
         QTest::addRow("a miss") << with(preset("Zavrelo 1"), Parameter::SondaVelY, 0) << 1000 << "Mancato:" << "Miss:";
         QTest::addRow("Orbita, still inside") << preset("Orbita") << 1000 << "Al tick 1000, l'ultimo,"
-                                              << "At tick 1000, the last one,";
+                                              << "At tick 1000, the last,";
         QTest::addRow("Zavrelo 1 cut short inside") << preset("Zavrelo 1") << 200 << "Al tick 200, l'ultimo,"
-                                                    << "At tick 200, the last one,";
+                                                    << "At tick 200, the last,";
     }
 
     void numbersOfTheRun()
@@ -94,7 +94,7 @@ private slots:
             {Language::Italian, QLocale::c(), why, "«dopo»", "non conserva |u| esattamente"},
             {Language::Italian, QLocale(QLocale::Italian, QLocale::Italy), why, "«dopo»", "non conserva |u| esattamente"},
             {Language::English, QLocale(QLocale::English, QLocale::UnitedKingdom), whyInEnglish, "“after”",
-             "does not keep |u| exactly"},
+             "keeps |u| only nearly"},
         };
         for (const auto& [language, locale, why, after, notKept] : languages) {
             installLanguage(*QCoreApplication::instance(), language);

@@ -105,7 +105,7 @@ private slots:
         const ParameterTexts crash = presetTexts(presetFor("Crash"));
         const QString answer = questionsIn(Language::English, crash).front().answer;
         QVERIFY2(answer.startsWith("As it is, the probe enters the sphere at tick 141 and crashes at tick 221."), qPrintable(answer));
-        const QRegularExpression start(QStringLiteral(R"(Starting (\d+) units further (left|right) \(initial X (\d+)\): fly-by with a gain of (\d+)%\.)"));
+        const QRegularExpression start(QStringLiteral(R"(Starting (\d+) units further (left|right) \(start X (\d+)\): fly-by with a gain of (\d+)%\.)"));
         int starts = 0;
         for (const QRegularExpressionMatch& m : start.globalMatch(answer)) {
             ++starts;
@@ -118,7 +118,7 @@ private slots:
             QCOMPARE(QString::number(std::lround(e.gain * 100)), m.captured(4));
         }
         QCOMPARE(starts, 2);
-        QVERIFY(answer.contains("Starting 14 units further left (initial X 336)"));
+        QVERIFY(answer.contains("Starting 14 units further left (start X 336)"));
     }
 
     // "Orbita" leaves the sphere from vel. Y 1.36, in steps of 0.01.
