@@ -24,6 +24,7 @@ class QSettings;
 class QSplitter;
 class QStyle;
 class QTimer;
+class QToolBar;
 
 namespace zavrelo {
 
@@ -86,6 +87,8 @@ public:
     // The chart's pane beside the map, with the selected cell's line; hidden, the map takes its room.
     bool chartShown() const;
     void showChart(bool shown);
+    // A window too narrow for the form beside the map folds it away; "Modulo" opens it again.
+    bool formFolded() const;
 
     MapForm* m_form;
     MapView* m_mapView;
@@ -112,6 +115,7 @@ public:
     HeldMaps m_held;
     QPushButton* m_presentButton;
     QAction* m_presentAction;
+    QAction* m_formAction = nullptr; // "Modulo", in a window too narrow for the form beside the map
 
 signals:
     // A map has been computed to its end or its computation cancelled.
@@ -123,6 +127,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeLeftColumn();
@@ -131,6 +136,8 @@ private:
     void addPresentingActions();
     void addSharingActions();
     void shareWidth();
+    void addFormFolding(QToolBar* bar);
+    void placeForm();
     void applyTextSize();
     void saveSettings();
     void start(const MapRequest& request);

@@ -32,6 +32,7 @@ void MapWindow::makeNavigation()
     bar->setObjectName(QStringLiteral("barNavigazione"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addFormFolding(bar);
     m_backAction = bar->addAction(QStringLiteral("◀ Indietro"), this, &MapWindow::goBack);
     m_backAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     m_backAction->setToolTip(QStringLiteral("Torna alla mappa di prima (Alt+Sinistra)"));
@@ -65,6 +66,8 @@ void MapWindow::makeNavigation()
     guide->setShortcut(QKeySequence::HelpContents);
     guide->setToolTip(QStringLiteral("Apre la guida per l'insegnante (F1)"));
     addToolBar(Qt::TopToolBarArea, bar);
+    // Their keys work while a presentation hides the toolbar.
+    addActions({m_backAction, m_forwardAction, m_homeAction, guide});
 
     // The keyboard reaches the two pictures in one key each.
     m_mapView->setAccessibleName(QStringLiteral("Mappa degli incontri"));

@@ -13,6 +13,7 @@
 #include "map_view.h"
 #include "text_size.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -114,16 +115,24 @@ private slots:
         QTest::addColumn<int>("zoomStep");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<bool>("stale");
-        QTest::addRow("smallest") << QSize() << 0 << false << false;
-        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false << false;
-        QTest::addRow("first size") << QSize(1240, 760) << 0 << false << false;
-        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false << false;
-        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false << false;
-        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false << false;
-        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false << false;
-        QTest::addRow("smallest, zoomed in, to compute again") << QSize() << 2 << false << true;
-        QTest::addRow("1024 × 768, zoomed in, to compute again") << QSize(1024, 768) << 2 << false << true;
-        QTest::addRow("presentation") << QSize() << 0 << true << false;
+        QTest::addColumn<bool>("formOpened"); // "Modulo" in a window that folds the form away
+        QTest::addRow("smallest") << QSize() << 0 << false << false << false;
+        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false << false << false;
+        QTest::addRow("first size") << QSize(1240, 760) << 0 << false << false << false;
+        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false << false << false;
+        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false << false << false;
+        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false << false << false;
+        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false << false << false;
+        QTest::addRow("smallest, zoomed in, to compute again") << QSize() << 2 << false << true << false;
+        QTest::addRow("1024 × 768, zoomed in, to compute again") << QSize(1024, 768) << 2 << false << true << false;
+        const int largest = int(zoomFactors.size()) - 1;
+        QTest::addRow("smallest, largest zoom") << QSize() << largest << false << false << false;
+        QTest::addRow("1024 × 768, largest zoom") << QSize(1024, 768) << largest << false << false << false;
+        QTest::addRow("smallest, largest zoom, to compute again") << QSize() << largest << false << true << false;
+        QTest::addRow("smallest, form opened") << QSize() << 0 << false << false << true;
+        QTest::addRow("smallest, largest zoom, form opened") << QSize() << largest << false << false << true;
+        QTest::addRow("presentation") << QSize() << 0 << true << false << false;
+        QTest::addRow("presentation, largest zoom") << QSize() << largest << true << false << false;
     }
 
     // With a map and a chart shown, at each size no text passes the window's edge or its clip, and
@@ -134,6 +143,7 @@ private slots:
         QFETCH(int, zoomStep);
         QFETCH(bool, presenting);
         QFETCH(bool, stale);
+        QFETCH(bool, formOpened);
         OpenWindow opened;
         opened.open();
         MapWindow& w = *opened.window;
@@ -150,6 +160,11 @@ private slots:
             w.setPresenting(true);
         else
             w.resize(size.isValid() ? size : w.minimumSize());
+        if (formOpened) {
+            QVERIFY(w.formFolded());
+            w.m_formAction->trigger();
+        }
+        QVERIFY(w.m_form->isVisible() == (!presenting && (formOpened || !w.formFolded())));
         QTest::qWait(50);
         const qreal ratio = w.devicePixelRatioF();
         const QStringList faults
@@ -162,21 +177,22 @@ private slots:
                                                   .arg(w.height())));
     }
 
-    // The map takes the room the form does not need: its cells cover at least this share of the
-    // window, with no cell selected, and of half the window beside a chart in a presentation. The
-    // smallest window leaves the form 270 of its 760 pixels; a presentation's texts, a 38th of the
-    // screen's height, take about two fifths of the height over and under the cells.
+    // The map takes the room the form does not need: its cells cover at least 45 % of the window,
+    // with no cell selected, and 70 % of half the window beside a chart in a presentation. The
+    // smallest window folds the form away; a presentation leaves the chart the width its lines need
+    // and the map the rest, for the height its texts, a 38th of the screen's, take over and under
+    // the cells.
     void mapGetsTheRoom_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<double>("share");
-        QTest::addRow("smallest") << QSize() << false << 0.28;
+        QTest::addRow("smallest") << QSize() << false << 0.45;
         QTest::addRow("1024 × 768") << QSize(1024, 768) << false << 0.45;
         QTest::addRow("first size") << QSize(1240, 760) << false << 0.45;
         QTest::addRow("1920 × 1080") << QSize(1920, 1080) << false << 0.45;
         QTest::addRow("3840 × 2160") << QSize(3840, 2160) << false << 0.45;
-        QTest::addRow("presentation") << QSize() << true << 0.50;
+        QTest::addRow("presentation") << QSize() << true << 0.70;
     }
 
     void mapGetsTheRoom()
@@ -209,6 +225,38 @@ private slots:
         QVERIFY(layout.keys.size() >= 3);
         for (const MapLayout::Key& key : layout.keys)
             QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width(), qPrintable(key.label));
+    }
+
+    // The form folds away where the map beside it would be narrower than twice the form: "Modulo"
+    // (F9) opens and closes it there; a wider window shows it, without the button.
+    void formFoldsInANarrowWindow()
+    {
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        const int formWidth = w.findChild<QWidget*>(QStringLiteral("scrollModulo"))->width();
+        w.resize(3 * formWidth + 10, 600);
+        QTRY_VERIFY(w.m_form->isVisible());
+        QVERIFY(!w.formFolded() && !w.m_formAction->isVisible());
+        w.resize(3 * formWidth - 10, 600);
+        QTRY_VERIFY(!w.m_form->isVisible());
+        QVERIFY(w.formFolded() && w.m_formAction->isVisible());
+        // The map takes the form's width.
+        QTRY_VERIFY(w.m_mapView->width() > w.width() - formWidth / 2);
+        const int mapWidth = w.m_mapView->width();
+        QTest::keyClick(&w, Qt::Key_F9);
+        QTRY_VERIFY(w.m_form->isVisible());
+        QTRY_VERIFY(w.m_mapView->width() < mapWidth - formWidth / 2);
+        QTest::keyClick(&w, Qt::Key_F9);
+        QTRY_VERIFY(!w.m_form->isVisible());
+        QTRY_COMPARE(w.m_mapView->width(), mapWidth);
+        // A presentation hides it and its button; leaving it gives back the folded form.
+        w.setPresenting(true);
+        QTRY_VERIFY(w.isFullScreen());
+        QVERIFY(!w.m_form->isVisible() && !w.m_formAction->isVisible());
+        w.setPresenting(false);
+        QTRY_VERIFY(!w.isFullScreen());
+        QTRY_VERIFY(w.formFolded() && w.m_formAction->isVisible() && !w.m_form->isVisible());
     }
 
     // The smallest window fits an 800 × 600 screen, its frame included.
