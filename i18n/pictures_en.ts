@@ -88,7 +88,7 @@
     <name>MapPicture</name>
     <message>
         <source>fuori dal piano dell&apos;animazione</source>
-        <translation>off the animation&apos;s plane</translation>
+        <translation>off the animation&apos;s plot</translation>
     </message>
     <message>
         <source>punto dello scenario</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Scheda per la classe</source>
-        <translation>Class worksheet</translation>
+        <translation>Worksheet for the class</translation>
     </message>
     <message>
         <source>La velocità passa da %1 a %2 (%3): %4</source>
