@@ -11,17 +11,9 @@ namespace {
 
 double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
-} // namespace
-
-bool onPlot(double x, double y)
-{
-    return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
-}
-
-namespace {
-
-// People's texts in Italian; the Qt layers translate them under the context "Outcome".
-constexpr OutcomeInfo outcomes[outcomeCount]{
+// In the order of Outcome. The texts are Italian; the Qt layers translate them under the context
+// "Outcome".
+constexpr OutcomeInfo outcomes[outcomeCount] = {
     {Outcome::Crash, "crash", QT_TRANSLATE_NOOP("Outcome", "schianto"), QT_TRANSLATE_NOOP("Outcome", "schianto sul pianeta")},
     {Outcome::Miss, "miss", QT_TRANSLATE_NOOP("Outcome", "mancato"), QT_TRANSLATE_NOOP("Outcome", "mancato: mai nella sfera")},
     {Outcome::Captured, "captured", QT_TRANSLATE_NOOP("Outcome", "nella sfera"),
@@ -33,7 +25,12 @@ constexpr OutcomeInfo outcomes[outcomeCount]{
 
 } // namespace
 
-const OutcomeInfo& outcomeInfo(Outcome outcome) { return outcomes[static_cast<int>(outcome)]; }
+bool onPlot(double x, double y)
+{
+    return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
+}
+
+const OutcomeInfo& outcomeInfo(Outcome outcome) { return outcomes[static_cast<std::size_t>(outcome)]; }
 
 std::string_view outcomeName(Outcome outcome) { return outcomeInfo(outcome).name; }
 

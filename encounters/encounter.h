@@ -33,14 +33,14 @@ enum class Outcome : std::uint8_t {
 };
 inline constexpr int outcomeCount = 5;
 
-// An outcome's name in CSV files and reports, and its Italian texts for people (the pictures show
-// them translated).
+// An outcome's name in tables and links, and its texts.
 struct OutcomeInfo {
     Outcome outcome;
     std::string_view name;   // "crash", "miss", "captured", "flyby", "ended"
-    std::string_view word;   // a word or two, "schianto", UTF-8
-    std::string_view legend; // the outcome explained for a legend, "mancato: mai nella sfera"
+    std::string_view word;   // in a word or two, in a line of text: "schianto"; UTF-8
+    std::string_view legend; // explained, beside its swatch in a legend: "schianto sul pianeta"; UTF-8
 };
+
 const OutcomeInfo& outcomeInfo(Outcome outcome);
 
 // "crash", "miss", "captured", "flyby", "ended".

@@ -19,6 +19,18 @@
         <source>deviazione</source>
         <translation>turn</translation>
     </message>
+    <message>
+        <source>guadagno di velocità</source>
+        <translation>gain of speed</translation>
+    </message>
+    <message>
+        <source>tempo nella sfera (tick)</source>
+        <translation>time in the sphere (ticks)</translation>
+    </message>
+    <message>
+        <source>deviazione (gradi)</source>
+        <translation>turn (degrees)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -99,22 +99,6 @@
         <translation>scenario “%1”</translation>
     </message>
     <message>
-        <source>distanza minima</source>
-        <translation>closest approach</translation>
-    </message>
-    <message>
-        <source>tempo nella sfera (tick)</source>
-        <translation>time in the sphere (ticks)</translation>
-    </message>
-    <message>
-        <source>deviazione (gradi)</source>
-        <translation>turn (degrees)</translation>
-    </message>
-    <message>
-        <source>guadagno di velocità</source>
-        <translation>gain of speed</translation>
-    </message>
-    <message>
         <source>%1, parziale</source>
         <extracomment>The legend&apos;s title of a map saved before all its cells were computed.</extracomment>
         <translation>%1, partial</translation>

@@ -11,6 +11,7 @@
 #include "map_view.h"
 #include "progress_display.h"
 #include "status_texts.h"
+#include "utf8_text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,11 +50,8 @@ void MapWindow::makeNavigation()
     m_colouringList = new QComboBox(bar);
     m_colouringList->setObjectName(QStringLiteral("cmbColori"));
     m_colouringList->setToolTip(QStringLiteral("Che cosa mostrano i colori della mappa"));
-    for (const auto& [name, colouring] : {std::pair{QStringLiteral("guadagno"), MapColouring::Gain},
-                                          std::pair{QStringLiteral("distanza minima"), MapColouring::Closest},
-                                          std::pair{QStringLiteral("tempo nella sfera"), MapColouring::Time},
-                                          std::pair{QStringLiteral("deviazione"), MapColouring::Turn}})
-        m_colouringList->addItem(name, static_cast<int>(colouring));
+    for (const MapColouring colouring : mapColourings)
+        m_colouringList->addItem(fromUtf8(colouringInfo(colouring).item), static_cast<int>(colouring));
     colouringLabel->setBuddy(m_colouringList);
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);

@@ -45,12 +45,7 @@ QString count(std::uint64_t n, const QLocale& locale) { return wholeNumberText(s
 
 QString parameterShortName(Parameter parameter)
 {
-    // "X iniziale" and "Y iniziale" stand under both bodies: the body's name tells them apart.
-    const ParameterInfo& info = parameterInfo(parameter);
-    constexpr std::string_view start = " iniziale";
-    if (info.label.ends_with(start))
-        return fromUtf8(info.group).toLower() + QLatin1Char(' ') + fromUtf8(info.label.substr(0, info.label.size() - start.size()));
-    return fromUtf8(info.label);
+    return fromUtf8(parameterInfo(parameter).shortLabel);
 }
 
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)

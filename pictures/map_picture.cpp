@@ -7,6 +7,7 @@
 #include "palette_colours.h"
 #include "picture_texts.h"
 #include "picture_style.h"
+#include "presets.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -41,8 +42,9 @@ QString offPlotLegend() { return QCoreApplication::translate("MapPicture", "fuor
 
 QString scenarioLegend(const DrawnMap& map)
 {
-    return map.request().title.empty() ? QCoreApplication::translate("MapPicture", "punto dello scenario")
-                                       : QCoreApplication::translate("MapPicture", "scenario «%1»").arg(presetTitleText(map.request().title));
+    const std::string title = presetTitle(map.request().preset);
+    return title.empty() ? QCoreApplication::translate("MapPicture", "punto dello scenario")
+                         : QCoreApplication::translate("MapPicture", "scenario «%1»").arg(presetTitleText(title));
 }
 
 struct AxisPlan {
@@ -79,17 +81,7 @@ double widest(const QFontMetricsF& metrics, const QStringList& texts)
 
 QString legendTitle(MapColouring colouring)
 {
-    switch (colouring) {
-    case MapColouring::Gain:
-        break;
-    case MapColouring::Closest:
-        return QCoreApplication::translate("MapPicture", "distanza minima");
-    case MapColouring::Time:
-        return QCoreApplication::translate("MapPicture", "tempo nella sfera (tick)");
-    case MapColouring::Turn:
-        return QCoreApplication::translate("MapPicture", "deviazione (gradi)");
-    }
-    return QCoreApplication::translate("MapPicture", "guadagno di velocità");
+    return colouringLegendText(colouring);
 }
 
 // The legend's title, and that the map is unfinished where it is: "guadagno di velocità, parziale".
@@ -655,7 +647,8 @@ void drawMap(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PictureStyle style(l.fontPixels);
 
-    drawTitle(p, l.title, scenarioTitle(QCoreApplication::translate("MapPicture", "Mappa degli incontri"), map.request().title), style);
+    drawTitle(p, l.title, scenarioTitle(QCoreApplication::translate("MapPicture", "Mappa degli incontri"), presetTitle(map.request().preset)),
+        style);
     p.setFont(style.text);
     if (!l.subtitle.isEmpty())
         p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,

@@ -2,8 +2,6 @@
 
 #include "model_texts.h"
 
-#include "parameters.h"
-
 #include <QCoreApplication>
 
 #include <string>
@@ -19,9 +17,13 @@ QString translated(const char* context, std::string_view text)
 
 } // namespace
 
-QString parameterGroupText(Parameter parameter) { return translated("Parameter", parameterInfo(parameter).group); }
+QString bodyText(Body body) { return translated("Parameter", bodyInfo(body).name); }
+
+QString parameterGroupText(Parameter parameter) { return bodyText(parameterInfo(parameter).body); }
 
 QString parameterLabelText(Parameter parameter) { return translated("Parameter", parameterInfo(parameter).label); }
+
+QString parameterShortText(Parameter parameter) { return translated("Parameter", parameterInfo(parameter).shortLabel); }
 
 QString parameterTitle(Parameter parameter)
 {
@@ -31,10 +33,14 @@ QString parameterTitle(Parameter parameter)
 
 QString presetTitleText(std::string_view title) { return title.empty() ? QString() : translated("Preset", title); }
 
+QString speedText(Speed speed) { return translated("Speed", speedInfo(speed).text); }
+
 QString outcomeWord(Outcome outcome) { return translated("Outcome", outcomeInfo(outcome).word); }
 
 QString outcomeLegend(Outcome outcome) { return translated("Outcome", outcomeInfo(outcome).legend); }
 
-QString colouringText(MapColouring colouring) { return translated("Colouring", colouringInfo(colouring).text); }
+QString colouringText(MapColouring colouring) { return translated("Colouring", colouringInfo(colouring).item); }
+
+QString colouringLegendText(MapColouring colouring) { return translated("Colouring", colouringInfo(colouring).legend); }
 
 } // namespace zavrelo

@@ -21,6 +21,7 @@ using zavrelo::test::describe;
 using zavrelo::test::describeAll;
 
 Q_DECLARE_METATYPE(zavrelo::EncounterLanes)
+Q_DECLARE_METATYPE(zavrelo::LaneWork)
 
 namespace {
 
@@ -200,6 +201,49 @@ private slots:
             QVERIFY(outcomes[int(Outcome::Ended)] >= 2);
     }
 
+    // Lanes that work out less leave out just that: every other field is the scalar engine's to the
+    // bit, and what is left out reads as a cell not computed has it.
+    void lessWork_data()
+    {
+        QTest::addColumn<EncounterLanes>("lanes");
+        QTest::addColumn<LaneWork>("work");
+        QTest::addColumn<bool>("odd");
+        for (EncounterLanes lanes : vectorLanes)
+            for (bool odd : {false, true}) {
+                const char* cells = odd ? "odd and border cells" : "random cells";
+                QTest::addRow("%s, summary, %s", lanesName(lanes).data(), cells) << lanes << LaneWork::Summary << odd;
+                QTest::addRow("%s, without the turn, %s", lanesName(lanes).data(), cells)
+                    << lanes << LaneWork::WithoutTurn << odd;
+            }
+    }
+
+    void lessWork()
+    {
+        QFETCH(EncounterLanes, lanes);
+        QFETCH(LaneWork, work);
+        QFETCH(bool, odd);
+        if (!lanesAvailable(lanes))
+            QSKIP(missing(lanes).constData());
+        const std::vector<RunState> cells = odd ? oddCells() : randomCells(3000, 20240611);
+        const EncounterOptions options{2000, true, {}};
+        std::vector<Encounter> got(cells.size());
+        QVERIFY(runEncounters(cells, got, options, lanes, work));
+        int flybys = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Encounter expected = runEncounter(cells[i], options);
+            flybys += expected.outcome == Outcome::Flyby;
+            expected.turn = noValue;
+            if (work == LaneWork::Summary) {
+                expected.closest = noValue;
+                expected.closestTick = 0;
+            }
+            if (describeAll(got[i]) != describeAll(expected))
+                QFAIL("cell " + QByteArray::number(qulonglong(i)) + ", " + describe(cells[i]) + ": " + describeAll(got[i])
+                      + " against " + describeAll(expected));
+        }
+        QVERIFY(odd || flybys > 10);
+    }
+
     void fewCells_data() { lanesRows(vectorLanes); }
 
     // Fewer cells than lanes, and none.
@@ -261,7 +305,7 @@ private slots:
     // A whole map on the lanes this processor has and on scalar ones: the same table, on any threads.
     void wholeMaps()
     {
-        const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:61").axis,
+        const MapRequest request{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:61").axis,
                                  *parseAxis("sonda_vel_y=0.2:3:47").axis, 3000};
         const std::string lanes = mapCsv(computeMap(request, 8));
         const std::string other = mapCsv(computeMap(request, 3));

@@ -25,7 +25,7 @@ namespace {
 
 MapRequest startUpMap(const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
-    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+    return {"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
 
 QList<QByteArray> lines(const std::string& csv)
@@ -233,13 +233,18 @@ private slots:
         QCOMPARE(outcomeName(computation.result().cell(29, 24).outcome), outcomeName(Outcome::Miss));
         QVERIFY(!hasValue(computation.result().cell(29, 24).gain));
         QCOMPARE(QByteArray::fromStdString(mapCsv(computation.result())), QByteArray(mapCsvHeader.data()));
+        // Nor has it room for one: nothing can be written into it, nor into a copy of it.
+        EncounterMap copy = computation.result();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, copy.rowStorage(0));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, copy.setRow(0, std::vector<Encounter>(30)));
+        QCOMPARE(copy.cellCount(), std::size_t(30 * 25));
     }
 
     // A map that would take hours stops when asked, keeps only whole rows, and says so.
     void cancel()
     {
         MapRequest request = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
-        request.title = "Orbita";
+        request.preset = "orbita";
         request.texts = presetTexts(presetFor("Orbita")); // captured: every tick runs
         std::atomic<int> rowsDone{0};
         MapComputation::Callbacks callbacks;

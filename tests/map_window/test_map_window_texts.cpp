@@ -33,7 +33,7 @@ Encounter encounter(Outcome outcome, double gain = noValue, int crashTick = 0, b
 
 EncounterMap threeByTwo(const std::vector<Encounter>& row0)
 {
-    EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+    EncounterMap map({"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
                       Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
     map.setRow(0, row0);
     return map;
@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, colouring);
         QFETCH(QString, text);
-        EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 2000, 5},
+        EncounterMap map({"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 2000, 5},
                           Axis{Parameter::SondaVelY, 1, 2, 2}, 2000});
         Encounter flyby = encounter(Outcome::Flyby, 0.874);
         flyby.enterTick = 100;
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, steps);
         QFETCH(int, row);
         QFETCH(QString, place);
-        const EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
+        const EncounterMap map({"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 3},
                                 Axis{Parameter::SondaVelY, from, to, steps}, 2000});
         QCOMPARE(cellPlace(map, {0, row}, italian), place);
         // Read back, the text lies nearer its own cell than a neighbour's.

@@ -5,6 +5,7 @@
 
 #include "language.h"
 #include "model_texts.h"
+#include "presets.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,11 +23,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("texts");
         QTest::addRow("Italian") << int(Language::Italian)
-                                 << QStringList{"Pianeta", "sfera infl.", "Sonda: X iniziale", "sorvolo",
-                                                "mancato: mai nella sfera", "distanza minima"};
+                                 << QStringList{"Pianeta", "sfera infl.", "Sonda: X iniziale", "sonda X", "Orbita in mov",
+                                                "Zavrelo 1", "media", "sorvolo", "mancato: mai nella sfera",
+                                                "distanza minima", "deviazione (gradi)"};
         QTest::addRow("English") << int(Language::English)
-                                 << QStringList{"Planet", "sphere infl.", "Probe: start X", "fly-by",
-                                                "miss: never in the sphere", "closest approach"};
+                                 << QStringList{"Planet", "sphere infl.", "Probe: start X", "probe X", "Orbita in mov",
+                                                "Zavrelo 1", "medium", "fly-by", "miss: never in the sphere",
+                                                "closest approach", "turn (degrees)"};
     }
     void texts()
     {
@@ -34,13 +37,16 @@ private slots:
         QFETCH(QStringList, texts);
         installLanguage(*QCoreApplication::instance(), Language(language));
         const QStringList shown{parameterGroupText(Parameter::PlanetMassa), parameterLabelText(Parameter::SferaInfluenza),
-                                parameterTitle(Parameter::SondaX), outcomeWord(Outcome::Flyby),
-                                outcomeLegend(Outcome::Miss), colouringText(MapColouring::Closest)};
+                                parameterTitle(Parameter::SondaX), parameterShortText(Parameter::SondaX),
+                                presetTitleText("Orbita in mov"), presetTitleText("Zavrelo 1"), speedText(Speed::Media),
+                                outcomeWord(Outcome::Flyby), outcomeLegend(Outcome::Miss),
+                                colouringText(MapColouring::Closest), colouringLegendText(MapColouring::Turn)};
         QCOMPARE(shown, texts);
     }
 
     // A text whose context differs from its table's stays Italian in English: every outcome's and
-    // colouring's texts, and each parameter's heading, read otherwise in the two languages.
+    // colouring's texts and each body's name read otherwise in the two languages. The presets'
+    // titles are names, the same in both, as --preset takes them.
     void everyTableTextHasItsEnglish()
     {
         const auto both = [](auto text) {
@@ -59,12 +65,18 @@ private slots:
                     same << italian;
         }
         for (const MapColouring colouring : mapColourings)
-            if (const auto [italian, english] = both([&] { return colouringText(colouring); }); italian == english)
-                same << italian;
-        for (const Parameter parameter : {Parameter::PlanetMassa, Parameter::SondaX})
-            if (const auto [italian, english] = both([&] { return parameterGroupText(parameter); }); italian == english)
+            for (const auto& [italian, english] : {both([&] { return colouringText(colouring); }),
+                                                   both([&] { return colouringLegendText(colouring); })})
+                if (italian == english)
+                    same << italian;
+        for (const Body body : {Body::Planet, Body::Probe})
+            if (const auto [italian, english] = both([&] { return bodyText(body); }); italian == english)
                 same << italian;
         QCOMPARE(same, QStringList());
+        for (const Preset& preset : presets()) {
+            const auto [italian, english] = both([&] { return presetTitleText(preset.title); });
+            QCOMPARE(english, italian);
+        }
     }
 
     void anEmptyPresetTitleStaysEmpty() { QCOMPARE(presetTitleText(""), QString()); }

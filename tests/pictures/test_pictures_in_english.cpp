@@ -41,7 +41,7 @@ ParameterTexts texts(const char* preset) { return presetTexts(presetFor(preset))
 // last rows left to compute when it is partial.
 EncounterMap presetMap(const char* preset, bool partial)
 {
-    MapRequest request{preset, texts(preset), *parseAxis("sonda_x=0:1000:21").axis,
+    MapRequest request{std::string(presetNamed(preset)->id), texts(preset), *parseAxis("sonda_x=0:1000:21").axis,
         *parseAxis("sonda_vel_y=-2:3:12").axis, defaultEncounterTicks};
     EncounterMap map = computeMap(request, 4);
     if (!partial)
