@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>sfera infl.</source>
-        <translation>sphere infl.</translation>
+        <translation>sphere</translation>
     </message>
     <message>
         <source>Y iniziale</source>

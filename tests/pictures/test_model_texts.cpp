@@ -27,7 +27,7 @@ private slots:
                                                 "Zavrelo 1", "media", "sorvolo", "mancato: mai nella sfera",
                                                 "distanza minima", "deviazione (gradi)"};
         QTest::addRow("English") << int(Language::English)
-                                 << QStringList{"Planet", "sphere infl.", "Probe: start X", "probe X", "Orbita in mov",
+                                 << QStringList{"Planet", "sphere", "Probe: start X", "probe X", "Orbita in mov",
                                                 "Zavrelo 1", "medium", "fly-by", "miss: never in the sphere",
                                                 "closest approach", "turn (degrees)"};
     }

@@ -225,7 +225,7 @@ private slots:
         const QStringList both = pages({"--preset", "Crash", "--language", "en"});
         QCOMPARE(both.size(), 2);
         QVERIFY2(both[0].startsWith("Worksheet for the class — “Crash”"), qPrintable(both[0].left(80)));
-        for (const char* text : {"Name ", "The scenario's numbers", "Planet: mass", "Planet: sphere infl.", "Probe: start X",
+        for (const char* text : {"Name ", "The scenario's numbers", "Planet: mass", "Planet: sphere", "Probe: start X",
                                  "Probe: vel. Y", "How far must the probe's start (start X) move to avoid the crash?"})
             QVERIFY2(both[0].contains(text), text);
         QVERIFY2(both[1].startsWith("Answers — “Crash”"), qPrintable(both[1].left(80)));
