@@ -370,9 +370,9 @@ function drawValueBar(ctx, l, map, engine, options) {
     if (crowded) continue;
     let text = tickText(value, ticks.step, options.lang);
     if (l.colouring === 'turn') {
-      // Which sign is which way, at the bar's ends.
-      if (value > 0) text = `+${text}`;
+      // Which sign is which way, at the bar's ends; a turn to the left with its plus.
       if (value > 0 && value === ticks.values[ticks.values.length - 1]) text = options.t('legend.counterClockwise', { text });
+      else if (value > 0) text = `+${text}`;
       else if (value < 0 && value === ticks.values[0]) text = options.t('legend.clockwise', { text });
     }
     legendLabel(ctx, l, yOf(value), text, style);

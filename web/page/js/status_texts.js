@@ -14,7 +14,7 @@ import { gainText } from './chart_picture.js';
 export function turnText(t, degrees, lang, ids = 'cell') {
   const tenths = Math.round(degrees * 10) / 10;
   const value = fixedText(tenths === 0 ? 0 : tenths, 1, lang);
-  if (tenths > 0) return t(`${ids}.turnCounterClockwise`, { value: `+${value}` });
+  if (tenths > 0) return t(`${ids}.turnCounterClockwise`, { value });
   if (tenths < 0) return t(`${ids}.turnClockwise`, { value });
   return t(`${ids}.turn`, { value });
 }
