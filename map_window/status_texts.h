@@ -2,7 +2,7 @@
 
 #pragma once
 
-// The Italian texts of the map window, numbers in the locale's notation.
+// The map window's texts, in the language installed, numbers in the locale's notation.
 
 #include "encounter_map.h"
 #include "map_counts.h"
