@@ -45,8 +45,8 @@ void MapWindow::chooseLanguage(Language language)
     rememberLanguage(*m_settings, language);
     m_settings->sync();
     installLanguage(*qApp, language);
-    // The windows hear of it from posted events: this one is written anew at once.
-    QCoreApplication::sendPostedEvents(this, QEvent::LanguageChange);
+    // The windows hear of it from events posted to them: they are written anew at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 } // namespace zavrelo
