@@ -21,6 +21,48 @@
     </message>
 </context>
 <context>
+    <name>MapEntries</name>
+    <message>
+        <source>letto come %1: i decimali vanno dopo il punto</source>
+        <translation>read as %1: decimals go after the point</translation>
+    </message>
+    <message>
+        <source>non è un numero</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>un numero intero da %1 a %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>deve essere diverso da «da»</source>
+        <translation>must differ from “from”</translation>
+    </message>
+    <message numerus="yes">
+        <source>intervallo troppo stretto per %1 valori diversi</source>
+        <translation>
+            <numerusform>range too narrow for %1 different value</numerusform>
+            <numerusform>range too narrow for %1 different values</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>intervallo troppo ampio</source>
+        <translation>range too wide</translation>
+    </message>
+    <message>
+        <source>è già sull&apos;asse x</source>
+        <translation>is already on the x axis</translation>
+    </message>
+    <message>
+        <source>troppi incontri (%1 × %2): al più %3 in tutto</source>
+        <translation>too many encounters (%1 × %2): at most %3 in all</translation>
+    </message>
+    <message>
+        <source>nessun numero: letto come 0</source>
+        <translation>no number: read as 0</translation>
+    </message>
+</context>
+<context>
     <name>MapFiles</name>
     <message>
         <source>%1: %2</source>

@@ -97,7 +97,7 @@ MapWindow::MapWindow(std::optional<Language> language, QWidget* parent)
     if (const std::optional<Language> chosen = language ? language : rememberedLanguage(*m_settings))
         installLanguage(*qApp, *chosen);
     setObjectName(QStringLiteral("MapWindow"));
-    translated([this] { setWindowTitle(titleText()); });
+    m_texts.add([this] { setWindowTitle(titleText()); });
     setMinimumSize(smallestSize);
     m_focusStyle = new FocusStyle(this);
 
@@ -200,7 +200,7 @@ QWidget* MapWindow::makeLeftColumn()
     run->setContentsMargins(9, 0, 9, 0);
     m_computeButton = makeButton(QStringLiteral("btnCalcola"), column);
     m_cancelButton = makeButton(QStringLiteral("btnAnnulla"), column);
-    translated([this] {
+    m_texts.add([this] {
         m_computeButton->setText(tr("&Calcola"));
         m_cancelButton->setText(tr("A&nnulla"));
     });
@@ -228,7 +228,7 @@ QWidget* MapWindow::makeLeftColumn()
     m_saveChartButton = makeButton(QStringLiteral("btnSalvaGrafico"), column);
     m_worksheetButton = makeButton(QStringLiteral("btnScheda"), column);
     m_presentButton = makeButton(QStringLiteral("btnPresentazione"), this);
-    translated([this] {
+    m_texts.add([this] {
         m_bestButton->setText(tr("&Miglior guadagno"));
         m_bestButton->setToolTip(tr("Seleziona il sorvolo con il guadagno più grande"));
         m_openButton->setText(tr("&Apri nell'animazione"));
@@ -269,7 +269,7 @@ QWidget* MapWindow::makeChartColumn()
     // A sign in every language.
     m_closeChartButton = new QPushButton(QStringLiteral("✕"), column);
     m_closeChartButton->setObjectName(QStringLiteral("btnChiudiGrafico"));
-    translated([this] {
+    m_texts.add([this] {
         m_closeChartButton->setToolTip(tr("Chiude il grafico e lascia alla mappa tutto lo spazio; "
                                           "un altro quadratino scelto lo riapre"));
         m_closeChartButton->setAccessibleName(tr("Chiudi il grafico"));
@@ -506,12 +506,6 @@ void MapWindow::selectBestCell()
         statusBar()->showMessage(note, 5000);
 }
 
-void MapWindow::translated(std::function<void()> setTexts)
-{
-    setTexts();
-    m_texts.push_back(std::move(setTexts));
-}
-
 void MapWindow::showSummary(std::function<QString()> text)
 {
     m_summary = std::move(text);
@@ -533,8 +527,7 @@ QString MapWindow::spokenNow() { return QLocale().name() + QLatin1Char(' ') + ti
 
 void MapWindow::retranslate()
 {
-    for (const std::function<void()>& setTexts : m_texts)
-        setTexts();
+    m_texts.run();
     if (m_summary)
         m_summaryLabel->setText(m_summary());
     // A passing message would stay in the other language: the hovered cell's replaces it.

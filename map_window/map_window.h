@@ -7,6 +7,7 @@
 #include "animation_command.h"
 #include "language.h"
 #include "map_entries.h"
+#include "retranslation.h"
 #include "view_history.h"
 #include "zoom.h"
 
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -144,8 +144,6 @@ private:
     void addPresentingActions();
     void addSharingActions();
     void addLanguageMenu();
-    // Sets a widget's texts now and again whenever the language changes.
-    void translated(std::function<void()> setTexts);
     // Writes every text anew: the widgets', and those that tell the state (summary, selection,
     // progress, the form's messages).
     void retranslate();
@@ -202,7 +200,7 @@ private:
     void followSelection();
 
     QStyle* m_focusStyle; // the buttons' style, with a focus frame that shows
-    std::vector<std::function<void()>> m_texts; // what translated() was given
+    Retranslation m_texts; // the widgets' texts, set again in a new language
     std::function<QString()> m_summary;         // what the summary says now
     QString m_spoken;                           // spokenNow() when the texts were written
     std::unique_ptr<QSettings> m_settings;

@@ -37,7 +37,7 @@ void MapWindow::computeOnStartUp(bool endedComputing)
         return;
     // Said on the map and in the status bar, and said again in a new language.
     const auto tell = [this](std::function<QString()> why) {
-        translated([this, why] { m_mapView->setPlaceholder(why()); });
+        m_texts.add([this, why] { m_mapView->setPlaceholder(why()); });
         showSummary(why);
     };
     if (endedComputing) {

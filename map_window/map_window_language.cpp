@@ -30,7 +30,7 @@ void MapWindow::addLanguageMenu()
         connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
     }
     m_languageButton->setMenu(menu);
-    translated([this] {
+    m_texts.add([this] {
         m_languageButton->setText(tr("Lingua"));
         m_languageButton->setToolTip(tr("La lingua delle scritte del programma: italiano o inglese"));
         // The one the catalogues speak now is checked, however it was chosen.

@@ -40,7 +40,7 @@ void MapWindow::addPresentingActions()
     m_presentAction->setCheckable(true);
     m_leavePresentation = add({QKeySequence(Qt::Key_Escape)}, [this] { setPresenting(false); });
     m_leavePresentation->setEnabled(false);
-    translated([this, zoomIn, zoomOut, zoomReset] {
+    m_texts.add([this, zoomIn, zoomOut, zoomReset] {
         zoomIn->setText(tr("Ingrandisci"));
         zoomOut->setText(tr("Riduci"));
         zoomReset->setText(tr("Grandezza normale"));

@@ -25,7 +25,7 @@ void MapWindow::addSharingActions()
     connect(m_chartView, &MapChartView::runChanged, this, &MapWindow::shareWidth);
     connect(m_closeChartButton, &QPushButton::clicked, this, [this] { showChart(false); });
     auto* large = new QAction(this);
-    translated([large] { large->setText(tr("Grafico grande")); });
+    m_texts.add([large] { large->setText(tr("Grafico grande")); });
     large->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     large->setShortcutContext(Qt::WindowShortcut);
     connect(large, &QAction::triggered, this, [this] { setChartLarge(!m_chartLarge); });

@@ -67,7 +67,7 @@ void MapWindow::makeNavigation()
     for (MapColouring colouring : {MapColouring::Gain, MapColouring::Closest, MapColouring::Time, MapColouring::Turn})
         m_colouringList->addItem(QString(), static_cast<int>(colouring));
     colouringLabel->setBuddy(m_colouringList);
-    translated([this, bar, colouringLabel] {
+    m_texts.add([this, bar, colouringLabel] {
         bar->setWindowTitle(tr("Navigazione"));
         m_backAction->setText(tr("◀ Indietro"));
         m_backAction->setToolTip(tr("Torna alla mappa di prima (Alt+Sinistra)"));
@@ -105,7 +105,7 @@ void MapWindow::makeNavigation()
     toChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(toChart, &QAction::triggered, m_chartView, [this] { m_chartView->setFocus(Qt::ShortcutFocusReason); });
     addActions({toMap, toChart});
-    translated([this, guide, toMap, toChart] {
+    m_texts.add([this, guide, toMap, toChart] {
         guide->setText(tr("Guida"));
         guide->setToolTip(tr("Apre la guida per l'insegnante (F1)"));
         m_mapView->setAccessibleName(tr("Mappa degli incontri"));
