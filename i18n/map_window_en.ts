@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>deviazione</source>
-        <translation>deflection</translation>
+        <translation>turn</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>deviazione %1</source>
-        <translation>deflection %1</translation>
+        <translation>turn %1</translation>
     </message>
     <message>
         <source>massa</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>velocità</source>
-        <translation>speed</translation>
+        <translation>velocity</translation>
     </message>
     <message>
         <source>sfera infl.</source>
