@@ -647,5 +647,13 @@ Open it all the same?</translation>
         <source>Non si può ingrandire oltre: gli estremi non si distinguono più</source>
         <translation>Cannot zoom in further: the ends could no longer be told apart</translation>
     </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mostra o nasconde lo scenario, gli assi e i pulsanti della mappa (F9)</source>
+        <translation>Shows or hides the scenario, the axes and the map&apos;s buttons (F9)</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,13 @@
 #include <cmath>
 
 namespace zavrelo {
+namespace {
+
+// The least room the picture needs in its font's size: its legend across, and its title,
+// description, legend, two plots and axis one over another.
+const QSizeF chartEms(18.0, 28.0);
+
+} // namespace
 
 MapChartView::MapChartView(QWidget* parent) : QWidget(parent)
 {
@@ -90,7 +97,7 @@ void MapChartView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     if (m_run) {
         ChartOptions options = m_options;
-        options.fontPixels = pictureFontPixels(size(), m_textSize);
+        options.fontPixels = pictureFontPixels(size(), m_textSize, chartEms);
         const auto [chart, diagram] = chartAndDiagram(QRectF(rect()), options.fontPixels);
         drawEncounterChart(p, chart, *m_run, options);
         if (!diagram.isEmpty()) {
@@ -106,7 +113,7 @@ void MapChartView::paintEvent(QPaintEvent*)
         drawFocusFrame(p, *this);
         return;
     }
-    const PictureStyle style(pictureFontPixels(size(), m_textSize));
+    const PictureStyle style(pictureFontPixels(size(), m_textSize, chartEms));
     p.setFont(style.text);
     p.setPen(style.ink);
     p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,

@@ -18,6 +18,10 @@
 namespace zavrelo {
 namespace {
 
+// The least room the picture needs in its font's size: its legend's longest key across, and over
+// and under its cells the title, the axis and the legend's rows.
+const QSizeF mapEms(20.0, 27.0);
+
 // A cell a few pixels wide still gets an outline one can see.
 constexpr double minimumOutline = 9.0;
 
@@ -98,7 +102,7 @@ void MapView::render()
     MapPictureOptions options;
     options.colouring = m_colouring;
     options.locale = QLocale();
-    options.fontPixels = pictureFontPixels(size(), m_textSize);
+    options.fontPixels = pictureFontPixels(size(), m_textSize, mapEms);
     options.subtitle = m_subtitle;
     // Worked out once, for the drawing and for the hit tests until the next one.
     m_layout = layoutMap(QRectF(rect()), *m_map, options);
@@ -147,7 +151,7 @@ void MapView::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_map) {
         p.fillRect(rect(), Qt::white);
-        const PictureStyle style(pictureFontPixels(size(), m_textSize));
+        const PictureStyle style(pictureFontPixels(size(), m_textSize, mapEms));
         p.setFont(style.text);
         p.setPen(style.ink);
         p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,

@@ -27,6 +27,7 @@ class QSettings;
 class QSplitter;
 class QStyle;
 class QTimer;
+class QToolBar;
 class QToolButton;
 
 namespace zavrelo {
@@ -96,6 +97,8 @@ public:
     // The language of the whole application, as the "Lingua" menu chooses it: every text of the
     // window written anew in it at once, and the choice remembered for the next run.
     void chooseLanguage(Language language);
+    // A window too narrow for the form beside the map folds it away; "Modulo" opens it again.
+    bool formFolded() const;
 
     MapForm* m_form;
     MapView* m_mapView;
@@ -124,6 +127,7 @@ public:
     QAction* m_presentAction;
     QToolButton* m_languageButton; // "Lingua", its menu a language each
     QActionGroup* m_languages;
+    QAction* m_formAction = nullptr; // "Modulo", in a window too narrow for the form beside the map
 
 signals:
     // A map has been computed to its end or its computation cancelled.
@@ -136,6 +140,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeLeftColumn();
@@ -153,6 +158,8 @@ private:
     // The status bar's summary, written now and again in a new language.
     void showSummary(std::function<QString()> text);
     void shareWidth();
+    void addFormFolding(QToolBar* bar);
+    void placeForm();
     void applyTextSize();
     void saveSettings();
     void start(const MapRequest& request);

@@ -6,8 +6,6 @@
 #include "map_window.h"
 
 #include "map_chart_view.h"
-
-#include <QPushButton>
 #include "map_view.h"
 #include "text_size.h"
 #include "window_scale.h"
@@ -62,7 +60,11 @@ void MapWindow::setPresenting(bool presenting)
     m_presenting = presenting;
     m_presentAction->setChecked(presenting);
     m_leavePresentation->setEnabled(presenting);
-    m_leftScroll->setVisible(!presenting);
+    // The class reads the map, the chart and the selected cell's line: the toolbar and the status
+    // bar give them their room. The toolbar's commands keep their keys (Esc or F11 to leave, F1,
+    // Alt+arrows, Home); the colours and the hovered cell's line wait for the window's view.
+    findChild<QToolBar*>()->setVisible(!presenting);
+    statusBar()->setVisible(!presenting);
     if (presenting) {
         m_wasMaximized = isMaximized();
         showFullScreen();
@@ -75,9 +77,8 @@ void MapWindow::setPresenting(bool presenting)
 }
 
 // The map, the chart and the selected cell's line drawn at the desktop's font times the zoom, at
-// least as large as the room needs on a screen given to the class, where the toolbar and the
-// status bar take that size too. The form keeps the desktop's font and its width, so that the
-// window keeps its size.
+// least as large as the room needs on a screen given to the class. The form keeps the desktop's
+// font and its width, so that the window keeps its size.
 void MapWindow::applyTextSize()
 {
     const double zoom = zoomFactors[std::size_t(m_zoomStep)];
@@ -85,31 +86,15 @@ void MapWindow::applyTextSize()
     TextSize size{desktopFontPixels(desktop) * zoom, zoom};
     // The form's column, 270 pixels at the classic 11-pixel font, grows with the desktop's text.
     m_leftScroll->setFixedWidth(int(std::lround(270.0 / 11.0 * desktopFontPixels(desktop))));
+    placeForm();
     const double presentation = m_presenting && screen() != nullptr ? presentationFontPixels(*screen()) : 0.0;
-    const auto sized = [&](double pixels, bool bold) {
-        QFont font = desktop;
-        font.setPixelSize(std::max(1, int(std::lround(pixels))));
-        font.setBold(bold);
-        return font;
-    };
     size.minimum = std::max(size.minimum, presentation);
-    m_mapView->setSubtitleShown(m_presenting);
     m_mapView->setTextSize(size);
     m_chartView->setTextSize(size);
-    m_selectionLabel->setFont(sized(std::max(presentation, desktopFontPixels(desktop) * zoom), true));
-    // What stays on a screen given to the class reads as far as the pictures do.
-    for (QWidget* widget : {static_cast<QWidget*>(findChild<QToolBar*>()), static_cast<QWidget*>(statusBar())}) {
-        if (presentation > 0)
-            widget->setFont(sized(presentation, false));
-        else
-            widget->setFont(QFont());
-        widget->setAttribute(Qt::WA_SetFont, presentation > 0);
-    }
-    m_presentButton->setFont(boldFont());
-    if (presentation > 0) {
-        QFont bold = sized(presentation, true);
-        m_presentButton->setFont(bold);
-    }
+    QFont selection = desktop;
+    selection.setPixelSize(std::max(1, int(std::lround(std::max(presentation, desktopFontPixels(desktop) * zoom)))));
+    selection.setBold(true);
+    m_selectionLabel->setFont(selection);
     const QRect room = screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(0, 0), smallestSize);
     setMinimumSize(smallestSize.boundedTo(room.size()));
 }

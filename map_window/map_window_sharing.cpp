@@ -16,6 +16,13 @@
 #include <algorithm>
 
 namespace zavrelo {
+namespace {
+
+// The chart's width in a presentation, in its font's size: its hint "Diagramma delle velocità:
+// doppio clic qui." and its legend whole.
+constexpr double chartPresentingEms = 21.0;
+
+} // namespace
 
 void MapWindow::addSharingActions()
 {
@@ -62,7 +69,7 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event)
 
 // The map takes all the room the chart's pane does not: none while it is hidden; once shown, a
 // width of 4 : 3 to the chart's height, at most two fifths of the room,
-// and at least its smallest width. A divider moved by hand keeps its place.
+// and at least its smallest width; less in a presentation. A divider moved by hand keeps its place.
 void MapWindow::shareWidth()
 {
     if (m_userShare || m_chartLarge || !chartShown())
@@ -74,7 +81,11 @@ void MapWindow::shareWidth()
         return;
     // The chart's height from the splitter's: on a resize the splitter has not laid out its panes yet.
     const int chartHeight = m_splitter->height() - m_selectionLabel->sizeHint().height();
-    const double chartWants = std::min(4.0 / 3.0 * chartHeight, 0.4 * room);
+    double chartWants = std::min(4.0 / 3.0 * chartHeight, 0.4 * room);
+    // On a screen given to the class, as wide as its longest line needs and no wider: the map's
+    // texts take much of its height there, and the width left to the cells makes up for it.
+    if (m_presenting)
+        chartWants = std::min(chartWants, chartPresentingEms * m_chartView->textSize().minimum);
     const int mapWidth = std::clamp(int(room - chartWants), mapSmallest, room - chartSmallest);
     if (std::abs(mapWidth - m_mapView->width()) > 2)
         m_splitter->setSizes({mapWidth, room - mapWidth});

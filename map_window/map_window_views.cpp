@@ -53,6 +53,7 @@ void MapWindow::makeNavigation()
     bar->setObjectName(QStringLiteral("barNavigazione"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addFormFolding(bar);
     m_backAction = bar->addAction(QString(), this, &MapWindow::goBack);
     m_backAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     m_forwardAction = bar->addAction(QString(), this, &MapWindow::goForward);
@@ -96,6 +97,8 @@ void MapWindow::makeNavigation()
     guide->setObjectName(QStringLiteral("actGuida"));
     guide->setShortcut(QKeySequence::HelpContents);
     addToolBar(Qt::TopToolBarArea, bar);
+    // Their keys work while a presentation hides the toolbar.
+    addActions({m_backAction, m_forwardAction, m_homeAction, guide});
 
     // The keyboard reaches the two pictures in one key each.
     auto* toMap = new QAction(this);

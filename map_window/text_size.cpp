@@ -12,10 +12,12 @@ namespace zavrelo {
 
 int zoomStepWithin(int step) { return std::clamp(step, 0, int(zoomFactors.size()) - 1); }
 
-double pictureFontPixels(QSizeF area, const TextSize& size)
+double pictureFontPixels(QSizeF area, const TextSize& size, QSizeF ems)
 {
     const double grown = std::clamp(std::min(area.width() / 80.0, area.height() / 55.0), 8.0, 48.0);
-    return std::max(size.minimum, size.zoom * grown);
+    const double wanted = std::max(size.minimum, size.zoom * grown);
+    const double fitting = std::min(area.width() / ems.width(), area.height() / ems.height());
+    return std::max(size.minimum / size.zoom, std::min(wanted, fitting));
 }
 
 QFont boldFont()

@@ -19,12 +19,13 @@ int zoomStepWithin(int step);
 
 // How large the map and the chart draw their texts: at least `minimum` pixels, a little more as the
 // area grows (less than a picture for a file, so that the cells keep the room), all of it times the
-// zoom.
+// zoom. A zoom the area has no room for stops where the picture still holds `ems`, its least width
+// and height in its font's size, but never below the size without the zoom.
 struct TextSize {
     double minimum = 12.0; // the desktop's font in pixels, zoomed; larger on a projector
     double zoom = 1.0;
 };
-double pictureFontPixels(QSizeF area, const TextSize& size);
+double pictureFontPixels(QSizeF area, const TextSize& size, QSizeF ems);
 
 // Bold and nothing else: a widget given it keeps the family and size it inherits, so the window's
 // zoom reaches it.

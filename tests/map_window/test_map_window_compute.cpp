@@ -186,7 +186,7 @@ private slots:
         QVERIFY(!w.map());
         QCOMPARE(done.count(), 0);
         QVERIFY(!w.m_computeButton->isEnabled());
-        QVERIFY(w.m_form->m_xAxis.message->isVisible());
+        QVERIFY(w.m_form->m_xAxis.message->isVisibleTo(w.m_form));
     }
 };
 

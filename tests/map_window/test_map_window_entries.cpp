@@ -113,7 +113,7 @@ private slots:
 
         type(box, good);
         QVERIFY(w->m_computeButton->isEnabled());
-        QVERIFY(!w->m_form->messageFor(shownAt)->isVisible());
+        QVERIFY(!w->m_form->messageFor(shownAt)->isVisibleTo(w->m_form));
     }
 
     void sameParameterOnBothAxes()
@@ -127,17 +127,17 @@ private slots:
         QCOMPARE(y->view()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
         y->setCurrentIndex(previous);
         QVERIFY(w->m_computeButton->isEnabled());
-        QVERIFY(!w->m_form->m_yAxis.message->isVisible());
+        QVERIFY(!w->m_form->m_yAxis.message->isVisibleTo(w->m_form));
     }
 
     // A scenario box warns beside the scenario as an axis box does, and "Calcola" stays enabled.
     void scenarioBoxWarns()
     {
         QLabel* message = w->m_form->m_scenarioMessage;
-        QVERIFY(!message->isVisible());
+        QVERIFY(!message->isVisibleTo(w->m_form));
         QLineEdit* box = w->m_form->parameterBox(Parameter::SondaVelY);
         type(box, "0,5");
-        QVERIFY(message->isVisible());
+        QVERIFY(message->isVisibleTo(w->m_form));
         QCOMPARE(message->text(), QString("vel. Y: letto come 0: i decimali vanno dopo il punto"));
         QVERIFY(box->property("noted").toBool());
         QVERIFY(!w->m_form->parameterBox(Parameter::SondaX)->property("noted").toBool());
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(message->text(), QString("massa: nessun numero: letto come 0\nvel. Y: letto come 0: i decimali vanno dopo il punto"));
         type(box, "0.5");
         type(w->m_form->parameterBox(Parameter::PlanetMassa), "100");
-        QVERIFY(!message->isVisible());
+        QVERIFY(!message->isVisibleTo(w->m_form));
         QVERIFY(!box->property("noted").toBool());
     }
 
@@ -156,7 +156,7 @@ private slots:
         type(w->m_form->m_xAxis.to, "1000,5");
         QVERIFY(w->m_computeButton->isEnabled());
         QCOMPARE(w->m_form->m_xAxis.message->text(), QString("a: letto come 1000: i decimali vanno dopo il punto"));
-        QVERIFY(w->m_form->m_xAxis.message->isVisible());
+        QVERIFY(w->m_form->m_xAxis.message->isVisibleTo(w->m_form));
     }
 
     // Texts of one's own are no preset's: the list says so, and names the preset again when its
@@ -311,7 +311,7 @@ private:
     {
         QVERIFY(!w->m_computeButton->isEnabled());
         QLabel* label = w->m_form->messageFor(field);
-        QVERIFY(label->isVisible());
+        QVERIFY(label->isVisibleTo(w->m_form));
         QCOMPARE(label->text(), message);
         for (EntryField other : allFields)
             QCOMPARE(w->m_form->fieldWidget(other)->property("bad").toBool(), other == field);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The map window laid out from its smallest size to a 4K screen, at the device pixel ratio of the
-// screen it is on, in Italian and in English: no text of the form, the map, its legend or the chart
-// is cut or lies on another.
+// screen it is on, in Italian and in English: no text of the form, the map, its legend or the chart is cut or lies on another.
 
 #include "map_window_fixture.h"
 
@@ -15,6 +14,7 @@
 #include "map_view.h"
 #include "text_size.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -128,17 +128,25 @@ private slots:
         QTest::addColumn<int>("zoomStep");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<bool>("stale");
-        inBothLanguages([](Language l, const char* in) {
-            QTest::addRow("smallest, %s", in) << l << QSize() << 0 << false << false;
-            QTest::addRow("1024 × 768, %s", in) << l << QSize(1024, 768) << 0 << false << false;
-            QTest::addRow("first size, %s", in) << l << QSize(1240, 760) << 0 << false << false;
-            QTest::addRow("1920 × 1080, %s", in) << l << QSize(1920, 1080) << 0 << false << false;
-            QTest::addRow("3840 × 2160, %s", in) << l << QSize(3840, 2160) << 0 << false << false;
-            QTest::addRow("smallest, zoomed in, %s", in) << l << QSize() << 2 << false << false;
-            QTest::addRow("1024 × 768, zoomed in, %s", in) << l << QSize(1024, 768) << 2 << false << false;
-            QTest::addRow("smallest, zoomed in, to compute again, %s", in) << l << QSize() << 2 << false << true;
-            QTest::addRow("1024 × 768, zoomed in, to compute again, %s", in) << l << QSize(1024, 768) << 2 << false << true;
-            QTest::addRow("presentation, %s", in) << l << QSize() << 0 << true << false;
+        QTest::addColumn<bool>("formOpened"); // "Modulo" in a window that folds the form away
+        const int largest = int(zoomFactors.size()) - 1;
+        inBothLanguages([largest](Language l, const char* in) {
+            QTest::addRow("smallest, %s", in) << l << QSize() << 0 << false << false << false;
+            QTest::addRow("1024 × 768, %s", in) << l << QSize(1024, 768) << 0 << false << false << false;
+            QTest::addRow("first size, %s", in) << l << QSize(1240, 760) << 0 << false << false << false;
+            QTest::addRow("1920 × 1080, %s", in) << l << QSize(1920, 1080) << 0 << false << false << false;
+            QTest::addRow("3840 × 2160, %s", in) << l << QSize(3840, 2160) << 0 << false << false << false;
+            QTest::addRow("smallest, zoomed in, %s", in) << l << QSize() << 2 << false << false << false;
+            QTest::addRow("1024 × 768, zoomed in, %s", in) << l << QSize(1024, 768) << 2 << false << false << false;
+            QTest::addRow("smallest, zoomed in, to compute again, %s", in) << l << QSize() << 2 << false << true << false;
+            QTest::addRow("1024 × 768, zoomed in, to compute again, %s", in) << l << QSize(1024, 768) << 2 << false << true << false;
+            QTest::addRow("smallest, largest zoom, %s", in) << l << QSize() << largest << false << false << false;
+            QTest::addRow("1024 × 768, largest zoom, %s", in) << l << QSize(1024, 768) << largest << false << false << false;
+            QTest::addRow("smallest, largest zoom, to compute again, %s", in) << l << QSize() << largest << false << true << false;
+            QTest::addRow("smallest, form opened, %s", in) << l << QSize() << 0 << false << false << true;
+            QTest::addRow("smallest, largest zoom, form opened, %s", in) << l << QSize() << largest << false << false << true;
+            QTest::addRow("presentation, %s", in) << l << QSize() << 0 << true << false << false;
+            QTest::addRow("presentation, largest zoom, %s", in) << l << QSize() << largest << true << false << false;
         });
     }
 
@@ -151,6 +159,7 @@ private slots:
         QFETCH(int, zoomStep);
         QFETCH(bool, presenting);
         QFETCH(bool, stale);
+        QFETCH(bool, formOpened);
         installLanguage(*qApp, language);
         OpenWindow opened;
         opened.open();
@@ -170,6 +179,11 @@ private slots:
             w.setPresenting(true);
         else
             w.resize(size.isValid() ? size : w.minimumSize());
+        if (formOpened) {
+            QVERIFY(w.formFolded());
+            w.m_formAction->trigger();
+        }
+        QVERIFY(w.m_form->isVisible() == (!presenting && (formOpened || !w.formFolded())));
         QTest::qWait(50);
         const qreal ratio = w.devicePixelRatioF();
         const QStringList faults
@@ -182,10 +196,11 @@ private slots:
                                                   .arg(w.height())));
     }
 
-    // The map takes the room the form does not need: its cells cover at least this share of the
-    // window, with no cell selected, and of half the window beside a chart in a presentation. The
-    // smallest window leaves the form 270 of its 760 pixels; a presentation's texts, a 38th of the
-    // screen's height, take about two fifths of the height over and under the cells.
+    // The map takes the room the form does not need: its cells cover at least 45 % of the window,
+    // with no cell selected, and 70 % of half the window beside a chart in a presentation. The
+    // smallest window folds the form away; a presentation leaves the chart the width its lines need
+    // and the map the rest, for the height its texts, a 38th of the screen's, take over and under
+    // the cells.
     void mapGetsTheRoom_data()
     {
         QTest::addColumn<Language>("language");
@@ -193,12 +208,12 @@ private slots:
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<double>("share");
         inBothLanguages([](Language l, const char* in) {
-            QTest::addRow("smallest, %s", in) << l << QSize() << false << 0.28;
+            QTest::addRow("smallest, %s", in) << l << QSize() << false << 0.45;
             QTest::addRow("1024 × 768, %s", in) << l << QSize(1024, 768) << false << 0.45;
             QTest::addRow("first size, %s", in) << l << QSize(1240, 760) << false << 0.45;
             QTest::addRow("1920 × 1080, %s", in) << l << QSize(1920, 1080) << false << 0.45;
             QTest::addRow("3840 × 2160, %s", in) << l << QSize(3840, 2160) << false << 0.45;
-            QTest::addRow("presentation, %s", in) << l << QSize() << true << 0.50;
+            QTest::addRow("presentation, %s", in) << l << QSize() << true << 0.70;
         });
     }
 
@@ -234,6 +249,38 @@ private slots:
         QVERIFY(layout.keys.size() >= 3);
         for (const MapLayout::Key& key : layout.keys)
             QVERIFY2(metrics.horizontalAdvance(key.label) <= key.text.width(), qPrintable(key.label));
+    }
+
+    // The form folds away where the map beside it would be narrower than twice the form: "Modulo"
+    // (F9) opens and closes it there; a wider window shows it, without the button.
+    void formFoldsInANarrowWindow()
+    {
+        OpenWindow opened;
+        opened.open();
+        MapWindow& w = *opened.window;
+        const int formWidth = w.findChild<QWidget*>(QStringLiteral("scrollModulo"))->width();
+        w.resize(3 * formWidth + 10, 600);
+        QTRY_VERIFY(w.m_form->isVisible());
+        QVERIFY(!w.formFolded() && !w.m_formAction->isVisible());
+        w.resize(3 * formWidth - 10, 600);
+        QTRY_VERIFY(!w.m_form->isVisible());
+        QVERIFY(w.formFolded() && w.m_formAction->isVisible());
+        // The map takes the form's width.
+        QTRY_VERIFY(w.m_mapView->width() > w.width() - formWidth / 2);
+        const int mapWidth = w.m_mapView->width();
+        QTest::keyClick(&w, Qt::Key_F9);
+        QTRY_VERIFY(w.m_form->isVisible());
+        QTRY_VERIFY(w.m_mapView->width() < mapWidth - formWidth / 2);
+        QTest::keyClick(&w, Qt::Key_F9);
+        QTRY_VERIFY(!w.m_form->isVisible());
+        QTRY_COMPARE(w.m_mapView->width(), mapWidth);
+        // A presentation hides it and its button; leaving it gives back the folded form.
+        w.setPresenting(true);
+        QTRY_VERIFY(w.isFullScreen());
+        QVERIFY(!w.m_form->isVisible() && !w.m_formAction->isVisible());
+        w.setPresenting(false);
+        QTRY_VERIFY(!w.isFullScreen());
+        QTRY_VERIFY(w.formFolded() && w.m_formAction->isVisible() && !w.m_form->isVisible());
     }
 
     // The smallest window fits an 800 × 600 screen, its frame included.

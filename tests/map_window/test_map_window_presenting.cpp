@@ -12,6 +12,7 @@
 #include "text_size.h"
 #include "window_scale.h"
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QFontInfo>
 #include <QComboBox>
@@ -103,17 +104,23 @@ private slots:
         MapWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.m_computeButton->click();
+        w.m_form->m_ticksBox->setText(QStringLiteral("1000"));
+        w.m_computeButton->click();
+        QTRY_VERIFY(w.m_backAction->isEnabled());
         w.m_mapView->setSelection(MapCell{4, 1});
         QTest::keyClick(&w, Qt::Key_F11);
         QVERIFY(w.presenting());
         QTRY_VERIFY(w.isFullScreen());
         QVERIFY(!w.m_form->isVisible());
         QVERIFY(w.m_mapView->isVisible() && w.m_chartView->isVisible());
-        // What stays on the screen reads from the back of the room too: the toolbar, the selected
-        // cell's line, the status bar.
-        for (QWidget* widget : {static_cast<QWidget*>(w.m_presentButton), static_cast<QWidget*>(w.m_selectionLabel),
-                                static_cast<QWidget*>(w.m_summaryLabel), static_cast<QWidget*>(w.m_colouringList)})
-            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= 20, qPrintable(widget->objectName()));
+        // The class reads the pictures and the selected cell's line, from the back of the room too;
+        // the toolbar and the status bar leave it their room.
+        QVERIFY2(QFontInfo(w.m_selectionLabel->font()).pixelSize() >= 20, qPrintable(w.m_selectionLabel->objectName()));
+        QVERIFY(!w.m_presentButton->isVisible() && !w.m_summaryLabel->isVisible());
+        // The toolbar's keys still work: Alt+Left goes back to the first map.
+        QTest::keyClick(&w, Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(!w.m_backAction->isEnabled());
         // The test's screen is a 1024 × 768 projector: the map's texts reach 20 pixels.
         QCOMPARE(w.screen()->geometry().size(), QSize(1024, 768));
         QTRY_VERIFY(w.m_mapView->pictureLayout().fontPixels >= 20);
@@ -122,7 +129,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.presenting());
         QTRY_VERIFY(!w.isFullScreen());
-        QVERIFY(w.m_form->isVisible());
+        QVERIFY(w.m_form->isVisible() && w.m_presentButton->isVisible() && w.m_summaryLabel->isVisible());
         QCOMPARE(w.m_mapView->textSize().minimum, desktopPixels());
         QCOMPARE(QFontInfo(w.m_summaryLabel->font()).pixelSize(), int(desktopPixels()));
         QCOMPARE(w.animationScale(), std::nullopt);

@@ -5,8 +5,10 @@
 
 #include "map_window_fixture.h"
 
+#include "map_form.h"
 #include "map_view.h"
 
+#include <QAction>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,7 +44,11 @@ private slots:
         QVERIFY2(w.minimumSize().width() <= room.width() && w.minimumSize().height() <= room.height(),
                  qPrintable(QStringLiteral("%1 × %2").arg(w.minimumSize().width()).arg(w.minimumSize().height())));
         QVERIFY2(w.height() <= room.height(), qPrintable(QString::number(w.height())));
-        // What the form does not show it scrolls to.
+        // What the form does not show it scrolls to, once opened in a window too narrow for it beside the map.
+        QVERIFY(w.formFolded() && !w.m_form->isVisible());
+        w.m_formAction->trigger();
+        QTest::qWait(20);
+        QVERIFY(w.m_form->isVisible());
         auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("scrollModulo"));
         QVERIFY(scroll);
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
