@@ -6,6 +6,7 @@
 
 #include "palette.h"
 #include "run_state.h"
+#include "speeds.h"
 
 #include <QWidget>
 
@@ -63,7 +64,7 @@ public:
     // preset's) and the plot left clean, without the circle a changed sphere text draws.
     void openWithTexts(const ParameterTexts& texts);
     // The window opened on an item of the speed list, as if it were the one it starts with.
-    void openOnSpeed(std::string_view speed);
+    void openOnSpeed(Speed speed);
 
     // The controls, by the names the rest of the program uses.
     Panel* picParam;

@@ -77,10 +77,11 @@ void Zavrelo::openWithTexts(const ParameterTexts& texts)
     pbox->clear();
 }
 
-void Zavrelo::openOnSpeed(std::string_view speed)
+void Zavrelo::openOnSpeed(Speed speed)
 {
     // Setting the list from code is no choice of an item: nothing to reset.
-    cmbVelox->setCurrentIndex(cmbVelox->findText(QString::fromUtf8(speed.data(), qsizetype(speed.size()))));
+    const std::string_view text = speedInfo(speed).text;
+    cmbVelox->setCurrentIndex(cmbVelox->findText(QString::fromUtf8(text.data(), qsizetype(text.size()))));
 }
 
 } // namespace zavrelo

@@ -13,6 +13,7 @@
 #include "parameters.h"
 #include "plot_view.h"
 #include "presets.h"
+#include "speeds.h"
 #include "status_bar.h"
 #include "text_box.h"
 #include "twips.h"
@@ -172,7 +173,7 @@ void Zavrelo::createParameterPanel()
     for (const ParameterInfo& info : parameterTable()) {
         for (const GroupHeading& group : groupHeadings)
             if (group.first == info.parameter)
-                makeLabel(p, group.name, fromUtf8(info.group), twipsRect(30, group.top, group.width, 255), teal,
+                makeLabel(p, group.name, fromUtf8(bodyInfo(info.body).name), twipsRect(30, group.top, group.width, 255), teal,
                           heading)
                     ->setTextColour(black);
         const ParameterRow& row = parameterRows[parameterIndex(info.parameter)];
@@ -193,8 +194,10 @@ void Zavrelo::createParameterPanel()
                                         twipsRect(750, parameterRows[i].boxTop, 735, 285));
 
     // The list opens on the fastest speed.
-    const QStringList speeds{fromUtf8(speedMedia), fromUtf8(speedMin), fromUtf8(speedMax)};
-    cmbVelox = named(new ComboBox(speeds, fromUtf8(speedMax), p), "cmbVelox");
+    QStringList speeds;
+    for (const SpeedInfo& speed : speedTable())
+        speeds << fromUtf8(speed.text);
+    cmbVelox = named(new ComboBox(speeds, fromUtf8(speedInfo(Speed::Max).text), p), "cmbVelox");
     cmbVelox->setGeometry(twipsRect(30, 4080, 1575, 315));
     cmbVelox->setFont(sansSerifFont(true));
 }

@@ -6,6 +6,7 @@
 
 #include "run_state.h"
 #include "scale_argument.h"
+#include "speeds.h"
 
 #include <QString>
 
@@ -21,14 +22,14 @@ struct ProgramStart {
     std::optional<int> exitStatus;          // set: the command line has been answered, exit with this
     std::optional<ParameterTexts> scenario; // the texts to open the window with, if any
     std::optional<WindowScale> scale;       // how much larger to show the window, if asked
-    std::optional<std::string_view> speed;  // the speed list's item to open on, if asked
+    std::optional<Speed> speed;             // the speed to open on, if asked
     bool guide = false;                     // open the classroom guide instead of the window
 };
 
 // Where --help says the classroom guide is installed, and what is beside it.
 QString guideHelp();
 
-// Reads "zavrelo [--guide | [--scale F] [--speed S] [--preset TITLE | TEXT×8]]", --help and --version; needs no display.
+// Reads "zavrelo [--guide | [--scale F] [--speed S] [--preset PRESET | TEXT×8]]", --help and --version; needs no display.
 ProgramStart readProgramCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     window.show();
 
     // Orbits that stay captured run every one of their ticks.
-    MapEntries entries = withPreset({}, QStringLiteral("Orbita"));
+    MapEntries entries = withPreset({}, QStringLiteral("orbita"));
     entries.x = axis(Parameter::SondaX, "690", "710", "4");
     entries.y = axis(Parameter::SondaY, "240", "260", "4");
     entries.ticks = QString::number(ticks);

@@ -138,7 +138,7 @@ double avx2FloorNs(const RunState& a, int ticks)
 int main(int argc, char** argv)
 {
     const char* title = "Zavrelo 1";
-    const MapRequest startUp{title, presetTexts(presetFor(title)), *parseAxis("sonda_x=0:1000:512").axis,
+    const MapRequest startUp{std::string(presetFor(title).id), presetTexts(presetFor(title)), *parseAxis("sonda_x=0:1000:512").axis,
                              *parseAxis("sonda_vel_y=0.2:3:512").axis, defaultEncounterTicks};
     const std::vector<RunState> cells = mapCells(startUp);
     // `startup` alone: the two figures the web engine is measured against.
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     bench::report("startup_lanes_noturn_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes(), LaneTurn::Left));
     // Zavrelo 3's default map, where a fifth of the fly-bys turn more than 180 degrees.
     const char* loops = "Zavrelo 3";
-    const std::vector<RunState> loopCells = mapCells({loops, presetTexts(presetFor(loops)),
+    const std::vector<RunState> loopCells = mapCells({std::string(presetFor(loops).id), presetTexts(presetFor(loops)),
                                                       *parseAxis("sonda_x=0:1000:201").axis,
                                                       *parseAxis("sonda_vel_y=0.2:3:201").axis, defaultEncounterTicks});
     bench::report("loops_lanes_ns", nsPerCellTick(loopCells, defaultEncounterTicks, chosenLanes()));

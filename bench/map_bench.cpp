@@ -61,7 +61,7 @@ BENCHMARK(irreducibleTick);
 // A map of the start-up scenario as the tool computes it, threads from the argument; items are cells.
 void mapCells(benchmark::State& state)
 {
-    const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:256").axis,
+    const MapRequest request{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:256").axis,
                        *parseAxis("sonda_vel_y=0.2:3:480").axis, defaultEncounterTicks};
     const int threads = static_cast<int>(state.range(0));
     // As the tool computes it: the map is used where it was computed, not copied out.
@@ -79,7 +79,7 @@ void mapCells(benchmark::State& state)
 template <Tracking tracking>
 void defaultMapCells(benchmark::State& state)
 {
-    const EncounterMap map(MapRequest{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")),
+    const EncounterMap map(MapRequest{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")),
                                       *parseAxis("sonda_x=0:1000:201").axis, *parseAxis("sonda_vel_y=0.2:3:201").axis,
                                       defaultEncounterTicks});
     const EncounterOptions options{defaultEncounterTicks, true, {}};

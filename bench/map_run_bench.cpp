@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: bench_map_run ZAVRELO_MAP\n";
         return 2;
     }
-    const MapRequest request{preset, presetTexts(presetFor(preset)), *parseAxis(xAxis).axis, *parseAxis(yAxis).axis, ticks};
+    const MapRequest request{std::string(presetFor(preset).id), presetTexts(presetFor(preset)), *parseAxis(xAxis).axis, *parseAxis(yAxis).axis, ticks};
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_map_run." + std::to_string(::getpid()));
     std::filesystem::create_directory(folder, error);

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     }
     const char* title = "Zavrelo 1";
     const std::string n = std::to_string(steps);
-    const MapRequest request{title, presetTexts(presetFor(title)), *parseAxis("sonda_x=0:1000:" + n).axis,
+    const MapRequest request{std::string(presetFor(title).id), presetTexts(presetFor(title)), *parseAxis("sonda_x=0:1000:" + n).axis,
                              *parseAxis("sonda_vel_y=0.2:3:" + n).axis, int(ticks)};
     for (int i = 3; i < argc; ++i) {
         const int threads = int(bench::argument(argc, argv, i, 1));

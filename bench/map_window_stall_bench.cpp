@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     window.resize(1240, 760);
     window.show();
 
-    MapEntries entries = withPreset({}, QStringLiteral("Orbita"));
+    MapEntries entries = withPreset({}, QStringLiteral("orbita"));
     entries.x = axis(Parameter::PlanetMassa, "0", "500", "1024");
     entries.y = axis(Parameter::SferaInfluenza, "300", "999", "1024");
     entries.ticks = QStringLiteral("100000");

@@ -25,6 +25,12 @@ std::vector<std::unique_ptr<QTranslator>>& installedCatalogues()
     return catalogues;
 }
 
+Language& chosenLanguage()
+{
+    static Language language = Language::Italian;
+    return language;
+}
+
 } // namespace
 
 std::optional<Language> languageFromToken(std::string_view token)
@@ -76,6 +82,12 @@ void installLanguage(QCoreApplication& application, Language language)
     }
     QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                                       : QLocale(QLocale::Italian, QLocale::Italy));
+    chosenLanguage() = language;
+}
+
+Language installedLanguage()
+{
+    return chosenLanguage();
 }
 
 } // namespace zavrelo

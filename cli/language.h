@@ -35,4 +35,7 @@ LanguageArgument languageArgument(const CommandLine& commandLine);
 // its way (it_IT, en_GB). Choosing Italian again takes the English catalogues away.
 void installLanguage(QCoreApplication& application, Language language);
 
+// The language installLanguage chose last: Italian before it is called.
+Language installedLanguage();
+
 } // namespace zavrelo

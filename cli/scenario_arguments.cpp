@@ -11,18 +11,17 @@ namespace {
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 const QString presetName = qText(presetOption);
 
-// Qt wraps a description at its blanks, also those within a title. The titles go on lines of their
-// own that fit the narrowest column Qt gives a description, 26 characters beside option names of
-// 50 or more, so that it never needs to.
-QString titleLines()
+// Qt wraps a description at its blanks, also those within a title. The ids and the titles go on
+// lines of their own that fit the narrowest column Qt gives a description, 26 characters beside
+// option names of 50 or more, so that it never needs to.
+QString presetLines(std::string_view Preset::*name, QChar end)
 {
     constexpr qsizetype narrowest = 25;
     QString text;
     QString line;
     const std::span<const Preset> all = presets();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const QString title = QString::fromUtf8(all[i].title.data(), qsizetype(all[i].title.size()));
-        const QString piece = title + (i + 1 < all.size() ? u',' : u'.');
+        const QString piece = qText(all[i].*name) + (i + 1 < all.size() ? QChar(u',') : end);
         if (!line.isEmpty() && line.size() + 1 + piece.size() > narrowest) {
             text += line + u'\n';
             line.clear();
@@ -37,7 +36,8 @@ QString titleLines()
 void addScenario(CommandLine& commandLine, CommandLine::Presence presence)
 {
     commandLine.addOption(QCommandLineOption(
-        presetName, QStringLiteral("Takes the parameter texts of the preset TITLE:\n") + titleLines(),
+        presetName, QStringLiteral("Takes the parameter texts of the preset PRESET, by its id:\n") + presetLines(&Preset::id, u';')
+            + QStringLiteral("\nor by its title:\n") + presetLines(&Preset::title, u'.'),
         qText(presetValueName)));
     // The texts in the order of the window's boxes, read as the window reads them.
     const QString descriptions[] = {

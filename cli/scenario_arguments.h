@@ -2,7 +2,7 @@
 
 #pragma once
 
-// The scenario of a run on a command line: --preset TITLE or the eight parameter texts.
+// The scenario of a run on a command line: --preset PRESET or the eight parameter texts.
 
 #include "command_line.h"
 #include "command_values.h"
@@ -12,7 +12,7 @@
 
 namespace zavrelo {
 
-// The scenario of a run on a command line: "--preset TITLE" or the eight parameter texts, which
+// The scenario of a run on a command line: "--preset PRESET" or the eight parameter texts, which
 // are read as the window reads its boxes (scenarioArguments, command_values.h). zavrelo,
 // zavrelo-trace and the other tools share it; a tool that requires it says so here, for its usage
 // line, and to scenarioArguments.

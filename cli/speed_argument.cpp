@@ -3,16 +3,12 @@
 #include "speed_argument.h"
 
 #include "command_line.h"
-#include "run_state.h"
-
-#include <array>
+#include "speeds.h"
 
 namespace zavrelo {
 namespace {
 
 const QString speedName = QStringLiteral("speed");
-// The speed list's items, in its order.
-constexpr std::array speeds{speedMedia, speedMin, speedMax};
 
 } // namespace
 
@@ -31,10 +27,13 @@ SpeedArgument speedArgument(const CommandLine& commandLine)
     if (!commandLine.isSet(speedName))
         return {};
     const std::string value = commandLine.value(speedName);
-    for (const std::string_view speed : speeds)
-        if (value == speed)
-            return {speed, {}};
-    return {std::nullopt, "--speed takes media, min or max, not '" + value + "'"};
+    if (const std::optional<Speed> speed = speedWithToken(value))
+        return {speed, {}};
+    std::string tokens;
+    const std::span<const SpeedInfo> all = speedTable();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        tokens += (i == 0 ? "" : i + 1 < all.size() ? ", " : " or ") + std::string(all[i].token);
+    return {std::nullopt, "--speed takes " + tokens + ", not '" + value + "'"};
 }
 
 } // namespace zavrelo

@@ -4,6 +4,8 @@
 
 // The --speed option of the animation window: the item of the speed list it opens on.
 
+#include "speeds.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@ class CommandLine;
 void addSpeedOption(CommandLine& commandLine);
 
 struct SpeedArgument {
-    std::optional<std::string_view> speed; // an item of the speed list; empty when not given
+    std::optional<Speed> speed; // empty when not given
     std::string error;                      // what is wrong with its value, for bad usage
 };
 SpeedArgument speedArgument(const CommandLine& commandLine);

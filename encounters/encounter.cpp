@@ -10,6 +10,15 @@ namespace {
 
 double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
+// In the order of Outcome.
+constexpr OutcomeInfo outcomes[outcomeCount] = {
+    {Outcome::Crash, "crash", "schianto", "schianto sul pianeta"},
+    {Outcome::Miss, "miss", "mancato", "mancato: mai nella sfera"},
+    {Outcome::Captured, "captured", "nella sfera", "nella sfera all'ultimo tick"},
+    {Outcome::Flyby, "flyby", "sorvolo", "sorvolo: entra nella sfera e ne esce"},
+    {Outcome::Ended, "ended", "fuori scala", "numeri fuori scala"},
+};
+
 } // namespace
 
 bool onPlot(double x, double y)
@@ -17,22 +26,9 @@ bool onPlot(double x, double y)
     return x >= worldScale.left && x <= worldScale.right && y >= worldScale.bottom && y <= worldScale.top;
 }
 
-std::string_view outcomeName(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Crash:
-        return "crash";
-    case Outcome::Miss:
-        return "miss";
-    case Outcome::Captured:
-        return "captured";
-    case Outcome::Flyby:
-        return "flyby";
-    case Outcome::Ended:
-        return "ended";
-    }
-    return "?";
-}
+const OutcomeInfo& outcomeInfo(Outcome outcome) { return outcomes[static_cast<std::size_t>(outcome)]; }
+
+std::string_view outcomeName(Outcome outcome) { return outcomeInfo(outcome).name; }
 
 template <Tracking tracking>
 BasicEncounterTracker<tracking>::BasicEncounterTracker(const RunState& armed)

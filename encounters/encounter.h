@@ -33,6 +33,16 @@ enum class Outcome : std::uint8_t {
 };
 inline constexpr int outcomeCount = 5;
 
+// An outcome's name in tables and links, and its texts.
+struct OutcomeInfo {
+    Outcome outcome;
+    std::string_view name;   // "crash", "miss", "captured", "flyby", "ended"
+    std::string_view word;   // in a word or two, in a line of text: "schianto"; UTF-8
+    std::string_view legend; // explained, beside its swatch in a legend: "schianto sul pianeta"; UTF-8
+};
+
+const OutcomeInfo& outcomeInfo(Outcome outcome);
+
 // "crash", "miss", "captured", "flyby", "ended".
 std::string_view outcomeName(Outcome outcome);
 

@@ -20,7 +20,7 @@ namespace zavrelo {
 
 // A map: one encounter for each pair of values of two parameters of a scenario.
 struct MapRequest {
-    std::string title;    // the preset's title; empty for a scenario typed by hand
+    std::string preset;   // the preset's id; empty for a scenario typed by hand
     ParameterTexts texts; // the scenario, read as the window reads its boxes
     Axis x;
     Axis y;

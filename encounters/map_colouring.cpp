@@ -2,22 +2,32 @@
 
 #include "map_colouring.h"
 
+#include <iterator>
+
 namespace zavrelo {
 
-std::string_view colouringName(MapColouring colouring)
+namespace {
+
+// In the order of mapColourings.
+constexpr ColouringInfo colourings[] = {
+    {MapColouring::Gain, "gain", "guadagno", "guadagno di velocità"},
+    {MapColouring::Closest, "closest", "distanza minima", "distanza minima"},
+    {MapColouring::Time, "time", "tempo nella sfera", "tempo nella sfera (tick)"},
+    {MapColouring::Turn, "turn", "deviazione", "deviazione (gradi)"},
+};
+static_assert(std::size(colourings) == std::size(mapColourings));
+
+} // namespace
+
+const ColouringInfo& colouringInfo(MapColouring colouring)
 {
-    switch (colouring) {
-    case MapColouring::Gain:
-        break;
-    case MapColouring::Closest:
-        return "closest";
-    case MapColouring::Time:
-        return "time";
-    case MapColouring::Turn:
-        return "turn";
-    }
-    return "gain";
+    for (const ColouringInfo& info : colourings)
+        if (info.colouring == colouring)
+            return info;
+    return colourings[0];
 }
+
+std::string_view colouringName(MapColouring colouring) { return colouringInfo(colouring).name; }
 
 std::optional<MapColouring> colouringNamed(std::string_view name)
 {

@@ -19,6 +19,16 @@ enum class MapColouring { Gain, Closest, Time, Turn };
 inline constexpr MapColouring mapColourings[] = {MapColouring::Gain, MapColouring::Closest, MapColouring::Time,
                                                  MapColouring::Turn};
 
+// A colouring's name on command lines and in links, and its texts.
+struct ColouringInfo {
+    MapColouring colouring;
+    std::string_view name;   // "gain", "closest", "time", "turn"
+    std::string_view item;   // the item of the window's list of colourings: "guadagno"; UTF-8
+    std::string_view legend; // the title of its scale in a legend: "guadagno di velocità"; UTF-8
+};
+
+const ColouringInfo& colouringInfo(MapColouring colouring);
+
 // "gain", "closest", "time", "turn": the colouring's name on command lines and in links.
 std::string_view colouringName(MapColouring colouring);
 // The colouring of that name, compared exactly.

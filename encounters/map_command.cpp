@@ -2,6 +2,7 @@
 
 #include "map_command.h"
 
+#include "presets.h"
 #include "quoted_text.h"
 
 namespace zavrelo {
@@ -29,7 +30,7 @@ std::optional<MapOptions> readMapOptions(const CommandValues& values, int defaul
         return std::nullopt;
     }
     MapOptions options;
-    options.request.title = scenario.presetTitle;
+    options.request.preset = scenario.preset ? std::string(scenario.preset->id) : std::string();
     options.request.texts = *scenario.texts;
 
     const std::optional<Axis> x = axisValue(values, mapOption::x, error);

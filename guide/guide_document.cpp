@@ -19,12 +19,14 @@
 namespace zavrelo {
 namespace {
 
-// Each heading named as the guide's table of contents links it.
+// Each heading named as the guide's table of contents links it; the first is the guide's title.
 void nameHeadings(QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 0)
             continue;
+        if (document.metaInformation(QTextDocument::DocumentTitle).isEmpty())
+            document.setMetaInformation(QTextDocument::DocumentTitle, block.text());
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat format;
@@ -60,9 +62,11 @@ void fitPictures(QTextDocument& document, qreal width)
 
 const QString guideTitle = QStringLiteral("Zavrelo — guida per l'insegnante");
 
-QString installedGuidePath()
+QString installedGuidePath(Language language)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZAVRELO_GUIDE_FROM_PROGRAMS));
+    const QString guide = language == Language::English ? QStringLiteral(ZAVRELO_ENGLISH_GUIDE_FROM_PROGRAMS)
+                                                        : QStringLiteral(ZAVRELO_GUIDE_FROM_PROGRAMS);
+    return QDir(QCoreApplication::applicationDirPath()).filePath(guide);
 }
 
 QString headingAnchor(const QString& heading)
@@ -100,7 +104,8 @@ QString writeGuidePdf(const QString& markdownPath, const QString& pdfPath)
     const GuideDocument guide = loadGuide(markdownPath, printedPictureWidth);
     if (!guide.document)
         return guide.error;
-    const std::string error = writePdf(pdfPath.toStdString(), guideTitle, [&guide](QPdfWriter& writer) {
+    const QString title = guide.document->metaInformation(QTextDocument::DocumentTitle);
+    const std::string error = writePdf(pdfPath.toStdString(), title, [&guide](QPdfWriter& writer) {
         guide.document->print(&writer);
         return true;
     });

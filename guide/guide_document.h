@@ -5,6 +5,8 @@
 // The classroom guide as Qt lays it out: its Markdown read into a text document, the pictures
 // beside it found, the headings named as the guide's own links name them.
 
+#include "language.h"
+
 #include <QString>
 #include <QTextDocument>
 
@@ -12,14 +14,16 @@
 
 namespace zavrelo {
 
-// The guide's title, as its first heading says it.
+// The Italian guide's title, as its first heading says it; a guide's window and PDF take their
+// guide's own first heading.
 extern const QString guideTitle;
 
-// Where the guide is: beside the installed programs, in their share/doc/zavrelo (in the build
-// tree, a link there to the source's docs).
-QString installedGuidePath();
+// Where the guide in `language` is, guida.md in Italian and guide.md in English: beside the installed
+// programs, in their share/doc/zavrelo (in the build tree, a link there to the source's docs).
+QString installedGuidePath(Language language = installedLanguage());
 
-// The guide's Markdown and pictures, laid out no wider than `pictureWidth` pixels a picture.
+// The guide's Markdown and pictures, laid out no wider than `pictureWidth` pixels a picture; its
+// first heading is the document's title (QTextDocument::DocumentTitle).
 struct GuideDocument {
     std::unique_ptr<QTextDocument> document; // empty when the file could not be read
     QString error;                           // why not, in Italian, for the reader

@@ -16,7 +16,8 @@ constexpr qreal pictureWidth = openWidth - 80;
 
 } // namespace
 
-GuideWindow::GuideWindow(const QString& markdownPath, QWidget* parent) : QTextBrowser(parent)
+GuideWindow::GuideWindow(const QString& markdownPath, QWidget* parent)
+    : QTextBrowser(parent), m_markdownPath(markdownPath)
 {
     setObjectName(QStringLiteral("guida"));
     setWindowTitle(guideTitle);
@@ -39,6 +40,8 @@ GuideWindow::GuideWindow(const QString& markdownPath, QWidget* parent) : QTextBr
     m_guide = loaded.document.release();
     m_guide->setParent(this);
     setDocument(m_guide);
+    if (const QString title = m_guide->metaInformation(QTextDocument::DocumentTitle); !title.isEmpty())
+        setWindowTitle(title);
 }
 
 void GuideWindow::follow(const QUrl& link)
@@ -53,6 +56,8 @@ void GuideWindow::follow(const QUrl& link)
 GuideWindow* showGuide(const QString& markdownPath)
 {
     static QPointer<GuideWindow> window;
+    if (window && window->markdownPath() != markdownPath)
+        delete window.data();
     if (!window)
         window = new GuideWindow(markdownPath);
     window->show();
@@ -64,7 +69,7 @@ GuideWindow* showGuide(const QString& markdownPath)
 void addGuideKey(QWidget& window, const QString& markdownPath)
 {
     QObject::connect(new QShortcut(QKeySequence::HelpContents, &window), &QShortcut::activated, &window,
-                     [markdownPath] { showGuide(markdownPath); });
+                     [markdownPath] { showGuide(markdownPath.isEmpty() ? installedGuidePath() : markdownPath); });
 }
 
 } // namespace zavrelo

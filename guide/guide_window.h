@@ -20,18 +20,22 @@ public:
 
     // The guide's document, for the tests; empty when the file could not be read.
     const QTextDocument* guide() const { return m_guide; }
+    // The Markdown file it was read from.
+    const QString& markdownPath() const { return m_markdownPath; }
 
 private:
     void follow(const QUrl& link);
 
+    QString m_markdownPath;
     QTextDocument* m_guide = nullptr; // a child of the window, which the window shows
 };
 
 // Shows the guide, read from `markdownPath`, in the program's one guide window, opening it the
-// first time and raising it after.
+// first time and raising it after; a window on another guide (the other language's) gives way.
 GuideWindow* showGuide(const QString& markdownPath = installedGuidePath());
 
-// F1 in `window` shows the guide.
-void addGuideKey(QWidget& window, const QString& markdownPath = installedGuidePath());
+// F1 in `window` shows the guide at `markdownPath`; without one, the installed guide in the language
+// the program speaks when the key is pressed.
+void addGuideKey(QWidget& window, const QString& markdownPath = QString());
 
 } // namespace zavrelo

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
-    <name>Colouring</name>
-    <message>
-        <source>guadagno</source>
-        <translation>gain</translation>
-    </message>
-    <message>
-        <source>distanza minima</source>
-        <translation>closest approach</translation>
-    </message>
-    <message>
-        <source>tempo nella sfera</source>
-        <translation>time in the sphere</translation>
-    </message>
-    <message>
-        <source>deviazione</source>
-        <translation>turn</translation>
-    </message>
-</context>
-<context>
     <name>MapEntries</name>
     <message>
         <source>letto come %1: i decimali vanno dopo il punto</source>
@@ -94,38 +75,6 @@
     <message>
         <source>deviazione %1</source>
         <translation>turn %1</translation>
-    </message>
-    <message>
-        <source>massa</source>
-        <translation>mass</translation>
-    </message>
-    <message>
-        <source>pianeta X</source>
-        <translation>planet X</translation>
-    </message>
-    <message>
-        <source>velocità</source>
-        <translation>velocity</translation>
-    </message>
-    <message>
-        <source>sfera infl.</source>
-        <translation>sphere infl.</translation>
-    </message>
-    <message>
-        <source>sonda X</source>
-        <translation>probe X</translation>
-    </message>
-    <message>
-        <source>sonda Y</source>
-        <translation>probe Y</translation>
-    </message>
-    <message>
-        <source>vel. X</source>
-        <translation>vel. X</translation>
-    </message>
-    <message>
-        <source>vel. Y</source>
-        <translation>vel. Y</translation>
     </message>
     <message>
         <source>%1 %2, %3 %4</source>

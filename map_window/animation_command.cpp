@@ -2,6 +2,8 @@
 
 #include "animation_command.h"
 
+#include "speeds.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -22,7 +24,8 @@ AnimationCommand animationCommand(const QString& program, const ParameterTexts& 
     AnimationCommand command{program, {}};
     if (scale)
         command.arguments << QStringLiteral("--scale") << QString::number(*scale);
-    command.arguments << QStringLiteral("--speed") << QString::fromUtf8(speedMedia.data(), qsizetype(speedMedia.size()))
+    const std::string_view media = speedInfo(Speed::Media).token;
+    command.arguments << QStringLiteral("--speed") << QString::fromUtf8(media.data(), qsizetype(media.size()))
                       << QStringLiteral("--");
     for (const std::string& text : texts)
         command.arguments << QString::fromStdString(text);

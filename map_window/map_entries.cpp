@@ -26,13 +26,13 @@ std::array<QString, parameterCount> presetEntryTexts(const Preset& preset)
 
 double readNumber(const QString& text) { return lenientParse(text.toStdString()); }
 
-// The title of the preset whose texts these are, or none for texts of one's own.
-std::string titleOf(const MapEntries& entries)
+// The id of the preset chosen, or none where its texts have been changed to texts of one's own.
+std::string presetOf(const MapEntries& entries)
 {
-    const Preset& preset = presetFor(entries.preset.toStdString());
-    if (fromUtf8(preset.title) != entries.preset || presetEntryTexts(preset) != entries.texts)
+    const Preset* preset = presetWithId(entries.preset.toStdString());
+    if (preset == nullptr || presetEntryTexts(*preset) != entries.texts)
         return {};
-    return std::string(preset.title);
+    return std::string(preset->id);
 }
 
 // The boxes end a number at a comma, as the animation's boxes do; say so where it shows.
@@ -109,7 +109,7 @@ private:
 
 MapEntries defaultEntries()
 {
-    MapEntries e = withPreset({}, fromUtf8(presets().front().title));
+    MapEntries e = withPreset({}, fromUtf8(presets().front().id));
     e.x = defaultAxisEntry(Parameter::SondaX);
     e.y = defaultAxisEntry(Parameter::SondaVelY);
     e.ticks = QString::number(defaultEncounterTicks);
@@ -125,19 +125,22 @@ AxisEntry defaultAxisEntry(Parameter parameter)
 
 QString presetMatching(const std::array<QString, parameterCount>& texts, const QString& preferred)
 {
-    const Preset& wanted = presetFor(preferred.toStdString());
-    if (!preferred.isEmpty() && fromUtf8(wanted.title) == preferred && presetEntryTexts(wanted) == texts)
+    const Preset* wanted = presetWithId(preferred.toStdString());
+    if (wanted && presetEntryTexts(*wanted) == texts)
         return preferred;
     for (const Preset& preset : presets())
         if (presetEntryTexts(preset) == texts)
-            return fromUtf8(preset.title);
+            return fromUtf8(preset.id);
     return {};
 }
 
-MapEntries withPreset(MapEntries entries, const QString& title)
+MapEntries withPreset(MapEntries entries, const QString& id)
 {
-    entries.preset = title;
-    entries.texts = presetEntryTexts(presetFor(title.toStdString()));
+    const Preset* preset = presetWithId(id.toStdString());
+    if (preset == nullptr)
+        return entries;
+    entries.preset = id;
+    entries.texts = presetEntryTexts(*preset);
     return entries;
 }
 
@@ -170,7 +173,7 @@ EntriesReading readEntries(const MapEntries& entries)
         return out;
 
     MapRequest request;
-    request.title = titleOf(entries);
+    request.preset = presetOf(entries);
     for (std::size_t i = 0; i < parameterCount; ++i)
         request.texts[i] = entries.texts[i].toStdString();
     request.x = *x;

@@ -23,7 +23,7 @@ struct AxisEntry {
 };
 
 struct MapEntries {
-    QString preset; // the title last chosen in the preset list
+    QString preset; // the id of the preset last chosen in the preset list
     std::array<QString, parameterCount> texts;
     AxisEntry x, y;
     QString ticks;
@@ -36,10 +36,10 @@ MapEntries defaultEntries();
 // An axis over the parameter's own default range.
 AxisEntry defaultAxisEntry(Parameter parameter);
 
-// The entries the preset list fills in for a title: its eight texts, the axes left as they are.
-MapEntries withPreset(MapEntries entries, const QString& title);
-// The preset whose eight texts these are, `preferred` where it is one of them; empty for texts of
-// one's own.
+// The entries the preset list fills in for a preset's id: its eight texts, the axes left as they are.
+MapEntries withPreset(MapEntries entries, const QString& id);
+// The id of the preset whose eight texts these are, `preferred` (an id) where it is one of them;
+// empty for texts of one's own.
 QString presetMatching(const std::array<QString, parameterCount>& texts, const QString& preferred);
 
 

@@ -160,7 +160,7 @@ void MapForm::showMatchingPreset()
     for (std::size_t i = 0; i < parameterCount; ++i)
         texts[i] = m_parameterBoxes[i]->text();
     const QSignalBlocker blockList(m_presetList);
-    m_presetList->setCurrentIndex(m_presetList->findText(presetMatching(texts, m_presetList->currentText())));
+    m_presetList->setCurrentIndex(m_presetList->findData(presetMatching(texts, m_presetList->currentData().toString())));
 }
 
 QWidget* MapForm::makeScenario()
@@ -172,7 +172,7 @@ QWidget* MapForm::makeScenario()
     m_presetList = new QComboBox(panel);
     m_presetList->setObjectName(QStringLiteral("cmbDataset"));
     for (const Preset& preset : presets())
-        m_presetList->addItem(fromUtf8(preset.title));
+        m_presetList->addItem(fromUtf8(preset.title), fromUtf8(preset.id));
     m_presetList->setPlaceholderText(QStringLiteral("scenario personalizzato"));
     connect(m_presetList, &QComboBox::activated, this, &MapForm::choosePreset);
     grid->addWidget(m_presetList, 1, 0, 1, 4);
@@ -180,9 +180,9 @@ QWidget* MapForm::makeScenario()
     // The planet's boxes on the left, the probe's on the right, each under its body's heading.
     int row[2] = {3, 3};
     for (const ParameterInfo& info : parameterTable()) {
-        const int side = fromUtf8(info.group) == QStringLiteral("Pianeta") ? 0 : 1;
+        const int side = info.body == Body::Planet ? 0 : 1;
         if (row[side] == 3)
-            grid->addWidget(makeHeading(fromUtf8(info.group), panel), 2, 2 * side, 1, 2);
+            grid->addWidget(makeHeading(fromUtf8(bodyInfo(info.body).name), panel), 2, 2 * side, 1, 2);
         QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
         box->setToolTip(parameterTitle(info.parameter));
         m_parameterBoxes[static_cast<std::size_t>(info.parameter)] = box;
@@ -266,7 +266,7 @@ QWidget* MapForm::makeAxes()
 MapEntries MapForm::entries() const
 {
     MapEntries e;
-    e.preset = m_presetList->currentText();
+    e.preset = m_presetList->currentData().toString();
     for (std::size_t i = 0; i < parameterCount; ++i)
         e.texts[i] = m_parameterBoxes[i]->text();
     for (auto [entry, axis] : {std::pair{&e.x, &m_xAxis}, std::pair{&e.y, &m_yAxis}}) {
@@ -283,7 +283,7 @@ void MapForm::setEntries(const MapEntries& e)
 {
     {
         const QSignalBlocker blockForm(this);
-        const int preset = m_presetList->findText(e.preset);
+        const int preset = m_presetList->findData(e.preset);
         if (preset >= 0)
             m_presetList->setCurrentIndex(preset);
         for (std::size_t i = 0; i < parameterCount; ++i)
@@ -300,7 +300,7 @@ void MapForm::setEntries(const MapEntries& e)
     emit changed();
 }
 
-void MapForm::choosePreset(int index) { setEntries(withPreset(entries(), m_presetList->itemText(index))); }
+void MapForm::choosePreset(int index) { setEntries(withPreset(entries(), m_presetList->itemData(index).toString())); }
 
 void MapForm::chooseAxisParameter(AxisEntry MapEntries::*axis, QComboBox* list)
 {

@@ -3,6 +3,7 @@
 #include "map_settings.h"
 
 #include "parameters.h"
+#include "presets.h"
 #include "text_size.h"
 #include "utf8_text.h"
 
@@ -41,6 +42,14 @@ AxisEntry loadAxis(const QSettings& s, const QString& group, const AxisEntry& fa
     return axis;
 }
 
+// The preset kept: its id, or in a file saved before ids its title, read as its id.
+QString presetId(const QSettings& s, const QString& fallback)
+{
+    const QString saved = text(s, QStringLiteral("scenario/preset"), fallback);
+    const Preset* preset = presetNamed(saved.toStdString());
+    return preset ? fromUtf8(preset->id) : QString();
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> openMapSettings()
@@ -70,7 +79,7 @@ MapWindowSettings loadMapSettings(const QSettings& s)
 {
     MapWindowSettings values;
     MapEntries& e = values.entries;
-    e.preset = text(s, QStringLiteral("scenario/preset"), e.preset);
+    e.preset = presetId(s, e.preset);
     for (const ParameterInfo& info : parameterTable()) {
         QString& t = e.texts[static_cast<std::size_t>(info.parameter)];
         t = text(s, textKey(info.parameter), t);

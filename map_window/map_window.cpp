@@ -77,9 +77,9 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 {
     ChartOptions options;
     options.locale = QLocale();
-    const std::string& title = map.request().title;
-    if (!title.empty() && map.cellTexts(cell.column, cell.row) == presetTexts(presetFor(title)))
-        options.presetTitle = title;
+    const Preset* preset = presetWithId(map.request().preset);
+    if (preset && map.cellTexts(cell.column, cell.row) == presetTexts(*preset))
+        options.presetTitle = std::string(preset->title);
     return options;
 }
 

@@ -24,25 +24,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <string>
 #include <utility>
 
 namespace zavrelo {
 namespace {
 
-// What a map's colours show, as the list names it, under the colourings' own context.
-QString colouringListText(MapColouring colouring)
+// What a map's colours show, as the list names it, in the catalogue of the colourings' table.
+QString colouringItemText(MapColouring colouring)
 {
-    switch (colouring) {
-    case MapColouring::Gain:
-        return QCoreApplication::translate("Colouring", "guadagno");
-    case MapColouring::Closest:
-        return QCoreApplication::translate("Colouring", "distanza minima");
-    case MapColouring::Time:
-        return QCoreApplication::translate("Colouring", "tempo nella sfera");
-    case MapColouring::Turn:
-        return QCoreApplication::translate("Colouring", "deviazione");
-    }
-    return {};
+    return QCoreApplication::translate("Colouring", std::string(colouringInfo(colouring).item).c_str());
 }
 
 } // namespace
@@ -65,7 +56,7 @@ void MapWindow::makeNavigation()
     bar->addWidget(colouringLabel);
     m_colouringList = new QComboBox(bar);
     m_colouringList->setObjectName(QStringLiteral("cmbColori"));
-    for (MapColouring colouring : {MapColouring::Gain, MapColouring::Closest, MapColouring::Time, MapColouring::Turn})
+    for (const MapColouring colouring : mapColourings)
         m_colouringList->addItem(QString(), static_cast<int>(colouring));
     colouringLabel->setBuddy(m_colouringList);
     m_texts.add([this, bar, colouringLabel] {
@@ -80,7 +71,7 @@ void MapWindow::makeNavigation()
         colouringLabel->setText(tr("C&olori: "));
         m_colouringList->setToolTip(tr("Che cosa mostrano i colori della mappa"));
         for (int i = 0; i < m_colouringList->count(); ++i)
-            m_colouringList->setItemText(i, colouringListText(static_cast<MapColouring>(m_colouringList->itemData(i).toInt())));
+            m_colouringList->setItemText(i, colouringItemText(static_cast<MapColouring>(m_colouringList->itemData(i).toInt())));
     });
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);

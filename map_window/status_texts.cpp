@@ -6,6 +6,7 @@
 #include "map_counts.h"
 #include "picture_texts.h"
 #include "number_text.h"
+#include "parameters.h"
 #include "value_digits.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 namespace zavrelo {
 namespace {
@@ -50,26 +52,8 @@ int counted(std::uint64_t n) { return int(std::min<std::uint64_t>(n, INT_MAX)); 
 
 QString parameterShortName(Parameter parameter)
 {
-    // The probe's and the planet's "X iniziale" and "Y iniziale" are told apart by the body's name.
-    switch (parameter) {
-    case Parameter::PlanetMassa:
-        return QCoreApplication::translate("MapTexts", "massa");
-    case Parameter::PlanetX:
-        return QCoreApplication::translate("MapTexts", "pianeta X");
-    case Parameter::PlanetVel:
-        return QCoreApplication::translate("MapTexts", "velocità");
-    case Parameter::SferaInfluenza:
-        return QCoreApplication::translate("MapTexts", "sfera infl.");
-    case Parameter::SondaX:
-        return QCoreApplication::translate("MapTexts", "sonda X");
-    case Parameter::SondaY:
-        return QCoreApplication::translate("MapTexts", "sonda Y");
-    case Parameter::SondaVelX:
-        return QCoreApplication::translate("MapTexts", "vel. X");
-    case Parameter::SondaVelY:
-        return QCoreApplication::translate("MapTexts", "vel. Y");
-    }
-    return {};
+    // The table's Italian, in the catalogue of the parameters' table.
+    return QCoreApplication::translate("Parameter", std::string(parameterInfo(parameter).shortLabel).c_str());
 }
 
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)

@@ -52,7 +52,7 @@ const MapViewState* ViewHistory::forward()
 
 bool sameRequest(const MapRequest& a, const MapRequest& b)
 {
-    return a.title == b.title && a.texts == b.texts && sameAxis(a.x, b.x) && sameAxis(a.y, b.y) && a.ticks == b.ticks;
+    return a.preset == b.preset && a.texts == b.texts && sameAxis(a.x, b.x) && sameAxis(a.y, b.y) && a.ticks == b.ticks;
 }
 
 void HeldMaps::keep(const EncounterMap& map, std::chrono::milliseconds elapsed)

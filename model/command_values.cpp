@@ -93,11 +93,11 @@ ScenarioArguments scenarioArguments(const CommandValues& values, bool required)
     if (values.given(presetOption)) {
         if (!texts.empty())
             return failure("give either --preset or the eight parameter texts, not both");
-        const std::string title = values.valueOf(presetOption);
-        for (const Preset& preset : presets())
-            if (preset.title == title)
-                return {presetTexts(preset), {}, title};
-        return failure("unknown preset " + quotedValue(title));
+        const std::string name = values.valueOf(presetOption);
+        if (const Preset* preset = presetNamed(name))
+            return {presetTexts(*preset), {}, preset};
+        return failure("unknown preset " + quotedValue(name) + ": the presets are " + presetIdList()
+                       + " (or their titles)");
     }
     if (texts.empty() && !required)
         return {};

@@ -15,9 +15,9 @@
 
 namespace zavrelo {
 
-// The scenario on a command line: --preset TITLE, or these texts in the order of the boxes.
+// The scenario on a command line: --preset PRESET (a preset's id or its title), or these texts in the order of the boxes.
 inline constexpr std::string_view presetOption = "preset";
-inline constexpr std::string_view presetValueName = "TITLE";
+inline constexpr std::string_view presetValueName = "PRESET";
 inline constexpr std::string_view scenarioTextNames[parameterCount] = {"MASSA", "X", "VEL", "SFERA",
                                                                        "SONDA_X", "SONDA_Y", "VEL_X", "VEL_Y"};
 
@@ -46,12 +46,14 @@ std::optional<std::string> fileValue(const CommandValues& values, std::string_vi
 // same file; empty when none do. A file that is empty is no file.
 std::string sameFileProblem(const std::vector<std::pair<std::string, std::string>>& files);
 
-// The scenario of a run: "--preset TITLE" or the eight parameter texts, which are read as the
+struct Preset;
+
+// The scenario of a run: "--preset PRESET" or the eight parameter texts, which are read as the
 // window reads its boxes.
 struct ScenarioArguments {
     std::optional<ParameterTexts> texts; // empty when the command line names no scenario
     std::string error;                   // what is wrong with it, for bad usage
-    std::string presetTitle;             // the preset's title; empty for texts given one by one
+    const Preset* preset = nullptr;      // the preset named; none for texts given one by one
 };
 
 // The scenario the command line gives. A required one must be there; one that is not required

@@ -5,6 +5,7 @@
 // The window's designed places in twips, and the run it arms at its designed size.
 
 #include "run_state.h"
+#include "speeds.h"
 
 #include <array>
 
@@ -69,7 +70,7 @@ inline RunState designedArmedRun(const ParameterTexts& texts)
 {
     RunState state;
     setFrame(state, designedPlanetRadius());
-    armRun(state, speedMax, texts);
+    armRun(state, speedInfo(Speed::Max).text, texts);
     return state;
 }
 

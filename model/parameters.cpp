@@ -9,18 +9,26 @@ namespace {
 
 using P = Parameter;
 
+constexpr std::array<BodyInfo, 2> bodies{{
+    {Body::Planet, "planet", "Pianeta"},
+    {Body::Probe, "probe", "Sonda"},
+}};
+
+// "X iniziale" and "Y iniziale" stand under both bodies: alone, the body's name tells them apart.
 constexpr std::array<ParameterInfo, parameterCount> table{{
-    {P::PlanetMassa, "planet_massa", "Pianeta", "massa"},
-    {P::PlanetX, "planet_x", "Pianeta", "X iniziale"},
-    {P::PlanetVel, "planet_vel", "Pianeta", "velocità"},
-    {P::SferaInfluenza, "sfera_influenza", "Pianeta", "sfera infl."},
-    {P::SondaX, "sonda_x", "Sonda", "X iniziale"},
-    {P::SondaY, "sonda_y", "Sonda", "Y iniziale"},
-    {P::SondaVelX, "sonda_vel_x", "Sonda", "vel. X"},
-    {P::SondaVelY, "sonda_vel_y", "Sonda", "vel. Y"},
+    {P::PlanetMassa, "planet_massa", Body::Planet, "massa", "massa"},
+    {P::PlanetX, "planet_x", Body::Planet, "X iniziale", "pianeta X"},
+    {P::PlanetVel, "planet_vel", Body::Planet, "velocità", "velocità"},
+    {P::SferaInfluenza, "sfera_influenza", Body::Planet, "sfera infl.", "sfera infl."},
+    {P::SondaX, "sonda_x", Body::Probe, "X iniziale", "sonda X"},
+    {P::SondaY, "sonda_y", Body::Probe, "Y iniziale", "sonda Y"},
+    {P::SondaVelX, "sonda_vel_x", Body::Probe, "vel. X", "vel. X"},
+    {P::SondaVelY, "sonda_vel_y", Body::Probe, "vel. Y", "vel. Y"},
 }};
 
 } // namespace
+
+const BodyInfo& bodyInfo(Body body) { return bodies[body == Body::Planet ? 0 : 1]; }
 
 std::span<const ParameterInfo> parameterTable() { return table; }
 

@@ -12,13 +12,25 @@
 
 namespace zavrelo {
 
+// The two bodies, under whose headings the parameters' boxes stand.
+enum class Body { Planet, Probe };
+
+struct BodyInfo {
+    Body body;
+    std::string_view id;   // "planet", "probe": for the web page's keys
+    std::string_view name; // the heading, UTF-8: "Pianeta", "Sonda"
+};
+
+const BodyInfo& bodyInfo(Body body);
+
 // How the eight run parameters are named: on command lines and in tables, and in the window,
 // where each box has a label under the heading of its body ("X iniziale" under "Sonda").
 struct ParameterInfo {
     Parameter parameter;
-    std::string_view name;  // planet_massa, ..., as the trace tool prints the armed state
-    std::string_view group; // "Pianeta" or "Sonda"
-    std::string_view label; // the label beside the box, UTF-8
+    std::string_view name;       // planet_massa, ..., as the trace tool prints the armed state
+    Body body;                   // whose heading the box stands under
+    std::string_view label;      // the label beside the box, UTF-8
+    std::string_view shortLabel; // the parameter named alone in a line of text ("sonda X"), UTF-8
 };
 
 // The eight, in the order of Parameter.

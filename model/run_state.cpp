@@ -3,6 +3,7 @@
 #include "run_state.h"
 
 #include "number_text.h"
+#include "speeds.h"
 
 #include <cmath>
 #include <limits>
@@ -71,11 +72,10 @@ void readStartPositions(RunState& state, std::string_view planetX, std::string_v
 
 std::int16_t intervalForSpeed(std::string_view speedText)
 {
-    if (speedText == speedMin)
-        return 200;
-    if (speedText == speedMax)
-        return 1;
-    return 100;
+    for (const SpeedInfo& info : speedTable())
+        if (info.text == speedText)
+            return info.interval;
+    return speedInfo(Speed::Media).interval;
 }
 
 void setParameter(RunState& state, Parameter parameter, double value)

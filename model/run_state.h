@@ -100,13 +100,8 @@ float spherePreviewRadius(std::string_view sferaText);
 void readStartPositions(RunState& state, std::string_view planetX, std::string_view sondaX,
                         std::string_view sondaY);
 
-// The texts of the speed list, in its order.
-inline constexpr std::string_view speedMedia = "media";
-inline constexpr std::string_view speedMin = "min";
-inline constexpr std::string_view speedMax = "max";
-
-// Timer interval for a speed text: "media" 100, "min" 200, "max" 1, exact and case-sensitive;
-// any other text 100.
+// Timer interval for the text of the speed list (speeds.h): "media" 100, "min" 200, "max" 1, exact
+// and case-sensitive; any other text 100, as "media".
 std::int16_t intervalForSpeed(std::string_view speedText);
 
 // Stores a parameter's value as a read of its box stores it: a single-precision parameter gets

@@ -150,28 +150,33 @@ foreach(image IN LISTS images)
 endforeach()
 
 require_file("${share}/doc/zavrelo/LICENSE")
-# The installed guide finds every picture it shows.
-require_file("${share}/doc/zavrelo/guida.md")
-# The guide installed is for its readers: nothing of how the source tree redraws it.
-file(READ "${share}/doc/zavrelo/guida.md" guide_text)
-if(guide_text MATCHES "make docs")
-    set(failures "${failures}\n  the installed guide speaks of `make docs`")
-endif()
-# Its printed copy beside it.
-require_file("${share}/doc/zavrelo/guida.pdf")
-if(EXISTS "${share}/doc/zavrelo/guida.pdf")
-    file(READ "${share}/doc/zavrelo/guida.pdf" pdf_header LIMIT 5 HEX)
-    if(NOT pdf_header STREQUAL "255044462d") # "%PDF-"
-        set(failures "${failures}\n  ${share}/doc/zavrelo/guida.pdf is not a PDF")
+# The installed guides, Italian and English, find every picture they show.
+foreach(guide guida guide)
+    set(installed_guide "${share}/doc/zavrelo/${guide}")
+    require_file("${installed_guide}.md")
+    # The guide installed is for its readers: nothing of how the source tree redraws it.
+    if(EXISTS "${installed_guide}.md")
+        file(READ "${installed_guide}.md" guide_text)
+        if(guide_text MATCHES "make docs")
+            set(failures "${failures}\n  the installed ${guide}.md speaks of `make docs`")
+        endif()
     endif()
-endif()
-execute_process(
-    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../tests/docs/check_links" "${share}/doc/zavrelo/guida.md"
-    RESULT_VARIABLE status
-    ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    set(failures "${failures}\n  the installed guide's links do not resolve:\n${output}")
-endif()
+    # Its printed copy beside it.
+    require_file("${installed_guide}.pdf")
+    if(EXISTS "${installed_guide}.pdf")
+        file(READ "${installed_guide}.pdf" pdf_header LIMIT 5 HEX)
+        if(NOT pdf_header STREQUAL "255044462d") # "%PDF-"
+            set(failures "${failures}\n  ${installed_guide}.pdf is not a PDF")
+        endif()
+    endif()
+    execute_process(
+        COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../tests/docs/check_links" "${installed_guide}.md"
+        RESULT_VARIABLE status
+        ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        set(failures "${failures}\n  the installed ${guide}.md's links do not resolve:\n${output}")
+    endif()
+endforeach()
 foreach(page IN LISTS MAN_PAGES)
     require_file("${PREFIX}/${MANDIR}/man1/${page}.gz")
 endforeach()

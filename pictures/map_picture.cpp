@@ -7,6 +7,7 @@
 #include "palette_colours.h"
 #include "picture_texts.h"
 #include "picture_style.h"
+#include "presets.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -40,8 +41,9 @@ QString offPlotLegend() { return QStringLiteral("fuori dal piano dell'animazione
 
 QString scenarioLegend(const DrawnMap& map)
 {
-    return map.request().title.empty() ? QStringLiteral("punto dello scenario")
-                                    : QStringLiteral("scenario «%1»").arg(QString::fromStdString(map.request().title));
+    const std::string title = presetTitle(map.request().preset);
+    return title.empty() ? QStringLiteral("punto dello scenario")
+                         : QStringLiteral("scenario «%1»").arg(QString::fromStdString(title));
 }
 
 struct AxisPlan {
@@ -78,17 +80,8 @@ double widest(const QFontMetricsF& metrics, const QStringList& texts)
 
 QString legendTitle(MapColouring colouring)
 {
-    switch (colouring) {
-    case MapColouring::Gain:
-        break;
-    case MapColouring::Closest:
-        return QStringLiteral("distanza minima");
-    case MapColouring::Time:
-        return QStringLiteral("tempo nella sfera (tick)");
-    case MapColouring::Turn:
-        return QStringLiteral("deviazione (gradi)");
-    }
-    return QStringLiteral("guadagno di velocità");
+    const std::string_view legend = colouringInfo(colouring).legend;
+    return QString::fromUtf8(legend.data(), qsizetype(legend.size()));
 }
 
 // The colour of a value on the bar of a colouring other than the gain.
@@ -645,7 +638,7 @@ void drawMap(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PictureStyle style(l.fontPixels);
 
-    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), map.request().title), style);
+    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), presetTitle(map.request().preset)), style);
     p.setFont(style.text);
     if (!l.subtitle.isEmpty())
         p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,

@@ -10,42 +10,21 @@ namespace zavrelo {
 QString parameterTitle(Parameter parameter)
 {
     const ParameterInfo& info = parameterInfo(parameter);
-    return QString::fromUtf8(info.group.data(), qsizetype(info.group.size())) + QStringLiteral(": ")
+    const std::string_view body = bodyInfo(info.body).name;
+    return QString::fromUtf8(body.data(), qsizetype(body.size())) + QStringLiteral(": ")
         + QString::fromUtf8(info.label.data(), qsizetype(info.label.size()));
 }
 
 QString outcomeWord(Outcome outcome)
 {
-    switch (outcome) {
-    case Outcome::Crash:
-        return QStringLiteral("schianto");
-    case Outcome::Miss:
-        return QStringLiteral("mancato");
-    case Outcome::Captured:
-        return QStringLiteral("nella sfera");
-    case Outcome::Flyby:
-        return QStringLiteral("sorvolo");
-    case Outcome::Ended:
-        return QStringLiteral("fuori scala");
-    }
-    return {};
+    const std::string_view word = outcomeInfo(outcome).word;
+    return QString::fromUtf8(word.data(), qsizetype(word.size()));
 }
 
 QString outcomeLegend(Outcome outcome)
 {
-    switch (outcome) {
-    case Outcome::Crash:
-        return QStringLiteral("schianto sul pianeta");
-    case Outcome::Miss:
-        return QStringLiteral("mancato: mai nella sfera");
-    case Outcome::Captured:
-        return QStringLiteral("nella sfera all'ultimo tick");
-    case Outcome::Flyby:
-        return QStringLiteral("sorvolo: entra nella sfera e ne esce");
-    case Outcome::Ended:
-        return QStringLiteral("numeri fuori scala");
-    }
-    return {};
+    const std::string_view legend = outcomeInfo(outcome).legend;
+    return QString::fromUtf8(legend.data(), qsizetype(legend.size()));
 }
 
 QString gainText(double gain, const QLocale& locale)

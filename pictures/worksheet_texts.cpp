@@ -32,6 +32,9 @@ std::string cText(double value, int decimals)
     return QString::number(value, 'f', decimals).toStdString();
 }
 
+// The texts of "Zavrelo 1", which other presets' questions compare against.
+ParameterTexts firstPresetTexts() { return presetTexts(*presetWithId("zavrelo-1")); }
+
 double armedValue(const ParameterTexts& texts, Parameter p) { return parameterValue(armedRun(texts), p); }
 
 ParameterTexts changed(ParameterTexts texts, Parameter p, const std::string& text)
@@ -138,7 +141,7 @@ std::vector<WorksheetQuestion> zavrelo1(const ParameterTexts& texts, const QLoca
 QString againstFirst(const ParameterTexts& texts, const QLocale& locale)
 {
     const RunRecord r = run(texts);
-    const RunRecord first = run(presetTexts(presetFor("Zavrelo 1")));
+    const RunRecord first = run(firstPresetTexts());
     return QStringLiteral("Qui %1; in «Zavrelo 1» %2. In velocità la sonda guadagna %3 contro %4, ma parte a %5 "
                           "invece che a %6: la percentuale divide la crescita per la velocità di partenza.")
         .arg(speedChange(r, locale), speedChange(first, locale))
@@ -148,7 +151,7 @@ QString againstFirst(const ParameterTexts& texts, const QLocale& locale)
 
 std::vector<WorksheetQuestion> zavrelo2(const ParameterTexts& texts, const QLocale& locale)
 {
-    const double ratio = armedValue(texts, Parameter::PlanetMassa) / armedValue(presetTexts(presetFor("Zavrelo 1")), Parameter::PlanetMassa);
+    const double ratio = armedValue(texts, Parameter::PlanetMassa) / armedValue(firstPresetTexts(), Parameter::PlanetMassa);
     return {{QStringLiteral("La massa è %1 volte quella di «Zavrelo 1», eppure il guadagno in percentuale è minore. "
                             "Di quanto cresce la velocità nei due incontri? Perché la percentuale è più bassa?")
                  .arg(number(ratio, 0, locale)),
@@ -160,7 +163,7 @@ std::vector<WorksheetQuestion> zavrelo3(const ParameterTexts& texts, const QLoca
     return {{QStringLiteral("Il pianeta va a %1 unità per tick, più veloce che in «Zavrelo 1» (%2): come mai il "
                             "guadagno in percentuale è più basso?")
                  .arg(number(armedValue(texts, Parameter::PlanetVel), 1, locale),
-                      number(armedValue(presetTexts(presetFor("Zavrelo 1")), Parameter::PlanetVel), 0, locale)),
+                      number(armedValue(firstPresetTexts(), Parameter::PlanetVel), 0, locale)),
              againstFirst(texts, locale)}};
 }
 
@@ -301,24 +304,16 @@ std::vector<WorksheetQuestion> anyEncounter(const ParameterTexts& texts, const Q
 
 } // namespace
 
-std::string presetTitleOf(const ParameterTexts& texts)
-{
-    for (const Preset& preset : presets())
-        if (presetTexts(preset) == texts)
-            return std::string(preset.title);
-    return {};
-}
-
 std::vector<WorksheetQuestion> worksheetQuestions(const ParameterTexts& texts, const QLocale& locale)
 {
     using Questions = std::vector<WorksheetQuestion> (*)(const ParameterTexts&, const QLocale&);
     const std::pair<std::string_view, Questions> own[] = {
-        {"Zavrelo 1", zavrelo1}, {"Zavrelo 2", zavrelo2}, {"Zavrelo 3", zavrelo3}, {"Guadagno 0", gainZero},
-        {"Guadagno < 0", gainBelowZero}, {"Orbita", orbit}, {"Orbita in mov", movingOrbit}, {"Crash", crash}};
-    const std::string title = presetTitleOf(texts);
-    for (const auto& [preset, questions] : own)
-        if (preset == title)
-            return questions(texts, locale);
+        {"zavrelo-1", zavrelo1}, {"zavrelo-2", zavrelo2}, {"zavrelo-3", zavrelo3}, {"guadagno-zero", gainZero},
+        {"guadagno-negativo", gainBelowZero}, {"orbita", orbit}, {"orbita-in-moto", movingOrbit}, {"crash", crash}};
+    if (const Preset* preset = presetWithTexts(texts))
+        for (const auto& [id, questions] : own)
+            if (id == preset->id)
+                return questions(texts, locale);
     return anyEncounter(texts, locale);
 }
 

@@ -20,9 +20,6 @@ struct WorksheetQuestion {
     QString answer;
 };
 
-// The preset whose eight texts these are, "" for texts of one's own.
-std::string presetTitleOf(const ParameterTexts& texts);
-
 // The scenario's questions: a preset's own, or for texts of one's own those that any encounter
 // answers (how it went, what the speed did). Each answer is computed from runs as the map runs
 // its cells: the encounter itself and, where a question asks what a change would do, the search

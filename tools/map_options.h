@@ -16,7 +16,7 @@ struct MapStart {
     MapOptions options;
 };
 
-// Reads "zavrelo-map [--preset TITLE | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS
+// Reads "zavrelo-map [--preset PRESET | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS
 // [--ticks N] [--threads N] [--csv FILE] [--png FILE] [--colour gain|closest|time|turn]".
 MapStart readMapCommandLine(int argc, const char* const* argv);
 

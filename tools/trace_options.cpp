@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "option_values.h"
+#include "presets.h"
 #include "scenario_arguments.h"
 
 #include <limits>
@@ -103,7 +104,7 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     if (!scenario.texts)
         return {commandLine.badUsage(scenario.error), {}};
     options.texts = *scenario.texts;
-    options.presetTitle = scenario.presetTitle;
+    options.presetTitle = scenario.preset ? std::string(scenario.preset->title) : std::string();
     return {std::nullopt, options};
 }
 

@@ -43,7 +43,7 @@ struct TraceStart {
     TraceOptions options;
 };
 
-// Reads "zavrelo-trace [--preset TITLE] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE]
+// Reads "zavrelo-trace [--preset PRESET] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE]
 // [--vectors FILE] [--worksheet FILE] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 

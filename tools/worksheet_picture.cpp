@@ -5,6 +5,7 @@
 #include "design_size.h"
 #include "picture_file.h"
 #include "plot_picture.h"
+#include "presets.h"
 #include "worksheet_pages.h"
 
 namespace zavrelo {
@@ -14,7 +15,10 @@ std::string saveWorksheet(const TraceOptions& options)
     Worksheet worksheet;
     worksheet.texts = options.texts;
     // Texts given one by one that are a preset's get its questions too.
-    worksheet.presetTitle = options.presetTitle.empty() ? presetTitleOf(options.texts) : options.presetTitle;
+    const Preset* preset = presetWithTexts(options.texts);
+    worksheet.presetTitle = !options.presetTitle.empty() ? options.presetTitle
+        : preset                                         ? std::string(preset->title)
+                                                         : std::string();
     const WorksheetTicks ticks = worksheetTicks(options.texts);
     worksheet.plot = playedPlot(options.texts, ticks.plot);
     worksheet.run = recordRun(designedArmedRun(options.texts), ticks.chart);

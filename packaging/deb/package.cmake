@@ -10,8 +10,10 @@ set(debian_files ${CMAKE_CURRENT_BINARY_DIR}/deb)
 # The copyright file names the licence that Debian keeps in /usr/share/common-licenses.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${debian_files}/copyright @ONLY)
 install(FILES ${debian_files}/copyright DESTINATION ${doc_dir})
-# The guide registered with doc-base, which lists it among the system's documents.
+# The guides registered with doc-base, which lists them among the system's documents.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME zavrelo.zavrelo-guida)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/doc-base-english DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+    RENAME zavrelo.zavrelo-guide)
 # The remarks of lintian's that do not apply to this package, each with its reason.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zavrelo)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window opened with a scenario's texts (zavrelo --preset TITLE or the eight texts): they are
+// The window opened with a scenario's texts (zavrelo --preset PRESET or the eight texts): they are
 // written into the boxes exactly as choosing the preset writes them; the preset list names the
 // texts' preset, or nothing, and the plot is clean. Opened on a speed (zavrelo --speed S), the
 // speed list shows it and the next run ticks at its pace.
@@ -157,7 +157,7 @@ private slots:
         const QStringList before = boxTexts(*w);
         QSignalSpy chosen(w->cmbVelox, &ComboBox::itemChosen);
 
-        w->openOnSpeed(speed.toStdString());
+        w->openOnSpeed(*speedWithToken(speed.toStdString()));
 
         QCOMPARE(w->cmbVelox->currentText(), speed);
         QCOMPARE(w->cmbVelox->currentIndex(), w->cmbVelox->findText(speed));

@@ -32,7 +32,7 @@ private slots:
             }
             QVERIFY2(beside && heading, info.name.data());
             QCOMPARE(beside->text(), QString::fromUtf8(info.label.data(), qsizetype(info.label.size())));
-            QCOMPARE(heading->text(), QString::fromUtf8(info.group.data(), qsizetype(info.group.size())));
+            QCOMPARE(heading->text(), QString::fromUtf8(bodyInfo(info.body).name.data(), qsizetype(bodyInfo(info.body).name.size())));
         }
     }
 };

@@ -14,7 +14,7 @@ using zavrelo::test::ProgramRun;
 
 namespace {
 
-const QByteArray usage = "usage: zavrelo [--guide] [--scale F] [--speed S] [--preset TITLE] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
+const QByteArray usage = "usage: zavrelo [--guide] [--scale F] [--speed S] [--preset PRESET] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
 
 // The environment of a machine without any display.
 QProcessEnvironment withoutDisplay()
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QByteArray());
         QVERIFY(r.out.startsWith(usage + "\n"));
-        QVERIFY(r.out.contains("--preset <TITLE>"));
+        QVERIFY(r.out.contains("--preset <PRESET>"));
         QVERIFY(r.out.contains("--scale <F>"));
         QVERIFY(r.out.contains("--speed <S>"));
         // Where the guide is, installed beside the programs.
@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("error");
 
-        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} << QByteArray("unknown preset 'Zavrelo 9'");
+        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} << QByteArray("unknown preset 'Zavrelo 9': the presets are zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, guadagno-negativo, orbita, orbita-in-moto, crash (or their titles)");
         QTest::addRow("preset without title") << QStringList{"--preset"} << QByteArray("--preset needs a value");
         QTest::addRow("three texts") << QStringList{"1", "-2", "3"} << QByteArray("expected 8 parameter texts, got 3");
         QTest::addRow("preset and texts") << QStringList{"--preset", "Crash", "1", "2", "3", "4", "5", "6", "7", "8"}

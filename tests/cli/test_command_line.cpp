@@ -65,6 +65,13 @@ QList<QByteArray> bytes(const std::vector<std::string>& texts)
     return list;
 }
 
+// A preset's eight texts, the preset chosen by its title.
+QList<QByteArray> presetBytes(const char* title)
+{
+    const ParameterTexts texts = presetTexts(presetFor(title));
+    return bytes({texts.begin(), texts.end()});
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -174,7 +181,7 @@ private slots:
     void usageLineFromTheOptions()
     {
         QCOMPARE(DemoCommandLine().usage(),
-                 std::string("usage: demo [--preset TITLE] [--ticks N] [--armed] "
+                 std::string("usage: demo [--preset PRESET] [--ticks N] [--armed] "
                              "[MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]"));
     }
 
@@ -183,7 +190,7 @@ private slots:
     void usageLineShowsWhatIsRequired()
     {
         QCOMPARE(ToolCommandLine().usage(),
-                 std::string("usage: tool (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) --ticks N "
+                 std::string("usage: tool (--preset PRESET | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) --ticks N "
                              "[--armed]"));
         CommandLine textsOnly("texts", QStringLiteral("Texts alone."));
         textsOnly.addText(QStringLiteral("A"), QStringLiteral("The first."));
@@ -285,25 +292,44 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<bool>("required");
         QTest::addColumn<QList<QByteArray>>("texts"); // empty: no scenario
+        QTest::addColumn<QByteArray>("preset");       // the id of the preset named; empty for none
         QTest::addColumn<QByteArray>("error");
 
-        const ParameterTexts crashTexts = presetTexts(presetFor("Crash"));
-        const QList<QByteArray> crash = bytes({crashTexts.begin(), crashTexts.end()});
+        const QList<QByteArray> crash = presetBytes("Crash");
+        const QList<QByteArray> moving = presetBytes("Orbita in mov");
         const QList<QByteArray> eight{"1", "2", "-3", "4", "5", "6", "7", "8"};
-        QTest::addRow("preset") << QList<QByteArray>{"--preset", "Crash"} << true << crash << QByteArray();
-        QTest::addRow("preset with =") << QList<QByteArray>{"--preset=Crash"} << false << crash << QByteArray();
-        QTest::addRow("eight texts") << eight << true << eight << QByteArray();
-        QTest::addRow("nothing, not required") << QList<QByteArray>{} << false << QList<QByteArray>{} << QByteArray();
-        QTest::addRow("nothing, required")
-            << QList<QByteArray>{} << true << QList<QByteArray>{} << QByteArray("expected 8 parameter texts, got 0");
-        QTest::addRow("seven texts") << eight.mid(1) << false << QList<QByteArray>{}
+        const QByteArray known = ": the presets are zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, "
+                                 "guadagno-negativo, orbita, orbita-in-moto, crash (or their titles)";
+        QTest::addRow("preset by title") << QList<QByteArray>{"--preset", "Crash"} << true << crash << QByteArray("crash")
+                                         << QByteArray();
+        QTest::addRow("preset by id") << QList<QByteArray>{"--preset", "crash"} << true << crash << QByteArray("crash")
+                                      << QByteArray();
+        QTest::addRow("title with blanks") << QList<QByteArray>{"--preset", "Orbita in mov"} << true << moving
+                                           << QByteArray("orbita-in-moto") << QByteArray();
+        QTest::addRow("its id") << QList<QByteArray>{"--preset", "orbita-in-moto"} << true << moving
+                                << QByteArray("orbita-in-moto") << QByteArray();
+        QTest::addRow("title with <") << QList<QByteArray>{"--preset", "Guadagno < 0"} << true
+                                      << presetBytes("Guadagno < 0")
+                                      << QByteArray("guadagno-negativo") << QByteArray();
+        QTest::addRow("preset with =") << QList<QByteArray>{"--preset=Crash"} << false << crash << QByteArray("crash")
+                                       << QByteArray();
+        QTest::addRow("eight texts") << eight << true << eight << QByteArray() << QByteArray();
+        QTest::addRow("nothing, not required") << QList<QByteArray>{} << false << QList<QByteArray>{} << QByteArray()
+                                               << QByteArray();
+        QTest::addRow("nothing, required") << QList<QByteArray>{} << true << QList<QByteArray>{} << QByteArray()
+                                           << QByteArray("expected 8 parameter texts, got 0");
+        QTest::addRow("seven texts") << eight.mid(1) << false << QList<QByteArray>{} << QByteArray()
                                      << QByteArray("expected 8 parameter texts, got 7");
         QTest::addRow("preset and texts") << QList<QByteArray>{"--preset", "Crash", "1"} << false << QList<QByteArray>{}
-                                          << QByteArray("give either --preset or the eight parameter texts, not both");
+                                          << QByteArray() << QByteArray("give either --preset or the eight parameter texts, not both");
         QTest::addRow("unknown preset") << QList<QByteArray>{"--preset", "Zavrelo 9"} << false << QList<QByteArray>{}
-                                        << QByteArray("unknown preset 'Zavrelo 9'");
-        QTest::addRow("preset in another case") << QList<QByteArray>{"--preset", "CRASH"} << false << QList<QByteArray>{}
-                                                << QByteArray("unknown preset 'CRASH'");
+                                        << QByteArray() << QByteArray("unknown preset 'Zavrelo 9'") + known;
+        QTest::addRow("title in another case") << QList<QByteArray>{"--preset", "CRASH"} << false << QList<QByteArray>{}
+                                               << QByteArray() << QByteArray("unknown preset 'CRASH'") + known;
+        QTest::addRow("id in another case") << QList<QByteArray>{"--preset", "Zavrelo-1"} << false << QList<QByteArray>{}
+                                            << QByteArray() << QByteArray("unknown preset 'Zavrelo-1'") + known;
+        QTest::addRow("empty") << QList<QByteArray>{"--preset", ""} << false << QList<QByteArray>{} << QByteArray()
+                               << QByteArray("unknown preset ''") + known;
     }
 
     void scenario()
@@ -311,6 +337,7 @@ private slots:
         QFETCH(QList<QByteArray>, args);
         QFETCH(bool, required);
         QFETCH(QList<QByteArray>, texts);
+        QFETCH(QByteArray, preset);
         QFETCH(QByteArray, error);
         DemoCommandLine commandLine;
         QCOMPARE(commandLine.read(args), std::nullopt);
@@ -319,6 +346,8 @@ private slots:
         QCOMPARE(scenario.texts.has_value(), !texts.isEmpty());
         if (scenario.texts)
             QCOMPARE(bytes({scenario.texts->begin(), scenario.texts->end()}), texts);
+        QCOMPARE(scenario.preset ? QByteArray(scenario.preset->id.data(), qsizetype(scenario.preset->id.size())) : QByteArray(),
+                 preset);
     }
 
     // The scale of the window: the quarter steps from 1 to 4 and "fit", nothing else.

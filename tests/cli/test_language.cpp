@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(languageFromToken("de"), std::nullopt);
     }
 
-    // Numbers follow the language chosen, whatever the system's locale.
+    // Numbers follow the language chosen, whatever the system's locale; the language is remembered.
     void numbersFollowTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -75,6 +75,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         installLanguage(*QCoreApplication::instance(), Language(language));
         QCOMPARE(QLocale().toString(12345.5, 'f', 1), number);
+        QCOMPARE(int(installedLanguage()), language);
     }
 
     // Every catalogue built into the programs can be read.

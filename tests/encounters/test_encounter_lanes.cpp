@@ -261,7 +261,7 @@ private slots:
     // A whole map on the lanes this processor has and on scalar ones: the same table, on any threads.
     void wholeMaps()
     {
-        const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:61").axis,
+        const MapRequest request{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:61").axis,
                                  *parseAxis("sonda_vel_y=0.2:3:47").axis, 3000};
         const std::string lanes = mapCsv(computeMap(request, 8));
         const std::string other = mapCsv(computeMap(request, 3));

@@ -25,7 +25,7 @@ namespace {
 
 MapRequest startUpMap(const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
-    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+    return {"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
 
 QList<QByteArray> lines(const std::string& csv)
@@ -239,7 +239,7 @@ private slots:
     void cancel()
     {
         MapRequest request = startUpMap("sonda_vel_x=-0.7:-0.69:512", "sonda_vel_y=0.99:1.01:512", 100'000'000);
-        request.title = "Orbita";
+        request.preset = "orbita";
         request.texts = presetTexts(presetFor("Orbita")); // captured: every tick runs
         std::atomic<int> rowsDone{0};
         MapComputation::Callbacks callbacks;

@@ -20,7 +20,7 @@ EncounterMap emptyMap(int columns, int rows)
 {
     const std::string x = "sonda_x=0:1000:" + std::to_string(columns);
     const std::string y = "sonda_vel_y=0.2:3:" + std::to_string(rows);
-    return EncounterMap({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
+    return EncounterMap({"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
         defaultEncounterTicks});
 }
 

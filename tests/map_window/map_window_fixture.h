@@ -32,7 +32,7 @@ inline AxisEntry axis(Parameter parameter, const char* from, const char* to, con
     return {parameter, QString::fromUtf8(from), QString::fromUtf8(to), QString::fromUtf8(steps)};
 }
 
-// A preset's scenario over two axes.
+// A preset's scenario (by its id) over two axes.
 inline MapEntries entries(const char* preset, AxisEntry x, AxisEntry y, const char* ticks = "2000")
 {
     MapEntries e = withPreset({}, QString::fromUtf8(preset));
@@ -46,13 +46,13 @@ inline MapEntries entries(const char* preset, AxisEntry x, AxisEntry y, const ch
 // vel. Y 0.5, 1, ... 3; cell (4, 1) is the scenario itself.
 inline MapEntries roundGrid()
 {
-    return entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "11"), axis(Parameter::SondaVelY, "0.5", "3", "6"));
+    return entries("zavrelo-1", axis(Parameter::SondaX, "0", "1000", "11"), axis(Parameter::SondaVelY, "0.5", "3", "6"));
 }
 
 // Orbits that stay captured: every cell runs all its ticks, so the map takes minutes.
 inline MapEntries largeMap()
 {
-    return entries("Orbita", axis(Parameter::SondaX, "690", "710", "512"), axis(Parameter::SondaY, "240", "260", "512"),
+    return entries("orbita", axis(Parameter::SondaX, "690", "710", "512"), axis(Parameter::SondaY, "240", "260", "512"),
                    "100000");
 }
 

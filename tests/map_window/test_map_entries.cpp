@@ -29,7 +29,7 @@ private slots:
         QVERIFY(reading.notes.empty());
         QVERIFY(reading.request);
         const MapRequest& request = *reading.request;
-        QCOMPARE(request.title, std::string("Zavrelo 1"));
+        QCOMPARE(request.preset, std::string("zavrelo-1"));
         QVERIFY(request.texts == presetTexts(presetFor("Zavrelo 1")));
         QCOMPARE(request.x.parameter, Parameter::SondaX);
         QCOMPARE(request.x.from, 0.0);
@@ -85,7 +85,7 @@ private slots:
             const Parameter other = p == Parameter::SondaX ? Parameter::SondaY : Parameter::SondaX;
             int inRange = 0;
             for (const Preset& preset : presets()) {
-                MapEntries e = withPreset(defaultEntries(), fromUtf8(preset.title));
+                MapEntries e = withPreset(defaultEntries(), fromUtf8(preset.id));
                 e.x = entry;
                 e.y = defaultAxisEntry(other);
                 const EntriesReading reading = readEntries(e);
@@ -119,16 +119,21 @@ private slots:
         QCOMPARE(reading.request->ticks, 5000);
     }
 
-    // The map is named after the preset only while its eight texts are the preset's.
-    void titleOnlyForThePresetsOwnTexts()
+    // The map names the preset only while its eight texts are the preset's, and only by its id.
+    void presetOnlyForThePresetsOwnTexts()
     {
-        MapEntries e = withPreset(defaultEntries(), "Crash");
-        QCOMPARE(readEntries(e).request->title, std::string("Crash"));
+        MapEntries e = withPreset(defaultEntries(), "crash");
+        QCOMPARE(readEntries(e).request->preset, std::string("crash"));
         e.texts[static_cast<std::size_t>(Parameter::PlanetMassa)] = "401";
-        QCOMPARE(readEntries(e).request->title, std::string());
-        e = withPreset(e, "Crash");
+        QCOMPARE(readEntries(e).request->preset, std::string());
+        e = withPreset(e, "crash");
         e.preset = "Nessuno";
-        QCOMPARE(readEntries(e).request->title, std::string());
+        QCOMPARE(readEntries(e).request->preset, std::string());
+        // A title is no id: the entries it would name are left as they are.
+        QCOMPARE(withPreset(defaultEntries(), "Crash"), defaultEntries());
+        e = withPreset(defaultEntries(), "crash");
+        e.preset = "Crash";
+        QCOMPARE(readEntries(e).request->preset, std::string());
     }
 
     // A field holds a number when the lenient parse finds one at its front, whatever follows.

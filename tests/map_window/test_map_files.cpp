@@ -26,7 +26,7 @@ namespace {
 
 EncounterMap smallMap()
 {
-    return computeMap({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 6},
+    return computeMap({"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 6},
                        Axis{Parameter::SondaVelY, 0.5, 3, 4}, 2000},
                       2);
 }

@@ -90,10 +90,10 @@ private slots:
         QTest::addRow("the start-up scenario's own cell") << roundGrid() << 4 << 1 << "sonda X 400, vel. Y 1,0: sorvolo, guadagno 120%";
         QTest::addRow("a miss") << roundGrid() << 10 << 5 << "sonda X 1000, vel. Y 3,0: mancato";
         QTest::addRow("the Crash preset's own cell")
-            << entries("Crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")) << 1 << 1
+            << entries("crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")) << 1 << 1
             << "sonda X 350, sonda Y 650: schianto al tick 221";
         QTest::addRow("single-precision values, two decimals")
-            << entries("Zavrelo 1", axis(Parameter::PlanetVel, "-2", "0", "41"), axis(Parameter::SondaVelY, "0.2", "3", "15"))
+            << entries("zavrelo-1", axis(Parameter::PlanetVel, "-2", "0", "41"), axis(Parameter::SondaVelY, "0.2", "3", "15"))
             << 20 << 4 << "velocità -1,00, vel. Y 1,0: sorvolo, guadagno 120%";
     }
 
@@ -136,7 +136,7 @@ private slots:
     // or more, and a dark one, on each side of the cell.
     void selectionFrameShowsOnBlack()
     {
-        openOn(entries("Crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")));
+        openOn(entries("crash", axis(Parameter::SondaX, "0", "700", "3"), axis(Parameter::SondaY, "550", "750", "3")));
         const MapCell cell{1, 1};
         QCOMPARE(w->map()->cell(1, 1).outcome, Outcome::Crash);
         w->m_mapView->setSelection(cell);
@@ -322,7 +322,7 @@ private slots:
         QTemporaryDir folder;
         const QString program = fakeAnimation(folder);
         qputenv("PATH", QFile::encodeName(folder.path()));
-        MapEntries grid = entries("Zavrelo 3", axis(Parameter::PlanetMassa, "100", "500", "5"),
+        MapEntries grid = entries("zavrelo-3", axis(Parameter::PlanetMassa, "100", "500", "5"),
                                   axis(Parameter::SondaVelY, "0.5", "2.5", "5"));
         grid.texts[static_cast<std::size_t>(Parameter::SondaX)] = "9e2";
         openOn(grid);

@@ -56,11 +56,11 @@ private slots:
         w.show();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
 
-        const MapRequest expected{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 201},
+        const MapRequest expected{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), Axis{Parameter::SondaX, 0, 1000, 201},
                                Axis{Parameter::SondaVelY, 0.2, 3, 141}, 2000};
         QVERIFY(w.map());
         QVERIFY(w.map()->complete());
-        QCOMPARE(w.map()->request().title, expected.title);
+        QCOMPARE(w.map()->request().preset, expected.preset);
         const std::string shown = mapCsv(*w.map());
         const std::string model = mapCsv(computeMap(expected));
         QCOMPARE(shown.size(), model.size());

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(w->m_form->entries().preset, QString());
         type(massa, "100");
         QCOMPARE(presetsList->currentText(), QString("Zavrelo 1"));
-        QCOMPARE(w->m_form->entries().preset, QString("Zavrelo 1"));
+        QCOMPARE(w->m_form->entries().preset, QString("zavrelo-1"));
         type(massa, "7");
         const int orbita = presetsList->findText("Orbita");
         presetsList->setCurrentIndex(orbita);
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(presetsList->currentText(), QString("Orbita"));
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
-        QCOMPARE(w->map()->request().title, std::string("Orbita"));
+        QCOMPARE(w->map()->request().preset, std::string("orbita"));
     }
 
     // The preset list writes its eight texts into the boxes; Enter in a box computes the map.
@@ -198,7 +198,7 @@ private slots:
 
         QTest::keyClick(w->m_form->parameterBox(Parameter::PlanetMassa), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
-        QCOMPARE(w->map()->request().title, std::string("Crash"));
+        QCOMPARE(w->map()->request().preset, std::string("crash"));
         QVERIFY(w->map()->request().texts == texts);
     }
 
@@ -247,7 +247,7 @@ private slots:
     void cellBecomesTheScenario()
     {
         QVERIFY(!w->m_useButton->isEnabled());
-        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
+        w->m_form->setEntries(entries("zavrelo-1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
         const EncounterMap first = *w->map();
@@ -288,7 +288,7 @@ private slots:
     // other is centred on the cell.
     void cellBecomesTheScenarioOfAChangedAxis()
     {
-        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
+        w->m_form->setEntries(entries("zavrelo-1", axis(Parameter::SondaX, "0", "1000", "7"), axis(Parameter::PlanetVel, "-2", "0", "4")));
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);
         const EncounterMap first = *w->map();

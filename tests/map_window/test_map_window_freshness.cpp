@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(measuredRate(0, 2000, std::chrono::milliseconds(100)), std::nullopt);
 
         // However slow the rate, the largest map is long, never a count that wrapped round.
-        const MapRequest largest = *readEntries(entries("Orbita", axis(Parameter::SondaX, "690", "710", "1024"),
+        const MapRequest largest = *readEntries(entries("orbita", axis(Parameter::SondaX, "690", "710", "1024"),
                                                         axis(Parameter::SondaY, "240", "260", "1024"), "100000"))
                                         .request;
         for (const double rate : {fastestRate, slowestRate, 1e300})

@@ -35,7 +35,7 @@ private slots:
         forgetSettings();
         // A million cells, not computed at start-up: the one computation is under the limit.
         MapWindowSettings saved;
-        saved.entries = entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "1024"),
+        saved.entries = entries("zavrelo-1", axis(Parameter::SondaX, "0", "1000", "1024"),
                                 axis(Parameter::SondaVelY, "0.2", "3", "1024"), "10");
         saved.computing = true;
         saveMapSettings(*openMapSettings(), saved);

@@ -6,7 +6,10 @@
 
 #include "map_form.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -27,7 +30,7 @@ private slots:
     {
         QTemporaryDir folder;
         MapWindowSettings written;
-        written.entries = entries("Orbita in mov", axis(Parameter::SferaInfluenza, "0,5", "&HFF", "17"),
+        written.entries = entries("orbita-in-moto", axis(Parameter::SferaInfluenza, "0,5", "&HFF", "17"),
                                   axis(Parameter::PlanetVel, " -1e3\n", "", "x;y=z"), "12345");
         written.entries.texts[2] = "«più» = 3, \"quattro\"";
         written.entries.texts[5] = "";
@@ -64,11 +67,73 @@ private slots:
         QVERIFY(read.entries == expected);
     }
 
+    // The preset is kept by its id; a file saved before ids kept its title, which is read as its id
+    // once and written back as the id. Anything else names no preset.
+    void presetReadAsItsId_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("id");
+        QTest::addRow("id") << QByteArray("orbita-in-moto") << QStringLiteral("orbita-in-moto");
+        QTest::addRow("title, before ids") << QByteArray("Orbita in mov") << QStringLiteral("orbita-in-moto");
+        QTest::addRow("title with < and blanks") << QByteArray("\"Guadagno < 0\"") << QStringLiteral("guadagno-negativo");
+        QTest::addRow("title that is no id") << QByteArray("Zavrelo 1") << QStringLiteral("zavrelo-1");
+        QTest::addRow("title in another case") << QByteArray("ORBITA") << QString();
+        QTest::addRow("unknown") << QByteArray("Nessuno") << QString();
+        QTest::addRow("empty") << QByteArray("") << QString();
+    }
+
+    void presetReadAsItsId()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, id);
+        QTemporaryDir folder;
+        const QString name = folder.filePath("c.conf");
+        QFile text(name);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("[scenario]\npreset=" + saved + "\n");
+        text.close();
+        const QSettings file(name, QSettings::IniFormat);
+        QCOMPARE(loadMapSettings(file).entries.preset, id);
+    }
+
+    // A teacher's map window saved before ids comes back: the preset by its title, its texts and
+    // axes; closed again, the file holds the preset's id.
+    void windowSavedBeforeIdsComesBack()
+    {
+        const QString name = openMapSettings()->fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(name).path())); // a first run has no folder yet
+        {
+            QFile text(name);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("[General]\nticks=1500\n[scenario]\npreset=Orbita in mov\nplanet_massa=400\nplanet_x=750\nplanet_vel=-0.5\n"
+                       "sfera_influenza=250\nsonda_x=700\nsonda_y=250\nsonda_vel_x=-1.2\nsonda_vel_y=1\n"
+                       "[x]\nparameter=planet_vel\nfrom=-1\nto=0\nsteps=21\n"
+                       "[y]\nparameter=sonda_vel_x\nfrom=-2\nto=0\nsteps=11\n");
+        }
+        {
+            MapWindow w;
+            QSignalSpy done(&w, &MapWindow::computationDone);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.m_form->m_presetList->currentText(), QStringLiteral("Orbita in mov"));
+            const MapEntries e = w.m_form->entries();
+            QCOMPARE(e.preset, QStringLiteral("orbita-in-moto"));
+            QCOMPARE(e.x.parameter, Parameter::PlanetVel);
+            QCOMPARE(e.y.steps, QStringLiteral("11"));
+            QCOMPARE(e.ticks, QStringLiteral("1500"));
+            QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
+            QCOMPARE(w.map()->request().preset, std::string("orbita-in-moto"));
+            QVERIFY(w.close());
+        }
+        const QSettings file(name, QSettings::IniFormat);
+        QCOMPARE(file.value("scenario/preset").toString(), QStringLiteral("orbita-in-moto"));
+    }
+
     // The window opens on the entries and the size it was closed with, and computes their map.
     void windowRemembersItsEntriesAndGeometry()
     {
         const MapEntries chosen =
-            entries("Guadagno 0", axis(Parameter::PlanetX, "300", "500", "21"), axis(Parameter::SondaVelX, "0.5", "1.5", "11"), "3000");
+            entries("guadagno-zero", axis(Parameter::PlanetX, "300", "500", "21"), axis(Parameter::SondaVelX, "0.5", "1.5", "11"), "3000");
         QList<int> shares;
         {
             MapWindow w;
@@ -88,7 +153,7 @@ private slots:
         QCOMPARE(again.size(), QSize(790, 650));
         QCOMPARE(again.m_splitter->sizes(), shares);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, smallMapTimeout);
-        QCOMPARE(again.map()->request().title, std::string("Guadagno 0"));
+        QCOMPARE(again.map()->request().preset, std::string("guadagno-zero"));
         QCOMPARE(again.map()->request().x.parameter, Parameter::PlanetX);
         QCOMPARE(again.map()->request().ticks, 3000);
     }
@@ -147,7 +212,7 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(double, read);
         MapWindowSettings settings;
-        settings.entries = entries("Orbita", axis(Parameter::SondaX, "690", "710", "1024"),
+        settings.entries = entries("orbita", axis(Parameter::SondaX, "690", "710", "1024"),
                                    axis(Parameter::SondaY, "240", "260", "1024"), "100000");
         saveMapSettings(*openMapSettings(), settings);
         {

@@ -280,7 +280,7 @@ private slots:
     // says so and stays at the last map, which it draws with its axes' ends.
     void zoomStopsWhereTheValuesNoLongerDiffer()
     {
-        w->m_form->setEntries(entries("Zavrelo 1", axis(Parameter::SondaX, "0", "1000", "11"),
+        w->m_form->setEntries(entries("zavrelo-1", axis(Parameter::SondaX, "0", "1000", "11"),
                                       axis(Parameter::SondaY, "0", "800", "11")));
         QTest::mouseClick(w->m_computeButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(done->count(), 2, smallMapTimeout);

@@ -4,6 +4,8 @@
 #include "parameters.h"
 
 #include <QProcess>
+#include <QSet>
+#include <QStringList>
 #include <QTest>
 
 using namespace zavrelo;
@@ -30,6 +32,24 @@ private slots:
         QCOMPARE(parameterNamed("Sonda_x"), std::nullopt);
         QCOMPARE(parameterNamed("sonda_x "), std::nullopt);
         QCOMPARE(parameterNamed(""), std::nullopt);
+    }
+
+    // The planet's four boxes come first, then the probe's; the labels tell the boxes apart under
+    // their heading, and the short labels tell all eight apart in a line of text.
+    void textsTellTheParametersApart()
+    {
+        QStringList shortLabels;
+        QStringList labels[2];
+        for (const ParameterInfo& info : parameterTable()) {
+            QCOMPARE(info.body, info.parameter < Parameter::SondaX ? Body::Planet : Body::Probe);
+            QCOMPARE(bodyInfo(info.body).body, info.body);
+            shortLabels << QString::fromUtf8(info.shortLabel.data(), qsizetype(info.shortLabel.size()));
+            labels[int(info.body)] << QString::fromUtf8(info.label.data(), qsizetype(info.label.size()));
+        }
+        for (const QStringList& list : {shortLabels, labels[0], labels[1]})
+            QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), list.size());
+        QVERIFY(bodyInfo(Body::Planet).id == "planet");
+        QVERIFY(bodyInfo(Body::Probe).id == "probe");
     }
 
     // Stored as a read of the box stores it: the three single-precision ones rounded to single.

@@ -42,6 +42,63 @@ private slots:
                                       "Orbita", "Orbita in mov", "Crash"}));
     }
 
+    // The ids are what settings, command lines and the web page keep: documented, so fixed.
+    void idsInListOrder()
+    {
+        QStringList ids;
+        for (const Preset& p : presets()) {
+            ids << QString::fromUtf8(p.id.data(), qsizetype(p.id.size()));
+            QCOMPARE(presetWithId(p.id), &p);
+        }
+        QCOMPARE(ids, (QStringList{"zavrelo-1", "zavrelo-2", "zavrelo-3", "guadagno-zero", "guadagno-negativo",
+                                   "orbita", "orbita-in-moto", "crash"}));
+        QCOMPARE(presetIdList(), std::string("zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, guadagno-negativo, "
+                                             "orbita, orbita-in-moto, crash"));
+    }
+
+    // A command line names a preset by its id or by its title, each exactly as written.
+    void named_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id"); // empty: no preset
+
+        QTest::addRow("id") << "orbita-in-moto" << "orbita-in-moto";
+        QTest::addRow("title") << "Orbita in mov" << "orbita-in-moto";
+        QTest::addRow("title with <") << "Guadagno < 0" << "guadagno-negativo";
+        QTest::addRow("id that is its title in lower case") << "crash" << "crash";
+        QTest::addRow("title that is its id in upper case") << "Crash" << "crash";
+        QTest::addRow("id in upper case") << "ZAVRELO-1" << "";
+        QTest::addRow("title in lower case") << "zavrelo 1" << "";
+        QTest::addRow("trailing blank") << "orbita " << "";
+        QTest::addRow("id's leading part") << "orbita-in" << "";
+        QTest::addRow("unknown") << "Zavrelo 4" << "";
+        QTest::addRow("empty") << "" << "";
+    }
+
+    void named()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        const Preset* preset = presetNamed(name.toStdString());
+        QCOMPARE(preset ? QString::fromUtf8(preset->id.data(), qsizetype(preset->id.size())) : QString(), id);
+        // By id alone, only the ids.
+        const Preset* byId = presetWithId(name.toStdString());
+        QCOMPARE(byId != nullptr, preset != nullptr && preset->id == name.toStdString());
+        QCOMPARE(presetTitle(id.toStdString()), preset ? std::string(preset->title) : std::string());
+    }
+
+    // A preset's texts name it, whichever way they were written in; texts of one's own none.
+    void withTexts()
+    {
+        for (const Preset& p : presets())
+            QCOMPARE(presetWithTexts(presetTexts(p)), &p);
+        ParameterTexts own = presetTexts(presets().front());
+        own[0] = "101";
+        QCOMPARE(presetWithTexts(own), nullptr);
+        // The window's start-up texts read as "Zavrelo 1" but are not its texts as written.
+        QCOMPARE(presetWithTexts(zavrelo::startUpTexts()), nullptr);
+    }
+
     // Texts in box order: massa, planet x, planet vel, sfera, sonda x, sonda y, vel x, vel y.
     void rowTexts_data()
     {
@@ -65,6 +122,7 @@ private slots:
         QTest::addRow("trailing blank") << "Orbita " << zavrelo1;
         QTest::addRow("leading part of a title") << "Orbita in" << zavrelo1;
         QTest::addRow("unknown") << "Zavrelo 4" << zavrelo1;
+        QTest::addRow("an id is no title of the list") << "orbita-in-moto" << zavrelo1;
     }
 
     void rowTexts()

@@ -70,7 +70,7 @@ constexpr std::array<Outcome, 4> outcomes{Outcome::Crash, Outcome::Miss, Outcome
 // other outcomes in turn.
 EncounterMap everyColour()
 {
-    EncounterMap map({"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:81").axis,
+    EncounterMap map({"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:81").axis,
         *parseAxis("sonda_vel_y=0:3:2").axis, defaultEncounterTicks});
     std::vector<Encounter> gains(gainColumns), others(gainColumns);
     for (int i = 0; i < gainColumns; ++i) {
@@ -152,7 +152,7 @@ private slots:
     // speed is clearly orange: 20 or more below white in lightness, read off the colour bar.
     void doublingStandsOutOnTheDefaultMap()
     {
-        const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:201").axis,
+        const MapRequest request{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:201").axis,
             *parseAxis("sonda_vel_y=0.2:3:141").axis, defaultEncounterTicks};
         const EncounterMap map = computeMap(request);
         const QSize size(1200, 900);

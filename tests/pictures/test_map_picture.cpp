@@ -21,7 +21,7 @@ namespace {
 
 MapRequest startUpMap(const char* x, const char* y)
 {
-    return {"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
+    return {"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis(x).axis, *parseAxis(y).axis,
         defaultEncounterTicks};
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 MapRequest presetMap(const char* preset, const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
-    return {preset, presetTexts(presetFor(preset)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+    return {std::string(presetFor(preset).id), presetTexts(presetFor(preset)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
 
 // A map computed whole, then only the rows `kept` says to keep: rows not computed are hatched.

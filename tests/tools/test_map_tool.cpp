@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QMap>
 #include <QSet>
@@ -38,7 +39,7 @@ const QString mapTool = QStringLiteral(ZAVRELO_MAP_PATH);
 
 MapRequest presetMap(const char* title, const char* x, const char* y, int ticks = defaultEncounterTicks)
 {
-    return {title, presetTexts(presetFor(title)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
+    return {std::string(presetFor(title).id), presetTexts(presetFor(title)), *parseAxis(x).axis, *parseAxis(y).axis, ticks};
 }
 
 QStringList presetArgs(const char* title, const char* x, const char* y)
@@ -147,7 +148,7 @@ private slots:
             << both + QStringList{"100", "600", "-1", "150", "400", "100", "0", "1"}
             << QByteArray("give either --preset or the eight parameter texts, not both");
         QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} + axes
-                                        << QByteArray("unknown preset 'Zavrelo 9'");
+                                        << QByteArray("unknown preset 'Zavrelo 9': the presets are zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, guadagno-negativo, orbita, orbita-in-moto, crash (or their titles)");
         QTest::addRow("unknown option") << both + QStringList{"--steps", "5"} << QByteArray("unknown option '--steps'");
         QTest::addRow("table and picture into one file")
             << both + QStringList{"--csv", "%kept", "--png", "%kept"} << QByteArray("--csv and --png name the same file");
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         QCOMPARE(help.err, QByteArray());
         QVERIFY(help.out.startsWith("usage: zavrelo-map "));
-        for (const char* option : {"--preset <TITLE>", "-x <NAME=FROM:TO:STEPS>", "--threads <N>", "--csv <FILE>",
+        for (const char* option : {"--preset <PRESET>", "-x <NAME=FROM:TO:STEPS>", "--threads <N>", "--csv <FILE>",
                                    "--png <FILE>", "sonda_vel_y", "VEL_Y"})
             QVERIFY2(help.out.contains(option), option);
         const ProgramRun version = map({"--version"});
@@ -293,7 +294,7 @@ private slots:
     {
         const ProgramRun help = map({"--help"});
         QCOMPARE(help.out.left(help.out.indexOf('\n')),
-                 QByteArray("usage: zavrelo-map (--preset TITLE | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
+                 QByteArray("usage: zavrelo-map (--preset PRESET | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
                             "--x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS [--ticks N] [--threads N] [--csv FILE] "
                             "[--png FILE] [--colour WHAT]"));
     }
@@ -359,6 +360,47 @@ private slots:
     }
 
     // The same table to the byte for any number of threads, in any locale, with a picture or without.
+    // A preset named by its id gives the table and the picture that its title gives, the picture
+    // titled with the title.
+    void presetByIdOrTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("id");
+        QTest::addRow("blanks") << "Orbita in mov" << "orbita-in-moto";
+        QTest::addRow("blanks and <") << "Guadagno < 0" << "guadagno-negativo";
+        QTest::addRow("one word") << "Crash" << "crash";
+    }
+
+    void presetByIdOrTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, id);
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // By title, by id, and the same texts one by one, which name no preset.
+        QStringList texts{"--"};
+        for (const std::string& text : presetTexts(presetFor(title.toStdString())))
+            texts << QString::fromStdString(text);
+        const QStringList scenarios[3] = {{"--preset", title}, {"--preset", id}, texts};
+        QByteArray tables[3];
+        QByteArray pictures[3];
+        for (int i = 0; i < 3; ++i) {
+            const QString png = dir.filePath(QStringLiteral("map%1.png").arg(i));
+            const ProgramRun run = map(QStringList{"--x", "sonda_x=0:1000:12", "--y", "sonda_vel_y=0.2:3:9", "--csv", "-",
+                                                   "--png", png} + scenarios[i]);
+            QCOMPARE(run.exitCode, 0);
+            tables[i] = run.out;
+            QFile file(png);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pictures[i] = file.readAll();
+        }
+        QCOMPARE(tables[1].count('\n'), 1 + 12 * 9);
+        QVERIFY(tables[0] == tables[1] && tables[1] == tables[2]);
+        QVERIFY(!pictures[0].isEmpty());
+        QVERIFY(pictures[0] == pictures[1]);
+        QVERIFY2(pictures[1] != pictures[2], "the preset's title is drawn");
+    }
+
     void sameTableEverywhere_data()
     {
         QTest::addColumn<QStringList>("args");

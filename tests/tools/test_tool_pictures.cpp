@@ -63,7 +63,7 @@ private slots:
                                                "sonda_vel_y=0.2:3:29", "--png", "%png"});
         QCOMPARE(image.size(), toolPictureSize);
 
-        const MapRequest request{"Zavrelo 1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:51").axis,
+        const MapRequest request{"zavrelo-1", presetTexts(presetFor("Zavrelo 1")), *parseAxis("sonda_x=0:1000:51").axis,
                            *parseAxis("sonda_vel_y=0.2:3:29").axis, defaultEncounterTicks};
         const EncounterMap map = computeMap(request);
         const MapLayout l = layoutMap(pictureArea, map);

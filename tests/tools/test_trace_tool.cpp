@@ -160,8 +160,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("error");
 
-        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} << QByteArray("unknown preset 'Zavrelo 9'");
-        QTest::addRow("preset in other case") << QStringList{"--preset", "crash"} << QByteArray("unknown preset 'crash'");
+        QTest::addRow("unknown preset") << QStringList{"--preset", "Zavrelo 9"} << QByteArray("unknown preset 'Zavrelo 9': the presets are zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, guadagno-negativo, orbita, orbita-in-moto, crash (or their titles)");
+        QTest::addRow("preset in other case") << QStringList{"--preset", "CRASH"} << QByteArray("unknown preset 'CRASH': the presets are zavrelo-1, zavrelo-2, zavrelo-3, guadagno-zero, guadagno-negativo, orbita, orbita-in-moto, crash (or their titles)");
         QTest::addRow("three texts") << QStringList{"1", "2", "3"} << QByteArray("expected 8 parameter texts, got 3");
         QTest::addRow("nothing") << QStringList{} << QByteArray("expected 8 parameter texts, got 0");
         QTest::addRow("ticks not a number")
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(r.err, QByteArray());
         if (help) {
             QVERIFY(r.out.startsWith(traceUsage().c_str() + QByteArray("\n")));
-            for (const char* option : {"--preset <TITLE>", "--ticks <N>", "--armed", "--png <FILE>", "--chart <FILE>", "--vectors <FILE>", "VEL_Y"})
+            for (const char* option : {"--preset <PRESET>", "--ticks <N>", "--armed", "--png <FILE>", "--chart <FILE>", "--vectors <FILE>", "VEL_Y"})
                 QVERIFY2(r.out.contains(option), option);
         } else {
             QCOMPARE(r.out, QByteArray("zavrelo-trace ") + programVersion + "\n");

@@ -217,6 +217,9 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
     const cases = [
         ['--preset', 'Zavrelo 2', '--x', 'sonda_x=0:1000:21', '--y', 'sonda_y=0:800:17'],
         ['--preset', 'Crash', '--x', 'sonda_x=0:1000:21', '--y', 'sonda_y=0:800:17', '--csv', '-', '--threads', '3'],
+        ['--preset', 'orbita-in-moto', '--x', 'sonda_x=0:1000:21', '--y', 'sonda_y=0:800:17', '--csv', '-'],
+        ['--preset', 'Zavrelo 9', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3'],
+        ['--preset', 'CRASH', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3'],
         ['-1', '700', '-1', '200', '350', '650', '0.2', '-1.2', '--x=planet_vel=-2:2:9', '-y', 'sonda_y=0:800:7', '--csv', '-'],
         ['--x', 'sonda_x=0:1:3'], ['--preset', 'Crash', '--x', 'nope=0:1:3', '--y', 'sonda_y=0:1:3'],
         ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_x=0:1:3'],
@@ -255,6 +258,9 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
 test('the facts are the engine\'s own tables', () => {
     const facts = engines.scalar.facts;
     assert.deepEqual(facts.outcomes.map((o) => o.id), ['crash', 'miss', 'captured', 'flyby', 'ended']);
+    assert.deepEqual(facts.presets.map((p) => [p.id, p.title]), [['zavrelo-1', 'Zavrelo 1'], ['zavrelo-2', 'Zavrelo 2'],
+        ['zavrelo-3', 'Zavrelo 3'], ['guadagno-zero', 'Guadagno 0'], ['guadagno-negativo', 'Guadagno < 0'],
+        ['orbita', 'Orbita'], ['orbita-in-moto', 'Orbita in mov'], ['crash', 'Crash']]);
     assert.equal(facts.csvHeader, engines.scalar.csvHeader);
     assert.deepEqual(JSON.parse(fs.readFileSync(path.join(webDir, 'zavrelo-facts.json'), 'utf8')), facts);
     // Every preset's texts arm the run that zavrelo-trace arms for its title.
@@ -349,6 +355,8 @@ test('bad requests get the engine\'s messages and leave the module usable', () =
     assert.throws(() => e.computeRow(0), RangeError);
     assert.match(e.setTicks(0), /ticks must be from 1/);
     assert.match(e.setTicks(2.5), /ticks must be from 1/);
+    assert.equal(e.setPreset('CRASH'), "unknown preset 'CRASH'");
+    assert.equal(e.setPreset('orbita-in-moto'), null);
     assert.equal(e.setPreset('Crash'), null);
     assert.equal(e.setAxis('y', 'sonda_y=0:800:3'), null);
     assert.equal(e.setTicks(2000), null);

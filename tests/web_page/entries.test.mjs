@@ -7,7 +7,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { defaultEntries, readEntries, withPreset } from '../../web/page/js/entries.js';
+import { defaultEntries, presetTitle, readEntries, withPreset } from '../../web/page/js/entries.js';
 import { armEngine } from '../../web/page/js/arm.js';
 
 const { loadEngine } = await import(pathToFileURL(join(process.env.ZAVRELO_WEB_DIR, 'zavrelo-engine.mjs')).href);
@@ -57,13 +57,13 @@ test('a scenario text without a number reads as 0, and one with a comma as its w
   const reading = readEntries(engine, { ...start, texts });
   assert.deepEqual(reading.scenarioNotes.map((n) => [n.parameter, n.id, n.values]),
     [['sonda_x', 'entry.noNumber', {}], ['sonda_vel_y', 'entry.comma', { value: '1' }]]);
-  assert.equal(reading.request.title, '', 'texts of ones own name no preset');
+  assert.equal(reading.request.preset, '', 'texts of ones own name no preset');
 });
 
 test('the default entries ask for the first preset over the probe\'s x and its y velocity', () => {
   const { request } = readEntries(engine, start);
   assert.deepEqual(request, {
-    title: engine.facts.presets[0].title, texts: engine.facts.presets[0].texts,
+    preset: engine.facts.presets[0].id, texts: engine.facts.presets[0].texts,
     x: { parameter: 'sonda_x', from: 0, to: 1000, steps: 201 }, y: { parameter: 'sonda_vel_y', from: 0.2, to: 3, steps: 141 }, ticks: 2000,
   });
   assert.equal(armEngine(engine, request), null);
@@ -71,11 +71,15 @@ test('the default entries ask for the first preset over the probe\'s x and its y
 });
 
 test('a preset fills in its texts and keeps the axes', () => {
-  const crash = withPreset(axis('x', { from: '10' }), engine.facts, 'Crash');
+  const crash = withPreset(axis('x', { from: '10' }), engine.facts, 'crash');
   assert.deepEqual(crash.texts, engine.facts.presets.find((p) => p.title === 'Crash').texts);
   assert.equal(crash.x.from, '10');
-  assert.equal(readEntries(engine, crash).request.title, 'Crash');
+  assert.equal(readEntries(engine, crash).request.preset, 'crash');
+  assert.equal(presetTitle(engine.facts, readEntries(engine, crash).request.preset), 'Crash');
   assert.deepEqual(withPreset(start, engine.facts, 'no such preset'), start);
+  // The list's values are ids: a title is none.
+  assert.deepEqual(withPreset(start, engine.facts, 'Crash'), start);
+  assert.equal(presetTitle(engine.facts, ''), '');
 });
 
 test('the Italian names of the parameters are the C++ table\'s, and their short names follow its rule', async () => {

@@ -61,7 +61,7 @@ describe('the default map', () => {
     const summary = await page.textContent('#summary');
     assert.match(summary, /^28\.341 incontri in .+ — sorvolo [\d.]+, schianto [\d.]+, mancato [\d.]+, nella sfera [\d.]+/);
     assert.ok(await colours(page, 'map-canvas') > 20, 'the map shows its colours');
-    assert.match(await page.evaluate(() => location.hash), /^#map\?preset=Zavrelo%201&x=sonda_x=0:1000:201&y=sonda_vel_y=0\.2:3:141&ticks=2000&colour=gain&lang=it$/);
+    assert.match(await page.evaluate(() => location.hash), /^#map\?preset=zavrelo-1&x=sonda_x=0:1000:201&y=sonda_vel_y=0\.2:3:141&ticks=2000&colour=gain&lang=it$/);
     assert.deepEqual(errors, []);
   });
 
@@ -286,7 +286,9 @@ describe('links and entries', () => {
     const { page, errors } = await openPage(context, { fragment: '#map?preset=Crash&x=sonda_x=0:1000:21&y=sonda_y=0:800:17&ticks=2000&colour=closest&lang=en' });
     await computed(page, { press: false });
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-    assert.equal(await page.inputValue('#preset'), 'Crash');
+    // The link named the preset by its title, as links did before ids; the list holds its id.
+    assert.equal(await page.inputValue('#preset'), 'crash');
+    assert.equal(await page.$eval('#preset', (s) => s.selectedOptions[0].textContent), 'Crash');
     assert.equal(await page.inputValue('#y-parameter'), 'sonda_y');
     assert.equal(await page.inputValue('#y-to'), '800');
     assert.equal(await page.inputValue('#colouring'), 'closest');

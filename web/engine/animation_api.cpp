@@ -8,6 +8,7 @@
 #include "parameters.h"
 #include "physics.h"
 #include "run_state.h"
+#include "speeds.h"
 #include "step.h"
 
 #include <array>
@@ -245,13 +246,12 @@ ZAV_ANIM_EXPORT const char* zav_anim_parameter_name(int parameter)
 
 // The speed list: its texts in order, and the interval a text gives (exact and case-sensitive,
 // any other text 100 ms).
-ZAV_ANIM_EXPORT int zav_anim_speed_count() { return 3; }
+ZAV_ANIM_EXPORT int zav_anim_speed_count() { return int(speedTable().size()); }
 ZAV_ANIM_EXPORT const char* zav_anim_speed_text(int speed)
 {
-    const std::string_view texts[] = {speedMedia, speedMin, speedMax};
     if (speed < 0 || speed >= zav_anim_speed_count())
         return handOut({});
-    return handOut(std::string(texts[speed]));
+    return handOut(std::string(speedTable()[std::size_t(speed)].text));
 }
 ZAV_ANIM_EXPORT int zav_anim_speed_interval()
 {

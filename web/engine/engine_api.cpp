@@ -208,16 +208,16 @@ ZV_EXPORT int zv_read_map_command()
 ZV_EXPORT const char* zv_command_csv() { return engine().commandCsv.c_str(); }
 ZV_EXPORT const char* zv_command_png() { return engine().commandPng.c_str(); }
 
-ZV_EXPORT int zv_set_preset(const char* title)
+// The preset by its id, or by its title as the page's links named it before ids.
+ZV_EXPORT int zv_set_preset(const char* name)
 {
-    for (const Preset& preset : presets())
-        if (preset.title == title) {
-            disarm();
-            engine().request.title = std::string(title);
-            engine().request.texts = presetTexts(preset);
-            return succeed();
-        }
-    return fail("unknown preset '" + std::string(title) + "'");
+    const Preset* preset = presetNamed(name);
+    if (preset == nullptr)
+        return fail("unknown preset '" + std::string(name) + "'");
+    disarm();
+    engine().request.preset = std::string(preset->id);
+    engine().request.texts = presetTexts(*preset);
+    return succeed();
 }
 
 ZV_EXPORT int zv_set_text(int index, const char* text)
@@ -225,7 +225,7 @@ ZV_EXPORT int zv_set_text(int index, const char* text)
     if (index < 0 || index >= int(parameterCount))
         return fail("no parameter box " + std::to_string(index));
     disarm();
-    engine().request.title.clear();
+    engine().request.preset.clear();
     engine().request.texts[static_cast<std::size_t>(index)] = text;
     return succeed();
 }

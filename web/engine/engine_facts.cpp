@@ -80,14 +80,14 @@ std::string engineFactsJson()
     std::string json = "{\"version\":" + quoted(programVersion);
     json += ",\"parameters\":" + list(parameterTable(), [](const ParameterInfo& info) {
         const ParameterRange& range = defaultRange(info.parameter);
-        return "{\"name\":" + quoted(info.name) + ",\"group\":" + quoted(info.group) + ",\"label\":"
+        return "{\"name\":" + quoted(info.name) + ",\"body\":" + quoted(bodyInfo(info.body).id) + ",\"group\":" + quoted(bodyInfo(info.body).name) + ",\"label\":"
             + quoted(info.label) + ",\"index\":" + std::to_string(static_cast<int>(info.parameter))
             + ",\"single\":" + (single(info.parameter) ? "true" : "false")
             + ",\"defaultRange\":{\"from\":" + number(range.from) + ",\"to\":" + number(range.to)
             + ",\"steps\":" + std::to_string(range.steps) + "}}";
     });
     json += ",\"presets\":" + list(presets(), [](const Preset& preset) {
-        return "{\"title\":" + quoted(preset.title) + ",\"texts\":" + texts(presetTexts(preset)) + "}";
+        return "{\"id\":" + quoted(preset.id) + ",\"title\":" + quoted(preset.title) + ",\"texts\":" + texts(presetTexts(preset)) + "}";
     });
     json += ",\"startUpTexts\":" + texts(startUpTexts());
     std::vector<Outcome> outcomes;

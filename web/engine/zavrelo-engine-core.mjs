@@ -68,8 +68,8 @@ export class Engine {
         return problem;
     }
 
-    setPreset(title) {
-        return this.#status(this.#withTexts([title], (p) => this.m._zv_set_preset(p)));
+    setPreset(name) {
+        return this.#status(this.#withTexts([name], (p) => this.m._zv_set_preset(p)));
     }
 
     setTexts(texts) {

@@ -4,7 +4,7 @@
 
 export function armEngine(engine, request) {
   return engine.setTexts(request.texts)
-    ?? (request.title ? engine.setPreset(request.title) : null)
+    ?? (request.preset ? engine.setPreset(request.preset) : null)
     ?? engine.setAxisValues('x', request.x.parameter, request.x.from, request.x.to, request.x.steps)
     ?? engine.setAxisValues('y', request.y.parameter, request.y.from, request.y.to, request.y.steps)
     ?? engine.setTicks(request.ticks)

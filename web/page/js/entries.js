@@ -26,7 +26,7 @@ export function defaultEntries(engine) {
   const { facts } = engine;
   const preset = facts.presets[0];
   return {
-    preset: preset.title,
+    preset: preset.id,
     texts: [...preset.texts],
     x: defaultAxisEntry(engine, 'sonda_x'),
     y: defaultAxisEntry(engine, 'sonda_vel_y'),
@@ -45,9 +45,15 @@ export function defaultAxisEntry(engine, name) {
   };
 }
 
-export function withPreset(entries, facts, title) {
-  const preset = facts.presets.find((p) => p.title === title);
-  return preset ? { ...entries, preset: title, texts: [...preset.texts] } : entries;
+// The entries the preset list fills in for a preset's id: its texts, the rest left as they are.
+export function withPreset(entries, facts, id) {
+  const preset = facts.presets.find((p) => p.id === id);
+  return preset ? { ...entries, preset: id, texts: [...preset.texts] } : entries;
+}
+
+// The title pictures name a request's preset by, from its id; '' for texts of one's own.
+export function presetTitle(facts, id) {
+  return facts.presets.find((p) => p.id === id)?.title ?? '';
 }
 
 export function readEntries(engine, entries) {
@@ -103,8 +109,8 @@ export function readEntries(engine, entries) {
   });
   if (out.problems.length > 0) return out;
 
-  const preset = facts.presets.find((p) => p.title === entries.preset);
+  const preset = facts.presets.find((p) => p.id === entries.preset);
   const own = !preset || preset.texts.some((t, i) => t !== entries.texts[i]);
-  out.request = { title: own ? '' : preset.title, texts: [...entries.texts], x, y, ticks };
+  out.request = { preset: own ? '' : preset.id, texts: [...entries.texts], x, y, ticks };
   return out;
 }

@@ -52,9 +52,10 @@ export function mapStateFrom(fields, defaults, facts) {
   const state = structuredClone(defaults);
   const names = facts.parameters.map((p) => p.name);
   const preset = fields.has('preset') ? decoded(fields.get('preset')) : null;
-  const known = facts.presets.find((p) => p.title === preset);
+  // A preset by its id, or by its title as links named it before ids.
+  const known = facts.presets.find((p) => p.id === preset) ?? facts.presets.find((p) => p.title === preset);
   if (known) {
-    state.preset = known.title;
+    state.preset = known.id;
     state.texts = [...known.texts];
   }
   if (fields.has('texts')) {
@@ -78,10 +79,10 @@ export function mapStateFrom(fields, defaults, facts) {
 }
 
 export function mapFragment(state, lang, facts) {
-  const preset = facts.presets.find((p) => p.title === state.preset);
+  const preset = facts.presets.find((p) => p.id === state.preset);
   const ownTexts = !preset || preset.texts.some((t, i) => t !== state.texts[i]);
   const parts = [];
-  if (!ownTexts) parts.push(`preset=${encodeURIComponent(preset.title)}`);
+  if (!ownTexts) parts.push(`preset=${encodeURIComponent(preset.id)}`);
   else parts.push(`texts=${state.texts.map(encodeURIComponent).join(',')}`);
   for (const axis of ['x', 'y']) {
     const a = state[axis];

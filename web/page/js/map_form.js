@@ -30,7 +30,7 @@ export class MapForm {
     this.preset = root.querySelector('#preset');
     this.ticks = root.querySelector('#ticks');
     this.colouring = document.getElementById('colouring');
-    for (const p of facts.presets) this.preset.append(element('option', { value: p.title, textContent: p.title }));
+    for (const p of facts.presets) this.preset.append(element('option', { value: p.id, textContent: p.title }));
     this.preset.append(element('option', { value: '', dataset: { text: 'picture.custom' } }));
     for (const c of facts.colourings) this.colouring.append(element('option', { value: c, dataset: { text: `colouring.${c}` } }));
 
@@ -39,7 +39,7 @@ export class MapForm {
     const boxes = root.querySelector('#boxes');
     const groups = {};
     facts.parameters.forEach((p, index) => {
-      const group = p.name.startsWith('sonda') ? 'probe' : 'planet';
+      const group = p.body;
       if (!groups[group]) {
         groups[group] = element('div', { className: 'group' }, [element('span', { className: 'group-name', dataset: { text: `form.group.${group}` } })]);
         boxes.append(groups[group]);
@@ -97,7 +97,7 @@ export class MapForm {
   }
 
   setEntries(entries) {
-    const known = this.facts.presets.some((p) => p.title === entries.preset);
+    const known = this.facts.presets.some((p) => p.id === entries.preset);
     this.preset.value = known ? entries.preset : '';
     entries.texts.forEach((t, i) => { this.boxes[i].value = t; });
     for (const a of ['x', 'y']) {

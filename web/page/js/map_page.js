@@ -8,7 +8,7 @@ import { chartSentence, drawChart, layoutChart } from './chart_picture.js';
 import { diagramSentence, drawDiagram, layoutDiagram } from './velocity_diagram.js';
 import { CanvasArea } from './canvas_area.js';
 import { canvasBlob, download } from './downloads.js';
-import { defaultEntries, readEntries, withPreset } from './entries.js';
+import { defaultEntries, presetTitle, readEntries, withPreset } from './entries.js';
 import { mapFragment, mapStateFrom } from './fragment.js';
 import { MapForm } from './map_form.js';
 import { MapJob, WorkerPool } from './map_job.js';
@@ -46,7 +46,7 @@ export class MapPage {
     };
     this.form = new MapForm($('map-form'), this.facts);
     this.form.setEntries(defaultEntries(engine));
-    this.form.onPreset = (title) => { this.form.setEntries(withPreset(this.form.entries(), this.facts, title)); this.#edited(); };
+    this.form.onPreset = (id) => { this.form.setEntries(withPreset(this.form.entries(), this.facts, id)); this.#edited(); };
     this.form.onEdit = () => this.#edited();
     $('map-form').addEventListener('input', (e) => { if (e.target.id !== 'preset') this.#edited(); });
     $('map-form').addEventListener('submit', (e) => { e.preventDefault(); this.compute(this.form.entries(), { fresh: true }); });
@@ -275,7 +275,7 @@ export class MapPage {
   #drawChart(ctx, area) {
     ctx.clearRect(area.x, area.y, area.w, area.h);
     if (!this.run) return;
-    const options = { t: this.shell.t, lang: this.shell.lang, title: this.map.request.title,
+    const options = { t: this.shell.t, lang: this.shell.lang, title: presetTitle(this.facts, this.map.request.preset),
       fontPixels: this.chartArea.fontPixels(fontPixelsFor(area.w, area.h)) };
     const l = layoutChart(ctx, area, this.run, this.engine, options);
     drawChart(ctx, l, this.run, this.engine, options);
@@ -286,7 +286,7 @@ export class MapPage {
     ctx.clearRect(area.x, area.y, area.w, area.h);
     this.diagramLabels = [];
     if (!this.run) return;
-    const options = { t: this.shell.t, lang: this.shell.lang, title: this.map.request.title,
+    const options = { t: this.shell.t, lang: this.shell.lang, title: presetTitle(this.facts, this.map.request.preset),
       fontPixels: this.diagramArea.fontPixels(fontPixelsFor(area.w, area.h)) };
     const l = layoutDiagram(ctx, area, this.run, this.engine, options);
     this.diagramLabels = drawDiagram(ctx, l, this.run, this.engine, options);

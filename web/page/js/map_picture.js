@@ -4,6 +4,7 @@
 // and outlined, the axes, the scenario's ring and the legend on the right.
 
 import { Outcome, outcomeIds, outcomeOf, onPlotOf, OnPlot } from './cells.js';
+import { presetTitle } from './entries.js';
 import { tickText, wholeNumberText } from './numbers.js';
 import { PictureStyle, fontPixelsFor, colourText, drawText, drawTitle, drawBottomTitle, drawSideTitle,
   strokeLine, strokeRect, ink, frame } from './picture_style.js';
@@ -16,7 +17,7 @@ const indexOf = (axis, value) => (value - axis.from) / (axis.to - axis.from) * (
 
 export function parameterTitle(t, facts, name) {
   const p = facts.parameters.find((q) => q.name === name);
-  return t('paramTitle', { group: t(p.name.startsWith('sonda') ? 'form.group.probe' : 'form.group.planet'), label: t(`param.${name}`) });
+  return t('paramTitle', { group: t(`form.group.${p.body}`), label: t(`param.${name}`) });
 }
 
 export function scenarioTitle(t, what, title) {
@@ -66,7 +67,7 @@ export function layoutMap(ctx, area, map, engine, options) {
 
   // The legend is as wide as its longest text, whatever the map holds, so that it never moves;
   // at most about half a narrow picture, whose texts are shortened, so the cells keep their room.
-  const legendTexts = [scenarioLegend(t, request.title), ...swatchOutcomes.map((o) => t(`legend.${o}`)), t('legend.offPlot')];
+  const legendTexts = [scenarioLegend(t, presetTitle(engine.facts, request.preset)), ...swatchOutcomes.map((o) => t(`legend.${o}`)), t('legend.offPlot')];
   const swatch = 1.1 * f;
   let legendWidth = swatch + 0.6 * f + widest(ctx, style.text, legendTexts) + 0.5 * f;
   legendWidth = Math.max(legendWidth, widest(ctx, style.bold, [t('legend.gain')]));
@@ -415,7 +416,7 @@ function drawSwatches(ctx, l, map, engine, options) {
     drawRing(ctx, { x: l.legend.x + swatch / 2, y: y + line / 2 }, f);
     ctx.fillStyle = ink;
     ctx.font = style.text;
-    drawText(ctx, textBox(y), scenarioLegend(t, map.request.title), { fit: true });
+    drawText(ctx, textBox(y), scenarioLegend(t, presetTitle(engine.facts, map.request.preset)), { fit: true });
   }
 }
 
@@ -439,7 +440,7 @@ export function drawMap(ctx, l, map, engine, options) {
   const style = new PictureStyle(l.f);
   ctx.fillStyle = '#ffffff';
   ctx.fillRect(l.area.x, l.area.y, l.area.w, l.area.h);
-  drawTitle(ctx, l.title, scenarioTitle(options.t, options.t('map.title'), map.request.title), style);
+  drawTitle(ctx, l.title, scenarioTitle(options.t, options.t('map.title'), presetTitle(engine.facts, map.request.preset)), style);
   ctx.fillStyle = ink;
   ctx.font = style.text;
   drawText(ctx, l.subtitle, mapSubtitle(options.t, map.request, l.colouring, options.lang), { fit: true });
