@@ -244,6 +244,78 @@
     </message>
 </context>
 <context>
+    <name>zavrelo::MapForm</name>
+    <message>
+        <source>parametro</source>
+        <translation>parameter</translation>
+    </message>
+    <message>
+        <source>da</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>passi</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>tick</source>
+        <translation>ticks</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Dati predefiniti</source>
+        <translation>Preset data</translation>
+    </message>
+    <message>
+        <source>scenario personalizzato</source>
+        <translation>own scenario</translation>
+    </message>
+    <message>
+        <source>%1, da</source>
+        <extracomment>A box of an axis, for a screen reader: the axis, then the box&apos;s label.</extracomment>
+        <translation>%1, from</translation>
+    </message>
+    <message>
+        <source>%1, a</source>
+        <translation>%1, to</translation>
+    </message>
+    <message>
+        <source>%1, passi</source>
+        <translation>%1, steps</translation>
+    </message>
+    <message>
+        <source>Assi della mappa</source>
+        <translation>Axes of the map</translation>
+    </message>
+    <message>
+        <source>Scambia %1 e %2</source>
+        <translation>Swap %1 and %2</translation>
+    </message>
+    <message>
+        <source>Scambia i parametri e gli intervalli dei due assi</source>
+        <translation>Swaps the parameters and the ranges of the two axes</translation>
+    </message>
+    <message>
+        <source>numero massimo di tick</source>
+        <translation>maximum number of ticks</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>zavrelo::MapView</name>
     <message>
         <source>Nessuna mappa: scegliere lo scenario e gli assi, poi premere «Calcola».</source>
