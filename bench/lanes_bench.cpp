@@ -53,10 +53,10 @@ std::vector<RunState> mapCells(const MapRequest& request)
 
 // Nanoseconds per cell-tick of runEncounters on `lanes`, one thread.
 double nsPerCellTick(const std::vector<RunState>& cells, int ticks, EncounterLanes lanes,
-                     LaneTurn turn = LaneTurn::Counted)
+                     LaneWork work = LaneWork::Everything)
 {
     std::vector<Encounter> out(cells.size());
-    const double seconds = medianSeconds([&] { runEncounters(cells, out, {ticks, true, nullptr}, lanes, turn); });
+    const double seconds = medianSeconds([&] { runEncounters(cells, out, {ticks, true, nullptr}, lanes, work); });
     double cellTicks = 0;
     for (const Encounter& e : out)
         cellTicks += e.ticksRun;
@@ -149,14 +149,14 @@ int main(int argc, char** argv)
     }
     bench::report("startup_scalar_ns", nsPerCellTick(cells, startUp.ticks, EncounterLanes::Scalar));
     bench::report("startup_lanes_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes()));
-    bench::report("startup_lanes_noturn_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes(), LaneTurn::Left));
+    bench::report("startup_lanes_noturn_ns", nsPerCellTick(cells, startUp.ticks, chosenLanes(), LaneWork::WithoutTurn));
     // Zavrelo 3's default map, where a fifth of the fly-bys turn more than 180 degrees.
     const char* loops = "Zavrelo 3";
     const std::vector<RunState> loopCells = mapCells({std::string(presetFor(loops).id), presetTexts(presetFor(loops)),
                                                       *parseAxis("sonda_x=0:1000:201").axis,
                                                       *parseAxis("sonda_vel_y=0.2:3:201").axis, defaultEncounterTicks});
     bench::report("loops_lanes_ns", nsPerCellTick(loopCells, defaultEncounterTicks, chosenLanes()));
-    bench::report("loops_lanes_noturn_ns", nsPerCellTick(loopCells, defaultEncounterTicks, chosenLanes(), LaneTurn::Left));
+    bench::report("loops_lanes_noturn_ns", nsPerCellTick(loopCells, defaultEncounterTicks, chosenLanes(), LaneWork::WithoutTurn));
 
     // "Orbita" stays inside the sphere: every tick kicks.
     const RunState orbita = armedRun(presetTexts(presetFor("Orbita")));
@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     const std::vector<RunState> orbitas(64, orbita);
     bench::report("orbita_scalar_ns", nsPerCellTick({orbita}, orbitaTicks, EncounterLanes::Scalar));
     bench::report("orbita_lanes_ns", nsPerCellTick(orbitas, orbitaTicks / 8, chosenLanes()));
-    bench::report("orbita_lanes_noturn_ns", nsPerCellTick(orbitas, orbitaTicks / 8, chosenLanes(), LaneTurn::Left));
+    bench::report("orbita_lanes_noturn_ns", nsPerCellTick(orbitas, orbitaTicks / 8, chosenLanes(), LaneWork::WithoutTurn));
     bench::report("chain_ns", chainNs(orbita, orbitaTicks));
 #if defined(__x86_64__)
     if (lanesAvailable(EncounterLanes::Avx2))

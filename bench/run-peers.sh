@@ -5,7 +5,9 @@
 # Each peer's every cell, outcome and gain, must equal zavrelo-map's before any of its times is
 # taken. Times are medians, in the process (the computation alone) and of the whole process (from
 # its start to its end), on one thread and on every core; a ratio is the peer's time over
-# zavrelo-map's. A peer whose package is missing is skipped with a message.
+# zavrelo-map's. zavrelo-map's runs are its summary, which works out what the peers do (each cell's
+# outcome and gain, and whether it stayed on the plot); what it costs to work out every value of a
+# cell besides is its own row. A peer whose package is missing is skipped with a message.
 set -eu
 build=$1
 map="$build/tools/zavrelo-map"
@@ -43,6 +45,7 @@ set -- --preset "Zavrelo 1" --x "sonda_x=0:1000:$steps" --y "sonda_vel_y=0.2:3:$
     echo "zavrelo-map whole_$cores $(median_time "$map" "$@" --threads "$cores")"
     "$build/bench/bench_map_threads" "$steps" "$ticks" 1 "$cores" | awk '
         $1 == "lanes" { print "zavrelo-map lanes " $2; next }
+        $1 ~ /^everything_/ { sub(/_s$/, "", $1); print "zavrelo-map " $1 " " $2; next }
         { sub(/^in_process_/, "", $1); sub(/_s$/, "", $1); print "zavrelo-map inside_" $1 " " $2 }'
 } >"$work/times"
 
@@ -134,6 +137,12 @@ END {
             r = peerTime(best, kind, t) / ours
             printf "peers: zavrelo-map vs the fastest peer (%s), %d thread%s, %s | %.4f s | %.4f s | %.2f x | target >= %d x: %s\n", label(best), t, t == 1 ? "" : "s", how, ours, peerTime(best, kind, t), r, target, (r >= target ? "met" : "missed")
         }
+    }
+    # What the summary leaves out, the closest approach and the turn, worked out as for --csv.
+    n = split("1 " cores, counts, " ")
+    for (c = 1; c <= n; c++) {
+        t = counts[c]
+        printf "peers: zavrelo-map working out every value of a cell (as --csv does) vs the summary, %d thread%s, in-process | %.4f s | %.4f s | %.2f | -\n", t, t == 1 ? "" : "s", time["zavrelo-map", "everything_" t], time["zavrelo-map", "inside_" t], time["zavrelo-map", "everything_" t] / time["zavrelo-map", "inside_" t]
     }
     if (("numba", "jit") in time)
         printf "peers: Numba compiling its loop (in the whole-process rows, not the in-process ones) | %.3f s | - | - | -\n", time["numba", "jit"]

@@ -183,9 +183,11 @@ struct ApproachState {
 }
 
 bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-              LaneTurn turn)
+              LaneWork work)
 {
-    const bool countTurns = turn == LaneTurn::Counted;
+    const bool countTurns = work == LaneWork::Everything;
+    // The closest approach of a cell stopped early is found by drifting it the ticks left out.
+    const bool approaches = work != LaneWork::Summary;
     // Several groups of lanes take turns tick by tick: each group's tick waits on its previous one
     // (a root, then a division), and the processor overlaps the groups' waits.
     LaneGroup groups[groupCount];
@@ -446,8 +448,10 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 // The gain of the last tick past the crash test: none when the first tick crashed.
                 if ((crashed & lane) == 0 || t > 1)
                     c.gain = valueOrNone(speedGain(std::sqrt(st.speed2[l]), st.iniz[l]));
-                c.closest = valueOrNone(st.closest[l]);
-                c.closestTick = hasValue(c.closest) ? static_cast<int>(st.closestTick[l]) : 0;
+                if (approaches) {
+                    c.closest = valueOrNone(st.closest[l]);
+                    c.closestTick = hasValue(c.closest) ? static_cast<int>(st.closestTick[l]) : 0;
+                }
                 c.outcome = c.crashTick != 0       ? Outcome::Crash
                     : (outOfRange & lane) != 0 ? Outcome::Ended
                     : (inside & lane) != 0     ? Outcome::Captured
@@ -458,7 +462,7 @@ bool runLanes(std::span<const RunState> states, std::span<Encounter> out, const 
                 if (countTurns && c.outcome == Outcome::Flyby)
                     c.turn = valueOrNone(
                         turnDegrees(cell.relVxBefore, cell.vyBefore, cell.relVxAfter, cell.vyAfter, st.loops[l]));
-                if ((drift & lane) != 0) {
+                if ((drift & lane) != 0 && approaches) {
                     // The ticks left out may still come nearer.
                     if (apBusy == allLanes && !approach(false))
                         return false;

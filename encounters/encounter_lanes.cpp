@@ -158,20 +158,20 @@ EncounterLanes chosenLanes()
 }
 
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-                   [[maybe_unused]] EncounterLanes lanes, [[maybe_unused]] LaneTurn turn)
+                   [[maybe_unused]] EncounterLanes lanes, [[maybe_unused]] LaneWork work)
 {
     if (options.ticks >= 1) {
 #if defined(__x86_64__)
         if (lanes == EncounterLanes::Avx512)
-            return avx512::runLanes(states, out, options, turn);
+            return avx512::runLanes(states, out, options, work);
         if (lanes == EncounterLanes::Avx2)
-            return avx2::runLanes(states, out, options, turn);
+            return avx2::runLanes(states, out, options, work);
         if (lanes == EncounterLanes::Sse2)
-            return sse2::runLanes(states, out, options, turn);
+            return sse2::runLanes(states, out, options, work);
 #endif
 #if defined(__wasm_simd128__)
         if (lanes == EncounterLanes::Simd128)
-            return simd128::runLanes(states, out, options, turn);
+            return simd128::runLanes(states, out, options, work);
 #endif
     }
     for (std::size_t i = 0; i < states.size(); ++i) {

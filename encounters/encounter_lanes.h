@@ -32,14 +32,16 @@ EncounterLanes lanesFor(std::string_view asked);
 // lanesFor(ZAVRELO_SIMD from the environment), chosen once.
 EncounterLanes chosenLanes();
 
-// Whether the vector lanes count the turn: always but for the benchmarks' baseline of what counting
-// it costs, where every turn is left NaN. One cell at a time always counts it.
-enum class LaneTurn : bool { Counted, Left };
+// What the vector lanes work out of each cell. Everything; or only what a map's summary reports, all
+// but the closest approach and the turn, left as a cell not computed has them (NaN, tick 0); or,
+// the benchmarks' baseline of what counting the turn costs, everything but the turn, left NaN. One
+// cell at a time always works out everything.
+enum class LaneWork { Everything, Summary, WithoutTurn };
 
 // Runs each armed state as runEncounter(states[i], options) would and stores its result in out[i]
 // (of the same size), the same to the bit, on `lanes` (which must be available). False when
 // options.cancel ended it early: the results are then incomplete.
 bool runEncounters(std::span<const RunState> states, std::span<Encounter> out, const EncounterOptions& options,
-                   EncounterLanes lanes = chosenLanes(), LaneTurn turn = LaneTurn::Counted);
+                   EncounterLanes lanes = chosenLanes(), LaneWork work = LaneWork::Everything);
 
 } // namespace zavrelo

@@ -103,18 +103,27 @@ ParameterTexts MapGrid::cellTexts(int column, int row) const
 }
 
 EncounterMap::EncounterMap(MapRequest request)
+    : EncounterMap(std::move(request), true)
+{
+}
+
+EncounterMap EncounterMap::withoutCells(MapRequest request) { return EncounterMap(std::move(request), false); }
+
+EncounterMap::EncounterMap(MapRequest request, bool cells)
     : m_grid(std::move(request))
 {
     m_cellCount = static_cast<std::size_t>(columns()) * static_cast<std::size_t>(rows());
-    m_storage.reset(allocateStorage(m_cellCount * sizeof(Encounter)));
-    m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
+    if (cells) {
+        m_storage.reset(allocateStorage(m_cellCount * sizeof(Encounter)));
+        m_cells = reinterpret_cast<Encounter*>(m_storage.get()); // an Encounter begins its life in bytes
+    }
     m_computed.assign(static_cast<std::size_t>(rows()), 0);
     m_rowCounts.resize(static_cast<std::size_t>(rows()));
 }
 
 EncounterMap::EncounterMap(const EncounterMap& other)
     : m_grid(other.m_grid)
-    , m_storage(allocateStorage(other.m_cellCount * sizeof(Encounter)))
+    , m_storage(other.m_cells != nullptr ? allocateStorage(other.m_cellCount * sizeof(Encounter)) : nullptr)
     , m_cells(reinterpret_cast<Encounter*>(m_storage.get()))
     , m_cellCount(other.m_cellCount)
     , m_computed(other.m_computed)
@@ -145,6 +154,8 @@ void EncounterMap::setRow(int row, std::span<const Encounter> cells)
 {
     if (row < 0 || row >= rows() || cells.size() != static_cast<std::size_t>(columns()))
         throw std::out_of_range("EncounterMap::setRow: no such row");
+    if (m_cells == nullptr)
+        throw std::logic_error("EncounterMap::setRow: a map without cells");
     std::copy(cells.begin(), cells.end(), m_cells + index(0, row));
     rowFilled(row);
 }
@@ -153,6 +164,8 @@ std::span<Encounter> EncounterMap::rowStorage(int row)
 {
     if (row < 0 || row >= rows())
         throw std::out_of_range("EncounterMap::rowStorage: no such row");
+    if (m_cells == nullptr)
+        throw std::logic_error("EncounterMap::rowStorage: a map without cells");
     return {m_cells + index(0, row), static_cast<std::size_t>(columns())};
 }
 

@@ -75,6 +75,9 @@ class EncounterMap {
 public:
     // The request must have no mapProblem (std::invalid_argument otherwise).
     explicit EncounterMap(MapRequest request);
+    // A map whose rows are handed on as they are computed and never stored in it: it has no room
+    // for cells (setRow and rowStorage throw std::logic_error), and no row of it is computed.
+    static EncounterMap withoutCells(MapRequest request);
     EncounterMap(const EncounterMap& other);
     EncounterMap& operator=(const EncounterMap& other);
     EncounterMap(EncounterMap&&) noexcept = default;
@@ -107,6 +110,7 @@ public:
     const RowCounts& rowCounts(int row) const { return m_rowCounts[static_cast<std::size_t>(row)]; }
 
 private:
+    EncounterMap(MapRequest request, bool cells);
     std::size_t index(int column, int row) const
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns()) + static_cast<std::size_t>(column);

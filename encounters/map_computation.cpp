@@ -2,8 +2,6 @@
 
 #include "map_computation.h"
 
-#include "encounter_lanes.h"
-
 #include <algorithm>
 #include <new>
 #include <stdexcept>
@@ -14,7 +12,8 @@ namespace zavrelo {
 int defaultMapThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 MapComputation::MapComputation(MapRequest request, int threads, Callbacks callbacks)
-    : m_map(std::move(request))
+    // Rows handed on are not kept: the map then has no room for them at all.
+    : m_map(callbacks.keepRows ? EncounterMap(std::move(request)) : EncounterMap::withoutCells(std::move(request)))
     , m_callbacks(std::move(callbacks))
 {
     const int count = std::clamp(threads, 1, m_map.rows());
@@ -81,7 +80,7 @@ void MapComputation::computeRows()
         // result() waits for them all.
         const std::span<Encounter> row = m_callbacks.keepRows ? m_map.rowStorage(y) : std::span<Encounter>(passed);
         // A row stopped on the way is not a result: it is dropped.
-        const bool whole = runEncounters(states, row, options) && !cancelRequested(&m_cancel);
+        const bool whole = runEncounters(states, row, options, chosenLanes(), m_callbacks.work) && !cancelRequested(&m_cancel);
         std::uint64_t ticks = 0;
         for (const Encounter& cell : row)
             ticks += static_cast<std::uint64_t>(cell.ticksRun);

@@ -4,6 +4,7 @@
 
 // MapComputation: a map computed in the background on several threads.
 
+#include "encounter_lanes.h"
 #include "encounter_map.h"
 
 #include <atomic>
@@ -37,8 +38,11 @@ public:
         // Neither callback may destroy the computation.
         std::function<void()> finished;
         // False when rowDone stores the rows itself: the computation keeps none of them, so that a
-        // large map is held once, and result() holds no row.
+        // large map is held once, and result() holds no row nor room for one.
         bool keepRows = true;
+        // What each cell works out: LaneWork::Summary where no one reads a cell's closest approach
+        // nor its turn, which are then left out where the lanes can leave them out.
+        LaneWork work = LaneWork::Everything;
     };
 
     // Starts at once on `threads` threads (at least 1, at most one per row).

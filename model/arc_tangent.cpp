@@ -2,7 +2,9 @@
 
 #include "arc_tangent.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace zavrelo {
@@ -103,8 +105,64 @@ Wide arcTangent(Wide t)
     return {sum.hi * scale, sum.lo * scale};
 }
 
-// The angle of (x, y) for finite x, y >= 0 not both zero.
-double firstHalf(double y, double x)
+// a / b to 15 units of 2^-106 of itself, with fewer operations than operator/ (Joldes, Muller and
+// Popescu's DWDivDW2, 2017): the quick way's one division.
+Wide quotient(Wide a, Wide b)
+{
+    const double q = a.hi / b.hi;
+    const Wide p = twoProduct(b.hi, q);
+    const Wide r = quickTwoSum(p.hi, b.lo * q);
+    const Wide bq = quickTwoSum(r.hi, r.lo + p.lo); // b q to 2 units of 2^-106
+    const double rest = (a.hi - bq.hi) + (a.lo - bq.lo);
+    return quickTwoSum(q, rest / b.hi);
+}
+
+// atan(k/128) for k = 0 to 128, worked out once by the series above.
+constexpr int tablePoints = 128;
+const Wide* arcTangentTable()
+{
+    static const std::array<Wide, tablePoints + 1> table = [] {
+        std::array<Wide, tablePoints + 1> values{};
+        for (int k = 0; k <= tablePoints; ++k)
+            values[static_cast<std::size_t>(k)] = arcTangent(Wide{k / double(tablePoints), 0.0});
+        return values;
+    }();
+    return table.data();
+}
+
+// atan(n / d) for 0 < n <= d, d in [1, 2), to within 2^-84 of itself, at a seventh of the series'
+// cost: atan(t) = atan(c) + atan(δ), δ = (t − c) / (1 + t c), for the table's point c nearest t,
+// where |δ| <= 2^-8 and six terms of the series reach 2^-99 of δ. With c of 8 bits, c d and c n are
+// exact, so that δ's top loses nothing where it cancels.
+Wide quickArcTangent(double n, double d)
+{
+    const double k = std::floor(n / d * tablePoints + 0.5);
+    const double c = k / tablePoints;
+    const Wide delta = quotient(Wide{n, 0.0} - twoProduct(c, d), Wide{d, 0.0} + twoProduct(c, n));
+    const Wide square = delta * delta;
+    const Wide cube = square * delta;
+    constexpr Wide third{0x1.5555555555555p-2, 0x1.5555555555555p-56};
+    // The terms from δ⁵ on are below 2^-34 of δ: in doubles they err by less than 2^-84 of it.
+    const double s = square.hi;
+    const double tail = cube.hi * s * (1.0 / 5 - s * (1.0 / 7 - s * (1.0 / 9 - s / 11)));
+    return arcTangentTable()[static_cast<std::size_t>(k)] + ((delta - cube * third) + Wide{tail, 0.0});
+}
+
+// The angle from its axis, atan of the smaller of |x| and y over the larger, placed: from the y
+// axis where `steep`, from −x where x < 0.
+Wide placed(Wide angle, bool steep, double x)
+{
+    if (steep)
+        angle = halfPi - angle;
+    if (x < 0)
+        angle = pi - angle;
+    return angle;
+}
+
+// The angle of (x, y) for finite x, y >= 0 not both zero. The quick way is taken where the double
+// nearest it is the same throughout a margin of 2^-70 of it, far wider than the two ways' errors:
+// the careful way's value then lies within that margin too, and rounds to the same double.
+double firstHalf(double y, double x, bool quick)
 {
     const double ax = std::fabs(x);
     const bool steep = y > ax; // the angle from the y axis is the smaller one
@@ -112,36 +170,35 @@ double firstHalf(double y, double x)
     int denExponent = 0, numExponent = 0;
     std::frexp(den, &denExponent);
     std::frexp(num, &numExponent);
-    Wide angle{0.0, 0.0};
     if (num == 0.0 || denExponent - numExponent > 60) {
         // atan t = t − t³/3: below 2^-120 of t, t alone is the angle from its axis.
         const double t = num / den;
         if (!steep && x > 0)
             return t;
-        angle = {t, 0.0};
-    } else {
-        // Scaled so that the larger lies in [1, 2): the quotient's exact remainders then fit doubles.
-        const double n = std::ldexp(num, 1 - denExponent), d = std::ldexp(den, 1 - denExponent);
-        angle = arcTangent(Wide{n, 0.0} / Wide{d, 0.0});
+        const Wide angle = placed({t, 0.0}, steep, x);
+        return angle.hi + angle.lo;
     }
-    if (steep)
-        angle = halfPi - angle;
-    if (x < 0)
-        angle = pi - angle;
+    // Scaled so that the larger lies in [1, 2): the quotient's exact remainders then fit doubles.
+    const double n = std::ldexp(num, 1 - denExponent), d = std::ldexp(den, 1 - denExponent);
+    if (quick) {
+        const Wide angle = placed(quickArcTangent(n, d), steep, x);
+        const double margin = std::fabs(angle.hi) * 0x1p-70;
+        const double low = angle.hi + (angle.lo - margin);
+        if (low == angle.hi + (angle.lo + margin))
+            return low;
+    }
+    const Wide angle = placed(arcTangent(Wide{n, 0.0} / Wide{d, 0.0}), steep, x);
     return angle.hi + angle.lo;
 }
 
-} // namespace
-
-double arcTangent2(double y, double x)
+double angleOf(double y, double x, bool quick)
 {
     if (std::isnan(x) || std::isnan(y))
         return x + y;
     const double sign = std::copysign(1.0, y);
     const double ay = std::fabs(y);
     if (std::isinf(x) || std::isinf(ay)) {
-        if (std::isinf(x) && std::isinf(ay))
-            {
+        if (std::isinf(x) && std::isinf(ay)) {
             const Wide threeQuarters = pi - Wide{pi.hi / 4, pi.lo / 4};
             return sign * (x > 0 ? pi.hi / 4 : threeQuarters.hi + threeQuarters.lo);
         }
@@ -154,7 +211,13 @@ double arcTangent2(double y, double x)
             return std::signbit(x) ? sign * pi.hi : y;
         return x > 0 ? y : sign * pi.hi;
     }
-    return sign * firstHalf(ay, x);
+    return sign * firstHalf(ay, x, quick);
 }
+
+} // namespace
+
+double arcTangent2(double y, double x) { return angleOf(y, x, true); }
+
+double carefulArcTangent2(double y, double x) { return angleOf(y, x, false); }
 
 } // namespace zavrelo

@@ -12,4 +12,8 @@ namespace zavrelo {
 // nearest double, so that every build gives the same bits whatever its C library's atan2.
 double arcTangent2(double y, double x);
 
+// The same bits by arcTangent2's careful way alone, a series for every angle, which arcTangent2
+// takes only where its quick way (a table and a short series) lies too near a rounding boundary.
+double carefulArcTangent2(double y, double x);
+
 } // namespace zavrelo

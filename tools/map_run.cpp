@@ -59,6 +59,9 @@ int writeResults(const MapOptions& options, const MapPictureWriter& drawPicture)
         drawn.emplace(options.request, options.colouring);
     MapComputation::Callbacks callbacks;
     callbacks.keepRows = false;
+    // The summary reports of each cell its outcome, its gain and whether it stayed on the plot.
+    if (!table && !picture)
+        callbacks.work = LaneWork::Summary;
     callbacks.rowDone = [&](int row, std::span<const Encounter> cells) {
         if (table)
             stream.add(row, cells);

@@ -21,6 +21,7 @@ using zavrelo::test::describe;
 using zavrelo::test::describeAll;
 
 Q_DECLARE_METATYPE(zavrelo::EncounterLanes)
+Q_DECLARE_METATYPE(zavrelo::LaneWork)
 
 namespace {
 
@@ -198,6 +199,49 @@ private slots:
                 QVERIFY2(outcomes[int(o)] > 10, (outcomeName(o).data() + QByteArray(": ") + QByteArray::number(outcomes[int(o)])).constData());
         if (odd && ticks > 2)
             QVERIFY(outcomes[int(Outcome::Ended)] >= 2);
+    }
+
+    // Lanes that work out less leave out just that: every other field is the scalar engine's to the
+    // bit, and what is left out reads as a cell not computed has it.
+    void lessWork_data()
+    {
+        QTest::addColumn<EncounterLanes>("lanes");
+        QTest::addColumn<LaneWork>("work");
+        QTest::addColumn<bool>("odd");
+        for (EncounterLanes lanes : vectorLanes)
+            for (bool odd : {false, true}) {
+                const char* cells = odd ? "odd and border cells" : "random cells";
+                QTest::addRow("%s, summary, %s", lanesName(lanes).data(), cells) << lanes << LaneWork::Summary << odd;
+                QTest::addRow("%s, without the turn, %s", lanesName(lanes).data(), cells)
+                    << lanes << LaneWork::WithoutTurn << odd;
+            }
+    }
+
+    void lessWork()
+    {
+        QFETCH(EncounterLanes, lanes);
+        QFETCH(LaneWork, work);
+        QFETCH(bool, odd);
+        if (!lanesAvailable(lanes))
+            QSKIP(missing(lanes).constData());
+        const std::vector<RunState> cells = odd ? oddCells() : randomCells(3000, 20240611);
+        const EncounterOptions options{2000, true, {}};
+        std::vector<Encounter> got(cells.size());
+        QVERIFY(runEncounters(cells, got, options, lanes, work));
+        int flybys = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Encounter expected = runEncounter(cells[i], options);
+            flybys += expected.outcome == Outcome::Flyby;
+            expected.turn = noValue;
+            if (work == LaneWork::Summary) {
+                expected.closest = noValue;
+                expected.closestTick = 0;
+            }
+            if (describeAll(got[i]) != describeAll(expected))
+                QFAIL("cell " + QByteArray::number(qulonglong(i)) + ", " + describe(cells[i]) + ": " + describeAll(got[i])
+                      + " against " + describeAll(expected));
+        }
+        QVERIFY(odd || flybys > 10);
     }
 
     void fewCells_data() { lanesRows(vectorLanes); }

@@ -233,6 +233,11 @@ private slots:
         QCOMPARE(outcomeName(computation.result().cell(29, 24).outcome), outcomeName(Outcome::Miss));
         QVERIFY(!hasValue(computation.result().cell(29, 24).gain));
         QCOMPARE(QByteArray::fromStdString(mapCsv(computation.result())), QByteArray(mapCsvHeader.data()));
+        // Nor has it room for one: nothing can be written into it, nor into a copy of it.
+        EncounterMap copy = computation.result();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, copy.rowStorage(0));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, copy.setRow(0, std::vector<Encounter>(30)));
+        QCOMPARE(copy.cellCount(), std::size_t(30 * 25));
     }
 
     // A map that would take hours stops when asked, keeps only whole rows, and says so.

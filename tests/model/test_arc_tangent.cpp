@@ -29,7 +29,8 @@ struct Pair {
 };
 
 // Random bit patterns (every exponent, both signs), points of the unit square, vectors as the
-// turn measures them (cross and dot products of velocities) and pairs near the octants' edges.
+// turn measures them (cross and dot products of velocities), pairs near the octants' edges and
+// ratios near the quick way's points k/128, between which it changes the point it starts from.
 std::vector<Pair> table()
 {
     std::mt19937_64 random(25);
@@ -45,6 +46,8 @@ std::vector<Pair> table()
         const double t = unit(random);
         pairs.push_back({t, std::nextafter(t, 2.0 * t)});
         pairs.push_back({t, -t * (1 + 1e-9 * unit(random))});
+        const double point = double(random() % 129) / 128 + 0x1p-9 * double(random() % 3) - 0x1p-9;
+        pairs.push_back({t * point * (1 + 1e-12 * unit(random)), t});
     }
     return pairs;
 }
@@ -145,6 +148,16 @@ private slots:
         }
         qInfo("%zu pairs: at most %.4f ulp from atan2l; glibc's atan2 differs on %zu, by up to %.4f ulp from it",
               pairs.size(), worst, differ, worstLibrary);
+    }
+
+    // The quick way is taken only where it rounds as the careful way does: the same bits everywhere,
+    // near rounding boundaries too (the pairs close to an octant's edge or to a point k/128).
+    void quickAsCareful()
+    {
+        for (const Pair& p : table())
+            if (std::bit_cast<std::uint64_t>(arcTangent2(p.y, p.x)) != std::bit_cast<std::uint64_t>(carefulArcTangent2(p.y, p.x)))
+                QFAIL(qPrintable(QString::asprintf("atan2(%a, %a): %a by the quick way, %a by the careful one", p.y,
+                                                   p.x, arcTangent2(p.y, p.x), carefulArcTangent2(p.y, p.x))));
     }
 
     // The angle of (x, y) and of (-x, y), (x, -y): symmetric to the last bit.
