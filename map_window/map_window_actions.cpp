@@ -8,6 +8,7 @@
 #include "map_form.h"
 #include "map_files.h"
 #include "map_job.h"
+#include "map_language.h"
 #include "map_view.h"
 #include "zoom.h"
 
@@ -47,7 +48,7 @@ std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
     const QString program = findAnimationProgram(QCoreApplication::applicationDirPath());
     if (program.isEmpty())
         return std::nullopt;
-    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale());
+    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale(), spokenLanguage());
 }
 
 void MapWindow::openSelectionInAnimation()
@@ -259,7 +260,7 @@ void MapWindow::saveWorksheet()
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
     m_folder = QFileInfo(name).absolutePath();
-    const AnimationCommand command = worksheetCommand(program, name, texts);
+    const AnimationCommand command = worksheetCommand(program, name, texts, spokenLanguage());
     auto* process = new QProcess(this);
     connect(process, &QProcess::finished, this, [this, process, name](int code, QProcess::ExitStatus status) {
         process->deleteLater();

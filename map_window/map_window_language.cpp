@@ -33,10 +33,9 @@ void MapWindow::addLanguageMenu()
     m_texts.add([this] {
         m_languageButton->setText(tr("Lingua"));
         m_languageButton->setToolTip(tr("La lingua delle scritte del programma: italiano o inglese"));
-        // The one the catalogues speak now is checked, however it was chosen.
-        const Language now = QLocale().language() == QLocale::English ? Language::English : Language::Italian;
+        // The one spoken now is checked, however it was chosen.
         for (QAction* action : m_languages->actions())
-            action->setChecked(action->data().toInt() == static_cast<int>(now));
+            action->setChecked(action->data().toInt() == static_cast<int>(spokenLanguage()));
     });
 }
 
