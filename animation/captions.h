@@ -2,15 +2,17 @@
 
 #pragma once
 
-// The animation window's captions that more than one place writes.
+// The animation window's captions that more than one place writes, in the language installed.
+
+#include "zavrelo.h"
 
 #include <QString>
 
 namespace zavrelo {
 
 // The captions the window writes in more than one place. "&" marks the access key.
-inline QString pauseCaption() { return QStringLiteral("&Interrompi"); }
-inline QString resumeCaption() { return QStringLiteral("R&iprendi"); }
-inline QString crashCaption() { return QStringLiteral("CRASH !!!"); }
+inline QString pauseCaption() { return Zavrelo::tr("&Interrompi"); }
+inline QString resumeCaption() { return Zavrelo::tr("R&iprendi"); }
+inline QString crashCaption() { return Zavrelo::tr("CRASH !!!"); }
 
 } // namespace zavrelo

@@ -8,6 +8,7 @@
 #include "combo_box.h"
 #include "enabling.h"
 #include "label.h"
+#include "list_texts.h"
 #include "marker.h"
 #include "message_box.h"
 #include "mouse_click.h"
@@ -119,7 +120,7 @@ void Zavrelo::btnAvvia_Click()
     enableControl(btnAvvia, false);
     enableControl(btnPausa, true);
     enableControl(picParam, false);
-    armRun(m_state, cmbVelox->currentText().toStdString(), parameterTexts());
+    armRun(m_state, speedForListText(cmbVelox->currentText()), parameterTexts());
     clock->setInterval(m_state.msec);
     placePlanet();
     clock->start();
@@ -142,7 +143,7 @@ void Zavrelo::btnPausa_Click()
 
 void Zavrelo::btnUscita_Click()
 {
-    if (!askYesNo(this, QStringLiteral("Sei sicuro di uscire?")))
+    if (!askYesNo(this, tr("Sei sicuro di uscire?")))
         return;
     // Ends at once: no tick may follow the answer.
     clock->stop();
@@ -155,7 +156,7 @@ void Zavrelo::Zavrelo_Click()
     if (picParam->isEnabled())
         return;
     clock->stop();
-    showWarning(this, QStringLiteral("Interrompi l'animazione per modificare i parametri"));
+    showWarning(this, tr("Interrompi l'animazione per modificare i parametri"));
     clock->start();
 }
 

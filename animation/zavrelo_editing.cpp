@@ -6,6 +6,7 @@
 
 #include "combo_box.h"
 #include "enabling.h"
+#include "list_texts.h"
 #include "palette_colours.h"
 #include "plot_view.h"
 #include "presets.h"
@@ -55,7 +56,7 @@ void Zavrelo::txtSferaInfluenza_LostFocus()
 
 void Zavrelo::cmbDataset_Click()
 {
-    writeParameterTexts(presetTexts(presetFor(cmbDataset->currentText().toStdString())));
+    writeParameterTexts(presetTexts(presetForListText(cmbDataset->currentText())));
 }
 
 void Zavrelo::writeParameterTexts(const ParameterTexts& texts)
@@ -73,15 +74,14 @@ void Zavrelo::openWithTexts(const ParameterTexts& texts)
     const auto all = presets();
     const auto shown = std::find_if(all.begin(), all.end(), [&](const Preset& p) { return presetTexts(p) == texts; });
     cmbDataset->setCurrentIndex(shown == all.end() ? -1 : static_cast<int>(shown - all.begin()));
-    cmbDataset->setEditText(shown == all.end() ? QString() : QString::fromUtf8(shown->title.data(), qsizetype(shown->title.size())));
+    cmbDataset->setEditText(shown == all.end() ? QString() : presetListText(*shown));
     pbox->clear();
 }
 
 void Zavrelo::openOnSpeed(Speed speed)
 {
     // Setting the list from code is no choice of an item: nothing to reset.
-    const std::string_view text = speedInfo(speed).text;
-    cmbVelox->setCurrentIndex(cmbVelox->findText(QString::fromUtf8(text.data(), qsizetype(text.size()))));
+    cmbVelox->setCurrentIndex(cmbVelox->findText(speedListText(speed)));
 }
 
 } // namespace zavrelo

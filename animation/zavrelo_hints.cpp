@@ -20,30 +20,29 @@ void Zavrelo::showHint(const QString& hint) { statusBar->setHint(hint); }
 
 void Zavrelo::btnPausa_MouseMove()
 {
-    showHint(btnPausa->text() == pauseCaption() ? QStringLiteral(" interrompe l'animazione")
-                                                : QStringLiteral(" riprende l'animazione"));
+    showHint(btnPausa->text() == pauseCaption() ? tr(" interrompe l'animazione")
+                                                : tr(" riprende l'animazione"));
 }
 
 void Zavrelo::connectHints()
 {
     const std::pair<QWidget*, QString> hints[] = {
-        {txtPlanetMassa, QStringLiteral(" massa del pianeta")},
-        {txtPlanetX, QStringLiteral(" posizione iniziale del pianeta sull'asse X")},
+        {txtPlanetMassa, tr(" massa del pianeta")},
+        {txtPlanetX, tr(" posizione iniziale del pianeta sull'asse X")},
         {txtPlanetVel,
-         QStringLiteral(" velocità iniziale del pianeta (positiva per moto sx-dx, negativa per moto dx-sx)")},
+         tr(" velocità iniziale del pianeta (positiva per moto sx-dx, negativa per moto dx-sx)")},
         {txtSferaInfluenza,
-         QStringLiteral(" sfera di influenza del pianeta, dove la sonda risente della sua attrazione gravitazionale")},
-        {txtSondaX, QStringLiteral(" posizione iniziale della sonda sull'asse X")},
-        {txtSondaY, QStringLiteral(" posizione iniziale della sonda sull'asse Y")},
+         tr(" sfera di influenza del pianeta, dove la sonda risente della sua attrazione gravitazionale")},
+        {txtSondaX, tr(" posizione iniziale della sonda sull'asse X")},
+        {txtSondaY, tr(" posizione iniziale della sonda sull'asse Y")},
         {txtSondaVelX,
-         QStringLiteral(" velocità della sonda in orizzontale (positiva per moto sx-dx, negativa per moto dx-sx)")},
-        {txtSondaVelY, QStringLiteral(
-                           " velocità della sonda in verticale (positiva per moto basso-alto, negativa per moto alto-basso)")},
-        {lblDist, QStringLiteral(" distanza istantanea sonda-pianeta")},
-        {lblModVel, QStringLiteral(" modulo istantaneo della velocità della sonda")},
-        {lblGuadagno, QStringLiteral(" guadagno di velocità della sonda rispetto alla velocità iniziale")},
-        {btnAvvia, QStringLiteral(" avvia l'animazione")},
-        {btnUscita, QStringLiteral(" esce dal programma")},
+         tr(" velocità della sonda in orizzontale (positiva per moto sx-dx, negativa per moto dx-sx)")},
+        {txtSondaVelY, tr(" velocità della sonda in verticale (positiva per moto basso-alto, negativa per moto alto-basso)")},
+        {lblDist, tr(" distanza istantanea sonda-pianeta")},
+        {lblModVel, tr(" modulo istantaneo della velocità della sonda")},
+        {lblGuadagno, tr(" guadagno di velocità della sonda rispetto alla velocità iniziale")},
+        {btnAvvia, tr(" avvia l'animazione")},
+        {btnUscita, tr(" esce dal programma")},
         {this, QString()},
         {picParam, QString()},
         {picMonitor, QString()},

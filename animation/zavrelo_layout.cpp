@@ -7,6 +7,7 @@
 #include "design_size.h"
 #include "fonts.h"
 #include "label.h"
+#include "list_texts.h"
 #include "marker.h"
 #include "palette_colours.h"
 #include "panel.h"
@@ -20,6 +21,7 @@
 #include "version.h"
 #include "zavrelo.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -47,7 +49,12 @@ Control* named(Control* control, const char* name)
     return control;
 }
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+// A text of the parameter table, translated under the table's context.
+QString parameterText(std::string_view text)
+{
+    const QByteArray source(text.data(), qsizetype(text.size()));
+    return QCoreApplication::translate("Parameter", source.constData());
+}
 
 Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place, const QColor& background,
                  const QFont& font = sansSerifFont())
@@ -131,7 +138,7 @@ constexpr GroupHeading groupHeadings[] = {
 void Zavrelo::createControls()
 {
     setObjectName(QStringLiteral("Zavrelo"));
-    setWindowTitle(QStringLiteral("Zavrelo vers ") + QLatin1String(programVersion));
+    setWindowTitle(tr("Zavrelo vers %1").arg(QLatin1String(programVersion)));
     resize(twipsRect(windowTwips).size());
     setFont(sansSerifFont());
 
@@ -139,9 +146,9 @@ void Zavrelo::createControls()
     createMonitorPanel();
     createPlotView();
 
-    btnAvvia = makeButton(this, "btnAvvia", QStringLiteral("&Avvia"), twipsRect(3120, 6060, 1215, 315));
+    btnAvvia = makeButton(this, "btnAvvia", tr("&Avvia"), twipsRect(3120, 6060, 1215, 315));
     btnPausa = makeButton(this, "btnPausa", pauseCaption(), twipsRect(5040, 6060, 1215, 315));
-    btnUscita = makeButton(this, "btnUscita", QStringLiteral("&Uscita"), twipsRect(6960, 6060, 1215, 315));
+    btnUscita = makeButton(this, "btnUscita", tr("&Uscita"), twipsRect(6960, 6060, 1215, 315));
 
     Label15 = named(new Label(QStringLiteral("Trelvin Software"), this), "Label15");
     Label15->setGeometry(twipsRect(120, 6120, 1815, 255));
@@ -168,23 +175,23 @@ void Zavrelo::createParameterPanel()
     const QFont heading = timesFont(12, true);
 
     // Labels first: the text boxes lie over their right ends.
-    makeLabel(p, "Label11", QStringLiteral("Dati predefiniti"), twipsRect(30, 0, 1815, 255), teal,
+    makeLabel(p, "Label11", tr("Dati predefiniti"), twipsRect(30, 0, 1815, 255), teal,
               sansSerifFont(true));
     for (const ParameterInfo& info : parameterTable()) {
         for (const GroupHeading& group : groupHeadings)
             if (group.first == info.parameter)
-                makeLabel(p, group.name, fromUtf8(bodyInfo(info.body).name), twipsRect(30, group.top, group.width, 255), teal,
-                          heading)
+                makeLabel(p, group.name, parameterText(bodyInfo(info.body).name), twipsRect(30, group.top, group.width, 255),
+                          teal, heading)
                     ->setTextColour(black);
         const ParameterRow& row = parameterRows[parameterIndex(info.parameter)];
-        makeLabel(p, row.labelName, fromUtf8(info.label), twipsRect(30, row.labelTop, 855, 255), teal);
+        makeLabel(p, row.labelName, parameterText(info.label), twipsRect(30, row.labelTop, 855, 255), teal);
     }
-    makeLabel(p, "Label16", QStringLiteral("Velocità animaz."), twipsRect(30, 3840, 1815, 255), teal,
+    makeLabel(p, "Label16", tr("Velocità animaz."), twipsRect(30, 3840, 1815, 255), teal,
               sansSerifFont(true));
 
     QStringList titles;
     for (const Preset& preset : presets())
-        titles << fromUtf8(preset.title);
+        titles << presetListText(preset);
     // The list opens on its first preset.
     cmbDataset = named(new ComboBox(titles, titles.front(), p), "cmbDataset");
     cmbDataset->setGeometry(twipsRect(0, 240, 1575, 315));
@@ -194,10 +201,7 @@ void Zavrelo::createParameterPanel()
                                         twipsRect(750, parameterRows[i].boxTop, 735, 285));
 
     // The list opens on the fastest speed.
-    QStringList speeds;
-    for (const SpeedInfo& speed : speedTable())
-        speeds << fromUtf8(speed.text);
-    cmbVelox = named(new ComboBox(speeds, fromUtf8(speedInfo(Speed::Max).text), p), "cmbVelox");
+    cmbVelox = named(new ComboBox(speedList(), speedListText(Speed::Max), p), "cmbVelox");
     cmbVelox->setGeometry(twipsRect(30, 4080, 1575, 315));
     cmbVelox->setFont(sansSerifFont(true));
 }
@@ -208,11 +212,11 @@ void Zavrelo::createMonitorPanel()
     picMonitor->setGeometry(twipsRect(monitorTwips));
     QWidget* const p = picMonitor;
 
-    makeLabel(p, "Label10", QStringLiteral("Monitor sonda"), twipsRect(30, 0, 1575, 255), lightYellow,
+    makeLabel(p, "Label10", tr("Monitor sonda"), twipsRect(30, 0, 1575, 255), lightYellow,
               timesFont(12, true));
-    makeLabel(p, "Label14", QStringLiteral("distanza"), twipsRect(0, 420, 855, 255), lightYellow);
-    makeLabel(p, "Label12", QStringLiteral("mod. vel."), twipsRect(0, 780, 855, 255), lightYellow);
-    makeLabel(p, "Label13", QStringLiteral("guadagno"), twipsRect(0, 1170, 735, 255), lightYellow);
+    makeLabel(p, "Label14", tr("distanza"), twipsRect(0, 420, 855, 255), lightYellow);
+    makeLabel(p, "Label12", tr("mod. vel."), twipsRect(0, 780, 855, 255), lightYellow);
+    makeLabel(p, "Label13", tr("guadagno"), twipsRect(0, 1170, 735, 255), lightYellow);
     lblDist = makeReadout(p, "lblDist", twipsRect(readoutTwips[0]));
     lblModVel = makeReadout(p, "lblModVel", twipsRect(readoutTwips[1]));
     lblGuadagno = makeReadout(p, "lblGuadagno", twipsRect(readoutTwips[2]));
@@ -249,7 +253,7 @@ void Zavrelo::createPlotView()
     sonda = pbox->addMarker(probeLook);
 
     const QPoint inner(PlotView::borderWidth, PlotView::borderWidth);
-    const QString notice = QStringLiteral("LA SONDA E' NELLA SFERA DI ATTRAZIONE GRAVITAZIONALE DEL PIANETA");
+    const QString notice = tr("LA SONDA E' NELLA SFERA DI ATTRAZIONE GRAVITAZIONALE DEL PIANETA");
     lblSfera = named(new Label(notice, pbox), "lblSfera");
     lblSfera->setGeometry(twipsRect(4380, 0, 3495, 555).translated(inner));
     lblSfera->setFont(arialFont(8.25, true));

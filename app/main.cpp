@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv);
     opening.opened();
     QTranslator qtTexts;
-    zavrelo::setUpApplication(qtTexts);
+    zavrelo::setUpApplication(qtTexts, start.language);
 
     if (start.guide) {
         zavrelo::showGuide();

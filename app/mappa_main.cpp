@@ -14,8 +14,9 @@
 int main(int argc, char** argv)
 {
     // --help, --version and bad usage are answered before Qt looks for a display.
-    if (const std::optional<int> status = zavrelo::readMapWindowCommandLine(argc, argv))
-        return *status;
+    const zavrelo::MapWindowStart start = zavrelo::readMapWindowCommandLine(argc, argv);
+    if (start.exitStatus)
+        return *start.exitStatus;
     if (const std::optional<int> status = zavrelo::exitWithoutDisplay(zavrelo::mapWindowProgramName))
         return *status;
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     opening.opened();
     QTranslator qtTexts;
     // The animation's look and texts, under the map's own name and desktop entry.
-    zavrelo::setUpApplication(qtTexts);
+    zavrelo::setUpApplication(qtTexts, start.language.value_or(zavrelo::Language::Italian));
     QApplication::setApplicationName(QString::fromLatin1(zavrelo::mapWindowProgramName));
     QGuiApplication::setDesktopFileName(QLatin1String(zavrelo::mapDesktopId));
 

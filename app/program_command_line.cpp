@@ -3,6 +3,7 @@
 #include "program_command_line.h"
 
 #include "command_line.h"
+#include "language.h"
 #include "scale_argument.h"
 #include "scenario_arguments.h"
 #include "speed_argument.h"
@@ -30,9 +31,13 @@ ProgramStart readProgramCommandLine(int argc, const char* const* argv)
     commandLine.addOption(QCommandLineOption(guideName, QStringLiteral("Opens the classroom guide instead of the window.")));
     addScaleOption(commandLine);
     addSpeedOption(commandLine);
+    addLanguageOption(commandLine);
     addScenario(commandLine);
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return {answered, std::nullopt, std::nullopt, std::nullopt};
+    const LanguageArgument language = languageArgument(commandLine);
+    if (!language.error.empty())
+        return {commandLine.badUsage(language.error), std::nullopt, std::nullopt, std::nullopt};
     const ScaleArgument scale = scaleArgument(commandLine);
     if (!scale.error.empty())
         return {commandLine.badUsage(scale.error), std::nullopt, std::nullopt, std::nullopt};
@@ -46,9 +51,9 @@ ProgramStart readProgramCommandLine(int argc, const char* const* argv)
         if (scale.scale || speed.speed || scenario.texts)
             return {commandLine.badUsage("--guide opens the guide alone: give it no window option, preset or texts"),
                     std::nullopt, std::nullopt, std::nullopt};
-        return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, true};
+        return {std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, language.language};
     }
-    return {std::nullopt, std::move(scenario.texts), scale.scale, speed.speed};
+    return {std::nullopt, std::move(scenario.texts), scale.scale, speed.speed, false, language.language};
 }
 
 } // namespace zavrelo

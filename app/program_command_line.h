@@ -4,6 +4,7 @@
 
 // The command line of zavrelo: a scenario to open, --help and --version.
 
+#include "language.h"
 #include "run_state.h"
 #include "scale_argument.h"
 #include "speeds.h"
@@ -24,12 +25,14 @@ struct ProgramStart {
     std::optional<WindowScale> scale;       // how much larger to show the window, if asked
     std::optional<Speed> speed;             // the speed to open on, if asked
     bool guide = false;                     // open the classroom guide instead of the window
+    Language language = Language::Italian;  // the language of the window and the guide
 };
 
 // Where --help says the classroom guide is installed, and what is beside it.
 QString guideHelp();
 
-// Reads "zavrelo [--guide | [--scale F] [--speed S] [--preset PRESET | TEXT×8]]", --help and --version; needs no display.
+// Reads "zavrelo [--language L] [--guide | [--scale F] [--speed S] [--preset PRESET | TEXT×8]]", --help and
+// --version; needs no display.
 ProgramStart readProgramCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

@@ -14,8 +14,9 @@
 
 namespace zavrelo {
 
-void setUpApplication(QTranslator& qtTexts)
+void setUpApplication(QTranslator& qtTexts, Language language)
 {
+    installLanguage(*QCoreApplication::instance(), language);
     QApplication::setApplicationName(QStringLiteral("Zavrelo"));
     QApplication::setApplicationVersion(QLatin1String(programVersion));
     QApplication::setWindowIcon(zavreloIcon());
@@ -24,8 +25,9 @@ void setUpApplication(QTranslator& qtTexts)
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
 
-    // The program speaks Italian whatever the user's language; Qt's own texts too.
-    if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // The program speaks Italian whatever the user's language, Qt's own texts too; Qt's own are
+    // English already.
+    if (language == Language::Italian && qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
 }

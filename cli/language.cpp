@@ -3,7 +3,6 @@
 #include "language.h"
 
 #include "command_line.h"
-#include "quoted_text.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -16,7 +15,7 @@
 namespace zavrelo {
 namespace {
 
-const QString languageName = QStringLiteral("language");
+const QString languageName = QString::fromLatin1(languageOptionName.data(), qsizetype(languageOptionName.size()));
 
 // The English catalogues installed now, one for each library that has texts.
 std::vector<std::unique_ptr<QTranslator>>& installedCatalogues()
@@ -33,20 +32,6 @@ Language& chosenLanguage()
 
 } // namespace
 
-std::optional<Language> languageFromToken(std::string_view token)
-{
-    if (token == "it")
-        return Language::Italian;
-    if (token == "en")
-        return Language::English;
-    return std::nullopt;
-}
-
-std::string_view languageToken(Language language)
-{
-    return language == Language::English ? "en" : "it";
-}
-
 void addLanguageOption(CommandLine& commandLine)
 {
     commandLine.addOption(QCommandLineOption(
@@ -62,8 +47,8 @@ LanguageArgument languageArgument(const CommandLine& commandLine)
         return {};
     const std::string value = commandLine.value(languageName);
     if (const std::optional<Language> language = languageFromToken(value))
-        return {*language, {}};
-    return {Language::Italian, "--language takes it or en, not " + quotedValue(value)};
+        return {*language, {}, true};
+    return {Language::Italian, languageProblem(value), true};
 }
 
 void installLanguage(QCoreApplication& application, Language language)

@@ -5,11 +5,9 @@
 // The language the programs speak: Italian, as they were written, or English from the catalogues
 // built into their libraries. The desktop's language does not choose it; --language does.
 
-#include <QString>
+#include "language_tokens.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 class QCoreApplication;
 
@@ -17,17 +15,12 @@ namespace zavrelo {
 
 class CommandLine;
 
-enum class Language { Italian, English };
-
-// "it" and "en": the command line's and the settings' names of the languages.
-std::optional<Language> languageFromToken(std::string_view token);
-std::string_view languageToken(Language language);
-
 void addLanguageOption(CommandLine& commandLine);
 
 struct LanguageArgument {
     Language language = Language::Italian; // Italian when the option is not given
     std::string error;                     // what is wrong with its value, for bad usage
+    bool given = false;                    // the command line chose it
 };
 LanguageArgument languageArgument(const CommandLine& commandLine);
 

@@ -80,6 +80,15 @@ std::optional<MapOptions> readMapOptions(const CommandValues& values, int defaul
             return std::nullopt;
         }
     }
+    if (values.given(mapOption::language)) {
+        const std::string token = values.valueOf(mapOption::language);
+        const std::optional<Language> language = languageFromToken(token);
+        if (!language) {
+            error = languageProblem(token);
+            return std::nullopt;
+        }
+        options.language = *language;
+    }
     if (std::string problem = sameFileProblem(
             {{std::string(mapOption::csv), options.csvFile}, {std::string(mapOption::png), options.pngFile}});
         !problem.empty()) {

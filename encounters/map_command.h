@@ -6,6 +6,7 @@
 
 #include "command_values.h"
 #include "encounter_map.h"
+#include "language_tokens.h"
 #include "map_colouring.h"
 
 #include <optional>
@@ -28,6 +29,7 @@ inline constexpr std::string_view threads = "threads";
 inline constexpr std::string_view csv = "csv";
 inline constexpr std::string_view png = "png";
 inline constexpr std::string_view colour = "colour";
+inline constexpr std::string_view language = languageOptionName;
 } // namespace mapOption
 
 // How an option is written: the name of its value, and whether a map needs it; in the usage
@@ -40,7 +42,7 @@ struct MapOptionForm {
 inline constexpr MapOptionForm mapOptionForms[] = {
     {mapOption::x, "NAME=FROM:TO:STEPS", true}, {mapOption::y, "NAME=FROM:TO:STEPS", true},
     {mapOption::ticks, "N"}, {mapOption::threads, "N"}, {mapOption::csv, "FILE"}, {mapOption::png, "FILE"},
-    {mapOption::colour, "WHAT"}};
+    {mapOption::colour, "WHAT"}, {mapOption::language, "L"}};
 
 struct MapOptions {
     MapRequest request;
@@ -48,10 +50,11 @@ struct MapOptions {
     std::string csvFile; // "-" is standard output
     std::string pngFile;
     MapColouring colouring = MapColouring::Gain; // what the picture's colours show
+    Language language = Language::Italian;       // the picture's; the table and the summary have none
 };
 
 // The map the values ask for, the scenario first, then the axes and the grid, the ticks, the
-// threads (`defaultThreads` when not given), the files and the colouring; or none, and in `error`
+// threads (`defaultThreads` when not given), the files, the colouring and the language; or none, and in `error`
 // the sentence for bad usage.
 std::optional<MapOptions> readMapOptions(const CommandValues& values, int defaultThreads, std::string& error);
 

@@ -119,10 +119,14 @@ foreach(desktop_id IN LISTS DESKTOP_IDS)
             set(failures "${failures}\n  ${desktop}: starts ${CMAKE_MATCH_1}, which is not installed as ${program}")
         endif()
     endforeach()
-    # The guide and the whiteboard, from the entry's menu.
+    # The guide, the whiteboard and the program in English, from the entry's menu.
     file(STRINGS "${desktop}" actions REGEX "^Actions=")
-    if(NOT actions MATCHES "^Actions=guida\\\\?;lavagna\\\\?;$")
-        set(failures "${failures}\n  ${desktop}: '${actions}', not the actions guida and lavagna")
+    if(NOT actions MATCHES "^Actions=guida\\\\?;lavagna\\\\?;english\\\\?;$")
+        set(failures "${failures}\n  ${desktop}: '${actions}', not the actions guida, lavagna and english")
+    endif()
+    file(STRINGS "${desktop}" english_exec REGEX "^Exec=[^ ]+ --language en$")
+    if(english_exec STREQUAL "")
+        set(failures "${failures}\n  ${desktop}: no action starts its program with --language en")
     endif()
 endforeach()
 

@@ -3,6 +3,7 @@
 #include "map_options.h"
 
 #include "command_line.h"
+#include "language.h"
 #include "map_computation.h"
 #include "parameters.h"
 #include "scenario_arguments.h"
@@ -42,12 +43,18 @@ public:
                             "units), time (the ticks in the sphere) or turn (a fly-by's turn in degrees, "
                              "counter-clockwise positive).")},
         };
-        static_assert(std::size(descriptions) == std::size(mapOptionForms));
-        for (const MapOptionForm& form : mapOptionForms)
+        // The language is every program's option, described as everywhere.
+        static_assert(std::size(descriptions) + 1 == std::size(mapOptionForms));
+        for (const MapOptionForm& form : mapOptionForms) {
+            if (form.name == mapOption::language) {
+                addLanguageOption(*this);
+                continue;
+            }
             for (const auto& [name, description] : descriptions)
                 if (name == form.name)
                     addOption(QCommandLineOption(qName(form.name), description, qName(form.valueName)),
                               form.required ? Presence::Required : Presence::Optional);
+        }
     }
 };
 

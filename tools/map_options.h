@@ -17,7 +17,7 @@ struct MapStart {
 };
 
 // Reads "zavrelo-map [--preset PRESET | TEXT×8] --x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS
-// [--ticks N] [--threads N] [--csv FILE] [--png FILE] [--colour gain|closest|time|turn]".
+// [--ticks N] [--threads N] [--csv FILE] [--png FILE] [--colour gain|closest|time|turn] [--language L]".
 MapStart readMapCommandLine(int argc, const char* const* argv);
 
 } // namespace zavrelo

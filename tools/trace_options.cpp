@@ -3,6 +3,7 @@
 #include "trace_options.h"
 
 #include "command_line.h"
+#include "language.h"
 #include "option_values.h"
 #include "presets.h"
 #include "scenario_arguments.h"
@@ -56,6 +57,7 @@ public:
                            "its eight numbers and its questions, with the answers, worked out by the program, on the "
                            "second page. The picture shows the encounter to its end, whatever --ticks says."),
             QStringLiteral("FILE")));
+        addLanguageOption(*this);
     }
 };
 
@@ -67,6 +69,9 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
     if (const std::optional<int> answered = commandLine.read(argc, argv))
         return {answered, {}};
 
+    const LanguageArgument language = languageArgument(commandLine);
+    if (!language.error.empty())
+        return {commandLine.badUsage(language.error), {}};
     TraceOptions options;
     std::string error;
     if (commandLine.isSet(ticksName)) {
@@ -105,7 +110,7 @@ TraceStart readTraceCommandLine(int argc, const char* const* argv)
         return {commandLine.badUsage(scenario.error), {}};
     options.texts = *scenario.texts;
     options.presetTitle = scenario.preset ? std::string(scenario.preset->title) : std::string();
-    return {std::nullopt, options};
+    return {std::nullopt, options, language.language};
 }
 
 std::string traceUsage() { return TraceCommandLine().usage(); }

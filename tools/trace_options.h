@@ -4,6 +4,7 @@
 
 // The command line of zavrelo-trace: the scenario, the ticks and the files.
 
+#include "language.h"
 #include "run_state.h"
 
 #include <optional>
@@ -41,10 +42,13 @@ struct TraceOptions {
 struct TraceStart {
     std::optional<int> exitStatus; // set: the command line has been answered, exit with this
     TraceOptions options;
+    // The language of what the pictures show people; the CSV, the armed state and the messages
+    // are the same in every language.
+    Language language = Language::Italian;
 };
 
 // Reads "zavrelo-trace [--preset PRESET] [--ticks N] [--armed] [--png FILE] [--window FILE] [--chart FILE]
-// [--vectors FILE] [--worksheet FILE] [TEXT×8]".
+// [--vectors FILE] [--worksheet FILE] [--language L] [TEXT×8]".
 TraceStart readTraceCommandLine(int argc, const char* const* argv);
 
 // The usage line that bad usage prints after its error.

@@ -4,6 +4,7 @@
 // map and writes the table as the tool does, then draws the picture. Drawing needs Qt's GUI, and
 // leaving it out of zavrelo-map itself keeps the summary's and the table's start-up to Qt Core.
 
+#include "language.h"
 #include "map_picture.h"
 #include "map_run.h"
 #include "memory_room.h"
@@ -25,6 +26,8 @@ int writePicture(const PictureCells& cells, const MapOptions& options)
     if (!roomToSpare())
         throw std::bad_alloc(); // told by runMap
     const OffscreenApplication<QGuiApplication> application(const_cast<char*>(mapProgram));
+    // The legend speaks the language asked for; the table and the summary are the same in every one.
+    installLanguage(*QCoreApplication::instance(), options.language);
     MapPictureOptions picture;
     picture.colouring = options.colouring;
     const std::string reason = writePng(mapImage(cells, toolPictureSize, 1.0, picture), options.pngFile);

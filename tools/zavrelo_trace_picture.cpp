@@ -6,6 +6,7 @@
 // to Qt Core.
 
 #include "chart_picture.h"
+#include "language.h"
 #include "offscreen_application.h"
 #include "output_file.h"
 #include "output_signals.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     const TraceOptions& options = start.options;
 
     const OffscreenApplication<QApplication> application(argv[0]);
+    installLanguage(*QCoreApplication::instance(), start.language);
     int status = 0;
     const auto check = [&status](const std::string& file, const std::string& reason) {
         if (reason.empty())

@@ -14,7 +14,7 @@ using zavrelo::test::ProgramRun;
 
 namespace {
 
-const QByteArray usage = "usage: zavrelo [--guide] [--scale F] [--speed S] [--preset PRESET] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
+const QByteArray usage = "usage: zavrelo [--guide] [--scale F] [--speed S] [--language L] [--preset PRESET] [MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y]";
 
 // The environment of a machine without any display.
 QProcessEnvironment withoutDisplay()
@@ -45,6 +45,7 @@ private slots:
         QVERIFY(r.out.contains("--preset <PRESET>"));
         QVERIFY(r.out.contains("--scale <F>"));
         QVERIFY(r.out.contains("--speed <S>"));
+        QVERIFY(r.out.contains("--language <L>"));
         // Where the guide is, installed beside the programs.
         QVERIFY(r.out.contains("--guide"));
         QVERIFY(r.out.contains("F1 in the window, or /"));
@@ -88,6 +89,13 @@ private slots:
         QTest::addRow("speed empty") << QStringList{"--speed="} << speeds + "''";
         QTest::addRow("speed without value") << QStringList{"--speed"} << QByteArray("--speed needs a value");
         QTest::addRow("speed twice") << QStringList{"--speed", "min", "--speed", "max"} << QByteArray("--speed is given more than once");
+        const QByteArray languages = "--language takes it or en, not ";
+        QTest::addRow("language in capitals") << QStringList{"--language", "EN"} << languages + "'EN'";
+        QTest::addRow("language by its name") << QStringList{"--language=english"} << languages + "'english'";
+        QTest::addRow("language without value") << QStringList{"--language"} << QByteArray("--language needs a value");
+        QTest::addRow("language twice") << QStringList{"--language", "en", "--language", "it"}
+                                        << QByteArray("--language is given more than once");
+        QTest::addRow("bad language with the guide") << QStringList{"--guide", "--language", "de"} << languages + "'de'";
         const QByteArray alone = "--guide opens the guide alone: give it no window option, preset or texts";
         QTest::addRow("guide and a preset") << QStringList{"--guide", "--preset", "Crash"} << alone;
         QTest::addRow("guide and a speed") << QStringList{"--speed", "media", "--guide"} << alone;
@@ -126,6 +134,9 @@ private slots:
         QTest::addRow("the guide") << QStringList{"--guide"} << "-" << "-" << neither;
         QTest::addRow("the slowest speed and a preset") << QStringList{"--speed=min", "--preset", "Orbita"} << "-" << "-" << neither;
         QTest::addRow("eight texts, -1 among them") << startUp << "-" << "-" << neither;
+        QTest::addRow("in English") << QStringList{"--language", "en", "--preset", "Crash"} << "-" << "-" << neither;
+        QTest::addRow("in Italian, chosen") << QStringList{"--language=it"} << "-" << "-" << neither;
+        QTest::addRow("the guide in English") << QStringList{"--guide", "--language", "en"} << "-" << "-" << neither;
         QTest::addRow("empty DISPLAY") << QStringList{} << "-" << "" << neither;
         QTest::addRow("X11 asked for") << QStringList{} << "xcb" << "-" << QByteArray("QT_QPA_PLATFORM is xcb, and DISPLAY is not set");
         QTest::addRow("Wayland asked for")

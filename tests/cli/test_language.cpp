@@ -26,21 +26,23 @@ private slots:
         QTest::addColumn<QByteArrayList>("args");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("error");
-        QTest::addRow("not given") << QByteArrayList{} << int(Language::Italian) << QString();
-        QTest::addRow("it") << QByteArrayList{"--language", "it"} << int(Language::Italian) << QString();
-        QTest::addRow("en") << QByteArrayList{"--language=en"} << int(Language::English) << QString();
+        QTest::addColumn<bool>("given");
+        QTest::addRow("not given") << QByteArrayList{} << int(Language::Italian) << QString() << false;
+        QTest::addRow("it") << QByteArrayList{"--language", "it"} << int(Language::Italian) << QString() << true;
+        QTest::addRow("en") << QByteArrayList{"--language=en"} << int(Language::English) << QString() << true;
         QTest::addRow("capitals") << QByteArrayList{"--language", "EN"} << int(Language::Italian)
-                                  << QStringLiteral("--language takes it or en, not 'EN'");
+                                  << QStringLiteral("--language takes it or en, not 'EN'") << true;
         QTest::addRow("a name") << QByteArrayList{"--language", "english"} << int(Language::Italian)
-                                << QStringLiteral("--language takes it or en, not 'english'");
+                                << QStringLiteral("--language takes it or en, not 'english'") << true;
         QTest::addRow("empty") << QByteArrayList{"--language="} << int(Language::Italian)
-                               << QStringLiteral("--language takes it or en, not ''");
+                               << QStringLiteral("--language takes it or en, not ''") << true;
     }
     void option()
     {
         QFETCH(QByteArrayList, args);
         QFETCH(int, language);
         QFETCH(QString, error);
+        QFETCH(bool, given);
         CommandLine commandLine("demo", QStringLiteral("A program of the test."));
         addLanguageOption(commandLine);
         std::vector<const char*> argv{"demo"};
@@ -51,6 +53,7 @@ private slots:
         const LanguageArgument argument = languageArgument(commandLine);
         QCOMPARE(int(argument.language), language);
         QCOMPARE(QString::fromStdString(argument.error), error);
+        QCOMPARE(argument.given, given);
     }
 
     void tokensGoBothWays()

@@ -99,9 +99,12 @@ server_answers() {
     xdotool getmouselocation >/dev/null 2>&1
 }
 
-# Sets WINDOW_TITLE to the animation window's caption, which carries the program's version.
+# Sets WINDOW_TITLE to the animation window's caption, which carries the program's version; in
+# English when WINDOW_LANGUAGE is en.
 animation_title() {
-    WINDOW_TITLE="Zavrelo vers $("$ZAVRELO" --version | sed -n 's/^zavrelo //p')"
+    local caption="Zavrelo vers"
+    [ "${WINDOW_LANGUAGE:-it}" = en ] && caption="Zavrelo version"
+    WINDOW_TITLE="$caption $("$ZAVRELO" --version | sed -n 's/^zavrelo //p')"
 }
 
 # Starts the program with the given arguments and waits for its window, whose caption carries the

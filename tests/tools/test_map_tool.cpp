@@ -137,6 +137,8 @@ private slots:
         QTest::addRow("ticks at the largest int") << both + QStringList{"--ticks", "2147483647"} << ticks + "'2147483647'";
         QTest::addRow("ticks beyond int") << both + QStringList{"--ticks", "2147483648"} << ticks + "'2147483648'";
         QTest::addRow("ticks in exponent form") << both + QStringList{"--ticks", "1e3"} << ticks + "'1e3'";
+        QTest::addRow("unknown language") << both + QStringList{"--language", "fr"}
+                                          << QByteArray("--language takes it or en, not 'fr'");
         const QByteArray threads = "--threads wants a whole number of threads from 1 to 1024, not ";
         QTest::addRow("no threads") << both + QStringList{"--threads", "0"} << threads + "'0'";
         QTest::addRow("too many threads") << both + QStringList{"--threads", "1025"} << threads + "'1025'";
@@ -274,6 +276,19 @@ private slots:
         QCOMPARE(snapshot(dir.path()), before);
     }
 
+    // The summary and the table are for scripts: the same in every language.
+    void outputInEveryLanguage()
+    {
+        const QStringList args{"--preset", "Crash", "--x", "sonda_x=300:400:4", "--y", "sonda_y=600:700:4"};
+        for (const QStringList& output : {QStringList{}, QStringList{"--csv", "-"}}) {
+            const ProgramRun italian = map(args + output);
+            const ProgramRun english = map(args + output + QStringList{"--language", "en"});
+            QCOMPARE(english.exitCode, 0);
+            QVERIFY(!italian.out.isEmpty());
+            QCOMPARE(english.out, italian.out);
+        }
+    }
+
     // Help and version go to standard output.
     void helpAndVersion()
     {
@@ -282,7 +297,7 @@ private slots:
         QCOMPARE(help.err, QByteArray());
         QVERIFY(help.out.startsWith("usage: zavrelo-map "));
         for (const char* option : {"--preset <PRESET>", "-x <NAME=FROM:TO:STEPS>", "--threads <N>", "--csv <FILE>",
-                                   "--png <FILE>", "sonda_vel_y", "VEL_Y"})
+                                   "--png <FILE>", "--language <L>", "sonda_vel_y", "VEL_Y"})
             QVERIFY2(help.out.contains(option), option);
         const ProgramRun version = map({"--version"});
         QCOMPARE(version.exitCode, 0);
@@ -296,7 +311,7 @@ private slots:
         QCOMPARE(help.out.left(help.out.indexOf('\n')),
                  QByteArray("usage: zavrelo-map (--preset PRESET | MASSA X VEL SFERA SONDA_X SONDA_Y VEL_X VEL_Y) "
                             "--x NAME=FROM:TO:STEPS --y NAME=FROM:TO:STEPS [--ticks N] [--threads N] [--csv FILE] "
-                            "[--png FILE] [--colour WHAT]"));
+                            "[--png FILE] [--colour WHAT] [--language L]"));
     }
 
     // The cell at a preset's own values, as the engine runs it: its outcome, ticks and numbers in

@@ -126,6 +126,8 @@ private slots:
             << QStringList{"--armed", "100", "600\r\n", "-1", "150", "400", "100", "0.1", "0.1"}
             << lines("0.10000000000000001", "0.10000000149011612");
         QTest::addRow("preset after =") << QStringList{"--armed", "--preset=Zavrelo 1"} << lines("0", "1");
+        // Names and numbers for scripts: the same in every language.
+        QTest::addRow("in English") << QStringList{"--armed", "--language", "en", "--preset", "Zavrelo 1"} << lines("0", "1");
         QTest::addRow("texts and options mixed, negative numbers without --")
             << QStringList{"100", "600", "-1", "--armed", "150", "400", "100", "-.0", "- 1"}
             << QList<QByteArray>{"planet_massa=100", "planet_x=600", "planet_vel=-1", "sfera_influenza=150",
@@ -181,6 +183,10 @@ private slots:
         QTest::addRow("a value for a flag") << QStringList{"--armed=1", "--preset", "Crash"}
                                             << QByteArray("unexpected value after '--armed'");
         QTest::addRow("preset without value") << QStringList{"--preset"} << QByteArray("--preset needs a value");
+        QTest::addRow("unknown language") << QStringList{"--preset", "Crash", "--language", "de"}
+                                          << QByteArray("--language takes it or en, not 'de'");
+        QTest::addRow("language twice") << QStringList{"--preset", "Crash", "--language=en", "--language=en"}
+                                        << QByteArray("--language is given more than once");
         QTest::addRow("ticks after =, not a number")
             << QStringList{"--ticks=", "--preset", "Crash"} << QByteArray("--ticks wants a whole number of ticks, not ''");
         QTest::addRow("armed and picture")
@@ -316,6 +322,47 @@ private slots:
             const int py = int(viewBorderPixels + (y - worldScale.top) * designedViewInnerHeight() / scaleHeight);
             QCOMPARE(image.pixel(px, py), dot.colour);
         }
+    }
+
+    // The table is for scripts: the same in every language.
+    void tableInEveryLanguage()
+    {
+        const TraceRun italian = trace({"--preset", "Crash"});
+        const TraceRun english = trace({"--preset", "Crash", "--language", "en"});
+        QCOMPARE(english.exitCode, 0);
+        QVERIFY(!italian.out.isEmpty());
+        QCOMPARE(english.out, italian.out);
+    }
+
+    // --language reaches the picture helper: the window's texts change, its plot (the probe out of
+    // the sphere again, without the notice) does not.
+    void windowPictureInEnglish()
+    {
+        const QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage pictures[2];
+        const char* languages[] = {"it", "en"};
+        for (int i = 0; i < 2; ++i) {
+            const QString file = dir.filePath(QString::fromLatin1(languages[i]) + QStringLiteral(".png"));
+            const TraceRun r = trace({"--preset", "Zavrelo 1", "--ticks", "400", "--language", languages[i], "--window", file});
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(r.err, QByteArray());
+            pictures[i] = QImage(file).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!pictures[i].isNull());
+        }
+        QCOMPARE(pictures[1].size(), pictures[0].size());
+        const PixelRect view = pixelsFromTwips(viewTwips);
+        const auto differing = [&](int left, int top, int width, int height) {
+            int count = 0;
+            for (int y = top; y < top + height; ++y)
+                for (int x = left; x < left + width; ++x)
+                    count += pictures[0].pixel(x, y) != pictures[1].pixel(x, y);
+            return count;
+        };
+        QCOMPARE(differing(view.left, view.top, view.width, view.height), 0);
+        // The left column of labels and the buttons' row.
+        QVERIFY(differing(0, 0, view.left, view.height) > 0);
+        QVERIFY(differing(view.left, view.top + view.height, view.width, pictures[0].height() - view.top - view.height) > 0);
     }
 
     void pictureThatCannotBeWritten()

@@ -235,6 +235,9 @@ test('the twin prints the native zavrelo-map\'s bytes, messages and statuses', (
         ['--preset', 'Crash', '--y', 'sonda_y=0:1:3'], ['--preset', 'Crash', '--x', 'sonda_x=0:1:3'],
         ['--preset', 'Crash', '--x', 'sonda_x=1:1:3', '--y', 'sonda_y=0:1:3'],
         ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--ticks', '1000000001'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--language', 'en'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--language', 'fr', '--csv', '-'],
+        ['--preset', 'Crash', '--x', 'sonda_x=0:1:3', '--y', 'sonda_y=0:1:3', '--language'],
     ];
     for (const args of cases) {
         const ours = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(webDir, 'zavrelo-map.mjs'), ...args], { encoding: 'latin1' });
