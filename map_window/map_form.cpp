@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "text_size.h"
 #include "map_window_colours.h"
-#include "picture_texts.h"
+#include "model_texts.h"
 #include "parameters.h"
 #include "presets.h"
 #include "status_texts.h"
@@ -14,7 +14,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFontInfo>
@@ -26,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
 namespace zavrelo {
@@ -34,11 +32,6 @@ namespace {
 
 const char headingProperty[] = "heading";
 
-// A text of the model's tables, in the catalogue of its table's context.
-QString tableText(const char* context, std::string_view text)
-{
-    return QCoreApplication::translate(context, std::string(text).c_str());
-}
 
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
@@ -190,7 +183,7 @@ QWidget* MapForm::makeScenario()
     m_texts.add([this, presetsLabel] {
         presetsLabel->setText(tr("Dati predefiniti"));
         for (int i = 0; i < m_presetList->count(); ++i)
-            m_presetList->setItemText(i, tableText("Preset", presets()[std::size_t(i)].title));
+            m_presetList->setItemText(i, presetTitleText(presets()[std::size_t(i)].title));
         m_presetList->setPlaceholderText(tr("scenario personalizzato"));
     });
     connect(m_presetList, &QComboBox::activated, this, &MapForm::choosePreset);
@@ -203,7 +196,7 @@ QWidget* MapForm::makeScenario()
         const int side = info.body == Body::Planet ? 0 : 1;
         if (row[side] == 3) {
             QLabel* heading = makeHeading(QString(), panel);
-            m_texts.add([heading, body = info.body] { heading->setText(tableText("Parameter", bodyInfo(body).name)); });
+            m_texts.add([heading, body = info.body] { heading->setText(bodyText(body)); });
             grid->addWidget(heading, 2, 2 * side, 1, 2);
         }
         QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
@@ -211,7 +204,7 @@ QWidget* MapForm::makeScenario()
         QLabel* label = new QLabel(panel);
         m_texts.add([box, label, p] {
             box->setToolTip(parameterTitle(p));
-            label->setText(tableText("Parameter", parameterInfo(p).label));
+            label->setText(parameterLabelText(p));
         });
         label->setBuddy(box);
         grid->addWidget(label, row[side], 2 * side);
@@ -424,7 +417,7 @@ void MapForm::showReading(const EntriesReading& reading)
                                        [p](const ScenarioNote& n) { return n.parameter == p; });
         QPalette palette;
         if (note != reading.scenarioNotes.end()) {
-            scenario << tr("%1: %2").arg(parameterShortName(p), note->text);
+            scenario << tr("%1: %2").arg(parameterShortText(p), note->text);
             palette.setColor(QPalette::Base, messageBackground);
         }
         parameterBox(p)->setProperty("noted", note != reading.scenarioNotes.end());

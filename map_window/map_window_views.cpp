@@ -9,12 +9,12 @@
 #include "map_form.h"
 #include "map_job.h"
 #include "map_view.h"
+#include "model_texts.h"
 #include "progress_display.h"
 #include "status_texts.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,19 +24,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <string>
 #include <utility>
 
 namespace zavrelo {
-namespace {
-
-// What a map's colours show, as the list names it, in the catalogue of the colourings' table.
-QString colouringItemText(MapColouring colouring)
-{
-    return QCoreApplication::translate("Colouring", std::string(colouringInfo(colouring).item).c_str());
-}
-
-} // namespace
 
 void MapWindow::makeNavigation()
 {
@@ -71,7 +61,7 @@ void MapWindow::makeNavigation()
         colouringLabel->setText(tr("C&olori: "));
         m_colouringList->setToolTip(tr("Che cosa mostrano i colori della mappa"));
         for (int i = 0; i < m_colouringList->count(); ++i)
-            m_colouringList->setItemText(i, colouringItemText(static_cast<MapColouring>(m_colouringList->itemData(i).toInt())));
+            m_colouringList->setItemText(i, colouringText(static_cast<MapColouring>(m_colouringList->itemData(i).toInt())));
     });
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);

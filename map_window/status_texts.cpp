@@ -4,6 +4,7 @@
 
 #include "chart_axis.h"
 #include "map_counts.h"
+#include "model_texts.h"
 #include "picture_texts.h"
 #include "number_text.h"
 #include "parameters.h"
@@ -50,12 +51,6 @@ int counted(std::uint64_t n) { return int(std::min<std::uint64_t>(n, INT_MAX)); 
 
 } // namespace
 
-QString parameterShortName(Parameter parameter)
-{
-    // The table's Italian, in the catalogue of the parameters' table.
-    return QCoreApplication::translate("Parameter", std::string(parameterInfo(parameter).shortLabel).c_str());
-}
-
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
 {
     const MapRequest& request = map.request();
@@ -63,8 +58,8 @@ QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale)
     const int yDecimals = valueDecimals(request.y, [&map](int i) { return map.yValue(i); });
     //: A cell's place on the map: a parameter and its value, then the other's.
     return QCoreApplication::translate("MapTexts", "%1 %2, %3 %4")
-        .arg(parameterShortName(request.x.parameter), valueText(map.xValue(cell.column), xDecimals, locale),
-             parameterShortName(request.y.parameter), valueText(map.yValue(cell.row), yDecimals, locale));
+        .arg(parameterShortText(request.x.parameter), valueText(map.xValue(cell.column), xDecimals, locale),
+             parameterShortText(request.y.parameter), valueText(map.yValue(cell.row), yDecimals, locale));
 }
 
 QString cellDescription(const EncounterMap& map, MapCell cell, const QLocale& locale, MapColouring colouring)

@@ -18,9 +18,6 @@
 
 namespace zavrelo {
 
-// A parameter in a few words, unambiguous among the eight: "sonda X", "vel. Y", "massa".
-QString parameterShortName(Parameter parameter);
-
 // Where a cell lies: "sonda X 412, vel. Y 1,35", each value with the decimals its axis's step needs.
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale);
 

@@ -4,6 +4,7 @@
 // numbers in the locale's notation; in English, with counted nouns in their singular or plural.
 
 #include "status_texts.h"
+#include "model_texts.h"
 #include "language.h"
 #include "presets.h"
 
@@ -74,7 +75,7 @@ private slots:
     {
         QFETCH(Parameter, parameter);
         QFETCH(QString, name);
-        QCOMPARE(parameterShortName(parameter), name);
+        QCOMPARE(parameterShortText(parameter), name);
     }
 
     void cells()
@@ -321,6 +322,8 @@ private slots:
     void inEnglish()
     {
         installLanguage(*QCoreApplication::instance(), Language::English);
+        QCOMPARE(parameterShortText(Parameter::SondaX), QString("probe X"));
+        QCOMPARE(parameterShortText(Parameter::PlanetX), QString("planet X"));
         QCOMPARE(durationText(2540ms, english), QString("2.5 s"));
         QCOMPARE(durationText(185000ms, english), QString("3 min 05 s"));
         QCOMPARE(progressTexts(1, 1, std::nullopt, false, english), QStringList({"1 of 1 encounter", "1 / 1", "100%"}));
@@ -330,7 +333,7 @@ private slots:
         QCOMPARE(progressTexts(871, 1048576, 123400ms, true, english),
             QStringList({"871 of 1,048,576 encounters · cancelled", "871 / 1,048,576 · cancelled", "cancelled"}));
         const EncounterMap map = handMade();
-        QCOMPARE(cellDescription(map, {2, 1}, english).section(QLatin1Char(':'), 1), QString(" not computed yet"));
+        QCOMPARE(cellDescription(map, {2, 1}, english), QString("probe X 1000, vel. Y 2: not computed yet"));
         QCOMPARE(bestSelectionNote(countMap(threeByTwo({encounter(Outcome::Miss), encounter(Outcome::Miss), encounter(Outcome::Miss)}))),
             QString("No fly-by on the map: no gain to show"));
         installLanguage(*QCoreApplication::instance(), Language::Italian);
