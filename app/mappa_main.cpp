@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(zavrelo::mapWindowProgramName));
     QGuiApplication::setDesktopFileName(QLatin1String(zavrelo::mapDesktopId));
 
-    zavrelo::MapWindow window;
+    // The command line's language for this run; without one, the window's last choice.
+    zavrelo::MapWindow window(start.language);
     window.show();
     return QApplication::exec();
 }

@@ -9,6 +9,17 @@
 #include <QStandardPaths>
 
 namespace zavrelo {
+namespace {
+
+QStringList languageArguments(Language language)
+{
+    if (language == Language::Italian)
+        return {};
+    const std::string_view token = languageToken(language);
+    return {QStringLiteral("--language"), QString::fromLatin1(token.data(), qsizetype(token.size()))};
+}
+
+} // namespace
 
 QString findProgram(const char* program, const QString& besideFolder)
 {
@@ -19,9 +30,10 @@ QString findProgram(const char* program, const QString& besideFolder)
     return QStandardPaths::findExecutable(name);
 }
 
-AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts, std::optional<double> scale)
+AnimationCommand animationCommand(const QString& program, const ParameterTexts& texts, std::optional<double> scale,
+                                  Language language)
 {
-    AnimationCommand command{program, {}};
+    AnimationCommand command{program, languageArguments(language)};
     if (scale)
         command.arguments << QStringLiteral("--scale") << QString::number(*scale);
     const std::string_view media = speedInfo(Speed::Media).token;
@@ -32,9 +44,11 @@ AnimationCommand animationCommand(const QString& program, const ParameterTexts& 
     return command;
 }
 
-AnimationCommand worksheetCommand(const QString& program, const QString& fileName, const ParameterTexts& texts)
+AnimationCommand worksheetCommand(const QString& program, const QString& fileName, const ParameterTexts& texts,
+                                  Language language)
 {
-    AnimationCommand command{program, {QStringLiteral("--worksheet"), fileName, QStringLiteral("--")}};
+    AnimationCommand command{program, languageArguments(language)};
+    command.arguments << QStringLiteral("--worksheet") << fileName << QStringLiteral("--");
     for (const std::string& text : texts)
         command.arguments << QString::fromStdString(text);
     return command;

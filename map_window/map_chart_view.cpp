@@ -6,6 +6,7 @@
 #include "picture_style.h"
 #include "velocity_diagram.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -78,6 +79,16 @@ std::pair<QRectF, QRectF> MapChartView::chartAndDiagram(const QRectF& area, doub
     return {area.adjusted(0, 0, 0, -2 * f), QRectF()};
 }
 
+// The chart's texts and numbers follow the language; the run stays as recorded.
+void MapChartView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_options.locale = QLocale();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void MapChartView::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
 
 void MapChartView::paintEvent(QPaintEvent*)
@@ -97,7 +108,7 @@ void MapChartView::paintEvent(QPaintEvent*)
             p.setPen(style.ink);
             drawFittedText(p, QRectF(chart.left() + 0.8 * style.f, chart.bottom(), chart.width() - 1.6 * style.f, 2 * style.f),
                            Qt::AlignLeft | Qt::AlignVCenter,
-                           QStringLiteral("Diagramma delle velocità: doppio clic qui."));
+                           tr("Diagramma delle velocità: doppio clic qui."));
         }
         drawFocusFrame(p, *this);
         return;
@@ -107,8 +118,8 @@ void MapChartView::paintEvent(QPaintEvent*)
     p.setPen(style.ink);
     p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
         m_recording.busy()
-            ? QStringLiteral("Calcolo dell'incontro, tick per tick…")
-            : QStringLiteral("Fare clic su un quadratino della mappa: qui si vede il suo incontro, tick per tick."));
+            ? tr("Calcolo dell'incontro, tick per tick…")
+            : tr("Fare clic su un quadratino della mappa: qui si vede il suo incontro, tick per tick."));
     drawFocusFrame(p, *this);
 }
 

@@ -7,6 +7,7 @@
 #include "presets.h"
 #include "utf8_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -39,7 +40,7 @@ QString commaNote(const QString& text)
 {
     if (!text.contains(QLatin1Char(',')))
         return {};
-    return QStringLiteral("letto come %1: i decimali vanno dopo il punto")
+    return QCoreApplication::translate("MapEntries", "letto come %1: i decimali vanno dopo il punto")
         .arg(QString::fromStdString(roundTripText(readNumber(text))));
 }
 
@@ -52,7 +53,7 @@ public:
     std::optional<double> number(const QString& text, EntryField field)
     {
         if (!startsWithNumber(text.toStdString())) {
-            problem(field, QStringLiteral("non è un numero"));
+            problem(field, QCoreApplication::translate("MapEntries", "non è un numero"));
             return std::nullopt;
         }
         const double value = readNumber(text);
@@ -63,7 +64,7 @@ public:
 
     std::optional<int> whole(const QString& text, EntryField field, int low, int high)
     {
-        const QString range = QStringLiteral("un numero intero da %1 a %2").arg(low).arg(high);
+        const QString range = QCoreApplication::translate("MapEntries", "un numero intero da %1 a %2").arg(low).arg(high);
         if (!startsWithNumber(text.toStdString())) {
             problem(field, range);
             return std::nullopt;
@@ -85,13 +86,16 @@ public:
             return std::nullopt;
         const Axis axis{entry.parameter, *a, *b, *n};
         if (*a == *b) {
-            problem(to, QStringLiteral("deve essere diverso da «da»"));
+            problem(to, QCoreApplication::translate("MapEntries", "deve essere diverso da «da»"));
             return std::nullopt;
         }
         if (!axisProblem(axis).empty()) {
+            const int steps = axis.steps;
             problem(to, finerThanPrecision(axis)
-                            ? QStringLiteral("intervallo troppo stretto per %1 valori diversi").arg(axis.steps)
-                            : QStringLiteral("intervallo troppo ampio"));
+                            ? QCoreApplication::translate("MapEntries", "intervallo troppo stretto per %1 valori diversi",
+                                                          nullptr, steps)
+                                  .arg(steps)
+                            : QCoreApplication::translate("MapEntries", "intervallo troppo ampio"));
             return std::nullopt;
         }
         return axis;
@@ -147,19 +151,21 @@ EntriesReading readEntries(const MapEntries& entries)
     const std::optional<Axis> x = read.axis(entries.x, EntryField::XFrom, EntryField::XTo, EntryField::XSteps);
     const std::optional<Axis> y = read.axis(entries.y, EntryField::YFrom, EntryField::YTo, EntryField::YSteps);
     if (entries.x.parameter == entries.y.parameter)
-        read.problem(EntryField::YParameter, QStringLiteral("è già sull'asse x"));
+        read.problem(EntryField::YParameter, QCoreApplication::translate("MapEntries", "è già sull'asse x"));
     const std::optional<int> ticks = read.whole(entries.ticks, EntryField::Ticks, 1, maxWindowTicks);
     if (x && y) {
         const std::uint64_t cells = std::uint64_t(x->steps) * std::uint64_t(y->steps);
         if (cells > maxWindowCells)
-            read.problem(EntryField::YSteps, QStringLiteral("troppi incontri (%1 × %2): al più %3 in tutto")
+            read.problem(EntryField::YSteps, QCoreApplication::translate("MapEntries", "troppi incontri (%1 × %2): al più %3 in tutto")
                                                  .arg(x->steps)
                                                  .arg(y->steps)
                                                  .arg(QLocale().toString(qulonglong(maxWindowCells))));
     }
     for (std::size_t i = 0; i < parameterCount; ++i) {
         const QString& text = entries.texts[i];
-        const QString note = startsWithNumber(text.toStdString()) ? commaNote(text) : QStringLiteral("nessun numero: letto come 0");
+        const QString note = startsWithNumber(text.toStdString())
+            ? commaNote(text)
+            : QCoreApplication::translate("MapEntries", "nessun numero: letto come 0");
         if (!note.isEmpty())
             out.scenarioNotes.push_back({static_cast<Parameter>(i), note});
     }

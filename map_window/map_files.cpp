@@ -6,6 +6,7 @@
 #include "output_file.h"
 #include "picture_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace zavrelo {
@@ -17,7 +18,9 @@ QString extensionOf(FileKind kind) { return kind == FileKind::Csv ? QStringLiter
 // window's language where Qt has them translated, or the C library's.
 QString failure(const QString& fileName, const std::string& reason)
 {
-    return reason.empty() ? QString() : QStringLiteral("%1: %2").arg(fileName, QString::fromLocal8Bit(reason));
+    //: A file's name and why it could not be written.
+    return reason.empty() ? QString()
+                          : QCoreApplication::translate("MapFiles", "%1: %2").arg(fileName, QString::fromLocal8Bit(reason));
 }
 
 std::string bytesOf(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
@@ -36,8 +39,8 @@ QString saveMapCsv(const QString& fileName, const EncounterMap& map)
                    }));
 }
 
-QString pngFilter() { return QStringLiteral("Immagine PNG (*.png)"); }
-QString csvFilter() { return QStringLiteral("Tabella CSV (*.csv)"); }
+QString pngFilter() { return QCoreApplication::translate("MapFiles", "Immagine PNG (*.png)"); }
+QString csvFilter() { return QCoreApplication::translate("MapFiles", "Tabella CSV (*.csv)"); }
 
 QString withExtension(const QString& fileName, FileKind kind)
 {

@@ -4,8 +4,8 @@
 
 #include "fonts.h"
 #include "text_size.h"
-#include "picture_texts.h"
 #include "map_window_colours.h"
+#include "model_texts.h"
 #include "parameters.h"
 #include "presets.h"
 #include "status_texts.h"
@@ -31,6 +31,7 @@ namespace zavrelo {
 namespace {
 
 const char headingProperty[] = "heading";
+
 
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
@@ -80,27 +81,6 @@ QLabel* makeMessage(const QString& name, QWidget* parent)
     return label;
 }
 
-// How a field is named in its message.
-QString fieldName(EntryField field)
-{
-    switch (field) {
-    case EntryField::XParameter:
-    case EntryField::YParameter:
-        return QStringLiteral("parametro");
-    case EntryField::XFrom:
-    case EntryField::YFrom:
-        return QStringLiteral("da");
-    case EntryField::XTo:
-    case EntryField::YTo:
-        return QStringLiteral("a");
-    case EntryField::XSteps:
-    case EntryField::YSteps:
-        return QStringLiteral("passi");
-    case EntryField::Ticks:
-        return QStringLiteral("tick");
-    }
-    return {};
-}
 
 constexpr std::array allFields{EntryField::XParameter, EntryField::XFrom, EntryField::XTo, EntryField::XSteps,
                                EntryField::YParameter, EntryField::YFrom, EntryField::YTo, EntryField::YSteps,
@@ -108,6 +88,30 @@ constexpr std::array allFields{EntryField::XParameter, EntryField::XFrom, EntryF
 static_assert(allFields.size() == entryFieldCount);
 
 } // namespace
+
+// How a field is named in its message.
+QString MapForm::fieldName(EntryField field)
+{
+    switch (field) {
+    case EntryField::XParameter:
+    case EntryField::YParameter:
+        return tr("parametro");
+    case EntryField::XFrom:
+    case EntryField::YFrom:
+        return tr("da");
+    case EntryField::XTo:
+    case EntryField::YTo:
+        return tr("a");
+    case EntryField::XSteps:
+    case EntryField::YSteps:
+        return tr("passi");
+    case EntryField::Ticks:
+        return tr("tick");
+    }
+    return {};
+}
+
+QString MapForm::axisName(bool y) { return y ? tr("y") : tr("x"); }
 
 MapForm::MapForm(QWidget* parent) : QWidget(parent)
 {
@@ -123,6 +127,8 @@ void MapForm::changeEvent(QEvent* event)
         for (QLabel* label : findChildren<QLabel*>())
             if (label->property(headingProperty).toBool())
                 label->setFont(headingFont(font()));
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.run();
     QWidget::changeEvent(event);
 }
 
@@ -168,25 +174,38 @@ QWidget* MapForm::makeScenario()
     auto* panel = new QWidget(this);
     auto* grid = makeGrid(panel);
 
-    grid->addWidget(makeLabel(QStringLiteral("Dati predefiniti"), boldFont(), panel), 0, 0, 1, 4);
+    QLabel* presetsLabel = makeLabel(QString(), boldFont(), panel);
+    grid->addWidget(presetsLabel, 0, 0, 1, 4);
     m_presetList = new QComboBox(panel);
     m_presetList->setObjectName(QStringLiteral("cmbDataset"));
     for (const Preset& preset : presets())
-        m_presetList->addItem(fromUtf8(preset.title), fromUtf8(preset.id));
-    m_presetList->setPlaceholderText(QStringLiteral("scenario personalizzato"));
+        m_presetList->addItem(QString(), fromUtf8(preset.id));
+    m_texts.add([this, presetsLabel] {
+        presetsLabel->setText(tr("Dati predefiniti"));
+        for (int i = 0; i < m_presetList->count(); ++i)
+            m_presetList->setItemText(i, presetTitleText(presets()[std::size_t(i)].title));
+        m_presetList->setPlaceholderText(tr("scenario personalizzato"));
+    });
     connect(m_presetList, &QComboBox::activated, this, &MapForm::choosePreset);
     grid->addWidget(m_presetList, 1, 0, 1, 4);
 
     // The planet's boxes on the left, the probe's on the right, each under its body's heading.
     int row[2] = {3, 3};
     for (const ParameterInfo& info : parameterTable()) {
+        const Parameter p = info.parameter;
         const int side = info.body == Body::Planet ? 0 : 1;
-        if (row[side] == 3)
-            grid->addWidget(makeHeading(fromUtf8(bodyInfo(info.body).name), panel), 2, 2 * side, 1, 2);
+        if (row[side] == 3) {
+            QLabel* heading = makeHeading(QString(), panel);
+            m_texts.add([heading, body = info.body] { heading->setText(bodyText(body)); });
+            grid->addWidget(heading, 2, 2 * side, 1, 2);
+        }
         QLineEdit* box = makeBox(QStringLiteral("txt_") + fromUtf8(info.name));
-        box->setToolTip(parameterTitle(info.parameter));
-        m_parameterBoxes[static_cast<std::size_t>(info.parameter)] = box;
-        QLabel* label = new QLabel(fromUtf8(info.label), panel);
+        m_parameterBoxes[static_cast<std::size_t>(p)] = box;
+        QLabel* label = new QLabel(panel);
+        m_texts.add([box, label, p] {
+            box->setToolTip(parameterTitle(p));
+            label->setText(parameterLabelText(p));
+        });
         label->setBuddy(box);
         grid->addWidget(label, row[side], 2 * side);
         grid->addWidget(box, row[side], 2 * side + 1);
@@ -199,22 +218,28 @@ QWidget* MapForm::makeScenario()
     return panel;
 }
 
-MapForm::AxisControls MapForm::makeAxis(const QString& letter)
+MapForm::AxisControls MapForm::makeAxis(bool y)
 {
+    const QString letter = y ? QStringLiteral("Y") : QStringLiteral("X"); // in the controls' names
     AxisControls axis{};
     axis.parameter = new QComboBox(this);
-    axis.parameter->setObjectName(QStringLiteral("cmbAsse") + letter.toUpper());
+    axis.parameter->setObjectName(QStringLiteral("cmbAsse") + letter);
     for (const ParameterInfo& info : parameterTable())
-        axis.parameter->addItem(parameterTitle(info.parameter), static_cast<int>(info.parameter));
+        axis.parameter->addItem(QString(), static_cast<int>(info.parameter));
     connect(axis.parameter, &QComboBox::currentIndexChanged, this, &MapForm::changed);
-    axis.from = makeBox(QStringLiteral("txtDa") + letter.toUpper());
-    axis.to = makeBox(QStringLiteral("txtA") + letter.toUpper());
-    axis.steps = makeBox(QStringLiteral("txtPassi") + letter.toUpper());
-    axis.message = makeMessage(QStringLiteral("lblAsse") + letter.toUpper(), this);
-    // Announced with their axis: the labels "da", "a" and "passi" stand under both.
-    axis.from->setAccessibleName(letter + QStringLiteral(", da"));
-    axis.to->setAccessibleName(letter + QStringLiteral(", a"));
-    axis.steps->setAccessibleName(letter + QStringLiteral(", passi"));
+    axis.from = makeBox(QStringLiteral("txtDa") + letter);
+    axis.to = makeBox(QStringLiteral("txtA") + letter);
+    axis.steps = makeBox(QStringLiteral("txtPassi") + letter);
+    axis.message = makeMessage(QStringLiteral("lblAsse") + letter, this);
+    m_texts.add([axis, y] {
+        for (int i = 0; i < axis.parameter->count(); ++i)
+            axis.parameter->setItemText(i, parameterTitle(static_cast<Parameter>(axis.parameter->itemData(i).toInt())));
+        // Announced with their axis: the labels "da", "a" and "passi" stand under both.
+        //: A box of an axis, for a screen reader: the axis, then the box's label.
+        axis.from->setAccessibleName(tr("%1, da").arg(axisName(y)));
+        axis.to->setAccessibleName(tr("%1, a").arg(axisName(y)));
+        axis.steps->setAccessibleName(tr("%1, passi").arg(axisName(y)));
+    });
     return axis;
 }
 
@@ -222,25 +247,33 @@ QWidget* MapForm::makeAxes()
 {
     auto* panel = new QWidget(this);
     auto* grid = makeGrid(panel);
-    grid->addWidget(makeHeading(QStringLiteral("Assi della mappa"), panel), 0, 0, 1, 7);
+    QLabel* heading = makeHeading(QString(), panel);
+    grid->addWidget(heading, 0, 0, 1, 7);
 
     // Each axis: its parameter on one line, its range and steps on the next, its message below.
-    m_xAxis = makeAxis(QStringLiteral("x"));
-    m_yAxis = makeAxis(QStringLiteral("y"));
+    m_xAxis = makeAxis(false);
+    m_yAxis = makeAxis(true);
     connect(m_xAxis.parameter, &QComboBox::activated, this, [this] { chooseAxisParameter(&MapEntries::x, m_xAxis.parameter); });
     connect(m_yAxis.parameter, &QComboBox::activated, this, [this] { chooseAxisParameter(&MapEntries::y, m_yAxis.parameter); });
-    m_swapButton = new QPushButton(QStringLiteral("Scambia x e y"), panel);
+    m_swapButton = new QPushButton(panel);
     m_swapButton->setObjectName(QStringLiteral("btnScambiaAssi"));
-    m_swapButton->setToolTip(QStringLiteral("Scambia i parametri e gli intervalli dei due assi"));
     connect(m_swapButton, &QPushButton::clicked, this, &MapForm::swapAxes);
+    m_texts.add([this, heading] {
+        heading->setText(tr("Assi della mappa"));
+        m_swapButton->setText(tr("Scambia %1 e %2").arg(axisName(false), axisName(true)));
+        m_swapButton->setToolTip(tr("Scambia i parametri e gli intervalli dei due assi"));
+    });
     int row = 1;
-    for (const auto& [letter, axis] : {std::pair{QStringLiteral("x"), &m_xAxis}, std::pair{QStringLiteral("y"), &m_yAxis}}) {
-        grid->addWidget(makeLabel(letter, boldFont(), panel), row, 0);
+    for (const auto& [y, axis] : {std::pair{false, &m_xAxis}, std::pair{true, &m_yAxis}}) {
+        QLabel* name = makeLabel(QString(), boldFont(), panel);
+        m_texts.add([name, y] { name->setText(axisName(y)); });
+        grid->addWidget(name, row, 0);
         grid->addWidget(axis->parameter, row, 1, 1, 6);
-        const std::array<std::pair<QString, QLineEdit*>, 3> fields{
-            {{QStringLiteral("da"), axis->from}, {QStringLiteral("a"), axis->to}, {QStringLiteral("passi"), axis->steps}}};
+        const std::array<std::pair<EntryField, QLineEdit*>, 3> fields{
+            {{EntryField::XFrom, axis->from}, {EntryField::XTo, axis->to}, {EntryField::XSteps, axis->steps}}};
         for (int i = 0; i < 3; ++i) {
-            QLabel* label = new QLabel(fields[i].first, panel);
+            QLabel* label = new QLabel(panel);
+            m_texts.add([label, field = fields[i].first] { label->setText(fieldName(field)); });
             label->setBuddy(fields[i].second);
             grid->addWidget(label, row + 1, 1 + 2 * i, Qt::AlignRight);
             grid->addWidget(fields[i].second, row + 1, 2 + 2 * i);
@@ -252,7 +285,8 @@ QWidget* MapForm::makeAxes()
     grid->addWidget(m_swapButton, row, 1, 1, 6, Qt::AlignRight);
     ++row;
     m_ticksBox = makeBox(QStringLiteral("txtTick"));
-    QLabel* ticks = new QLabel(QStringLiteral("numero massimo di tick"), panel);
+    QLabel* ticks = new QLabel(panel);
+    m_texts.add([ticks] { ticks->setText(tr("numero massimo di tick")); });
     ticks->setBuddy(m_ticksBox);
     grid->addWidget(ticks, row, 1, 1, 5, Qt::AlignRight);
     grid->addWidget(m_ticksBox, row, 6);
@@ -366,10 +400,10 @@ void MapForm::showReading(const EntriesReading& reading)
         QStringList problems, notes;
         for (const EntryMessage& m : reading.problems)
             if (messageFor(m.field) == label)
-                problems << fieldName(m.field) + QStringLiteral(": ") + m.text;
+                problems << tr("%1: %2").arg(fieldName(m.field), m.text);
         for (const EntryMessage& m : reading.notes)
             if (messageFor(m.field) == label)
-                notes << fieldName(m.field) + QStringLiteral(": ") + m.text;
+                notes << tr("%1: %2").arg(fieldName(m.field), m.text);
         label->setText((problems + notes).join(QLatin1Char('\n')));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, problems.isEmpty() ? QColor(Qt::black) : problemText);
@@ -383,7 +417,7 @@ void MapForm::showReading(const EntriesReading& reading)
                                        [p](const ScenarioNote& n) { return n.parameter == p; });
         QPalette palette;
         if (note != reading.scenarioNotes.end()) {
-            scenario << parameterShortName(p) + QStringLiteral(": ") + note->text;
+            scenario << tr("%1: %2").arg(parameterShortText(p), note->text);
             palette.setColor(QPalette::Base, messageBackground);
         }
         parameterBox(p)->setProperty("noted", note != reading.scenarioNotes.end());

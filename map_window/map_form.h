@@ -5,6 +5,7 @@
 // MapForm: the map window's left column, the scenario and the two axes.
 
 #include "map_entries.h"
+#include "retranslation.h"
 
 #include <QWidget>
 
@@ -74,7 +75,13 @@ private:
     QLineEdit* makeBox(const QString& name);
     QWidget* makeScenario();
     QWidget* makeAxes();
-    AxisControls makeAxis(const QString& letter);
+    AxisControls makeAxis(bool y);
+    // How a field is named beside its box and in its messages: "da", "passi".
+    static QString fieldName(EntryField field);
+    // "x" or "y", as the form names its axes.
+    static QString axisName(bool y);
+
+    Retranslation m_texts; // the labels', lists' and tooltips' texts, set again in a new language
 };
 
 } // namespace zavrelo

@@ -6,6 +6,7 @@
 #include "picture_style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,7 +33,14 @@ MapView::MapView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setPlaceholder(QStringLiteral("Nessuna mappa: scegliere lo scenario e gli assi, poi premere «Calcola»."));
+}
+
+void MapView::changeEvent(QEvent* event)
+{
+    // The legend's and the axes' texts, and their numbers, in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void MapView::setMap(const EncounterMap* map)
@@ -146,7 +154,9 @@ void MapView::paintEvent(QPaintEvent*)
         const PictureStyle style(pictureFontPixels(size(), m_textSize, mapEms));
         p.setFont(style.text);
         p.setPen(style.ink);
-        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, m_placeholder);
+        p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                   m_placeholder.isEmpty() ? tr("Nessuna mappa: scegliere lo scenario e gli assi, poi premere «Calcola».")
+                                           : m_placeholder);
         return;
     }
     pictureLayout();
@@ -169,7 +179,7 @@ void MapView::paintEvent(QPaintEvent*)
     if (m_stale) {
         p.fillRect(rect(), QColor(255, 255, 255, 170));
         // Twice the map's text, smaller where the cells are narrower than that: inside them.
-        const QString notice = QStringLiteral("da ricalcolare");
+        const QString notice = tr("da ricalcolare");
         QFont font = p.font();
         font.setBold(true);
         font.setPixelSize(std::max(16, int(m_layout.fontPixels * 2)));

@@ -32,7 +32,7 @@ public:
     // A map that no longer matches the form is drawn dimmed, "da ricalcolare" over it.
     void setStale(bool stale);
     bool isStale() const { return m_stale; }
-    // What the view says while it has no map.
+    // What the view says while it has no map; empty for how to get one.
     void setPlaceholder(const QString& text);
 
     // What the colours show; the gain until told otherwise.
@@ -65,6 +65,7 @@ signals:
     void zoomRequested(zavrelo::ValueRange x, zavrelo::ValueRange y);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

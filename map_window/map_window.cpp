@@ -11,6 +11,7 @@
 #include "map_form.h"
 #include "map_job.h"
 #include "map_counts.h"
+#include "map_language.h"
 #include "map_settings.h"
 #include "map_view.h"
 #include "map_window_colours.h"
@@ -39,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <new>
 #include <system_error>
@@ -46,9 +48,9 @@
 namespace zavrelo {
 namespace {
 
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent)
+QPushButton* makeButton(const QString& name, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFont(boldFont());
     return button;
@@ -83,7 +85,7 @@ ChartOptions chartOptions(const EncounterMap& map, MapCell cell)
 
 } // namespace
 
-MapWindow::MapWindow(QWidget* parent)
+MapWindow::MapWindow(std::optional<Language> language, QWidget* parent)
     : QMainWindow(parent)
     , m_settings(openMapSettings())
     // Every core but one, which the window keeps to answer while the map is computed.
@@ -92,8 +94,10 @@ MapWindow::MapWindow(QWidget* parent)
     })
 {
     shareMallocArenas(); // this window draws while its map is computed
+    if (const std::optional<Language> chosen = language ? language : rememberedLanguage(*m_settings))
+        installLanguage(*qApp, *chosen);
     setObjectName(QStringLiteral("MapWindow"));
-    setWindowTitle(QStringLiteral("Zavrelo — mappa degli incontri"));
+    m_texts.add([this] { setWindowTitle(titleText()); });
     setMinimumSize(smallestSize);
     m_focusStyle = new FocusStyle(this);
 
@@ -139,6 +143,8 @@ MapWindow::MapWindow(QWidget* parent)
     connectHandlers();
     addPresentingActions();
     addSharingActions();
+    addLanguageMenu();
+    m_spoken = spokenNow();
 
     const MapWindowSettings saved = loadMapSettings(*m_settings);
     m_folder = saved.folder;
@@ -192,8 +198,12 @@ QWidget* MapWindow::makeLeftColumn()
 
     auto* run = new QHBoxLayout;
     run->setContentsMargins(9, 0, 9, 0);
-    m_computeButton = makeButton(QStringLiteral("&Calcola"), QStringLiteral("btnCalcola"), column);
-    m_cancelButton = makeButton(QStringLiteral("A&nnulla"), QStringLiteral("btnAnnulla"), column);
+    m_computeButton = makeButton(QStringLiteral("btnCalcola"), column);
+    m_cancelButton = makeButton(QStringLiteral("btnAnnulla"), column);
+    m_texts.add([this] {
+        m_computeButton->setText(tr("&Calcola"));
+        m_cancelButton->setText(tr("A&nnulla"));
+    });
     run->addWidget(m_computeButton);
     run->addWidget(m_cancelButton);
     layout->addLayout(run);
@@ -211,22 +221,31 @@ QWidget* MapWindow::makeLeftColumn()
     // Two to a row where both names fit, so that the column fits a small screen.
     auto* actions = new QGridLayout;
     actions->setContentsMargins(9, 0, 9, 0);
-    m_bestButton = makeButton(QStringLiteral("&Miglior guadagno"), QStringLiteral("btnMigliore"), column);
-    m_bestButton->setToolTip(QStringLiteral("Seleziona il sorvolo con il guadagno più grande"));
-    m_openButton = makeButton(QStringLiteral("&Apri nell'animazione"), QStringLiteral("btnApri"), column);
-    m_openButton->setToolTip(QStringLiteral("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
-    m_saveMapButton = makeButton(QStringLiteral("&Salva mappa…"), QStringLiteral("btnSalvaMappa"), column);
-    m_saveMapButton->setToolTip(QStringLiteral("Salva la mappa come immagine PNG o come tabella CSV"));
-    m_useButton = makeButton(QStringLiteral("&Usa come scenario"), QStringLiteral("btnUsaScenario"), column);
-    m_useButton->setToolTip(QStringLiteral("Scrive nelle caselle dello scenario i valori dell'incontro selezionato"));
-    m_saveChartButton = makeButton(QStringLiteral("Salva &grafico…"), QStringLiteral("btnSalvaGrafico"), column);
-    m_saveChartButton->setToolTip(QStringLiteral("Salva il grafico dell'incontro selezionato come immagine PNG"));
-    m_worksheetButton = makeButton(QStringLiteral("Scheda per la &classe…"), QStringLiteral("btnScheda"), column);
-    m_worksheetButton->setToolTip(QStringLiteral("Salva come PDF una scheda di lavoro sull'incontro selezionato, con le "
-                                                 "domande per la classe e, in una seconda pagina, le risposte"));
-    m_presentButton = makeButton(QStringLiteral("&Presentazione"), QStringLiteral("btnPresentazione"), this);
-    m_presentButton->setToolTip(QStringLiteral("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
-                                               "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
+    m_bestButton = makeButton(QStringLiteral("btnMigliore"), column);
+    m_openButton = makeButton(QStringLiteral("btnApri"), column);
+    m_saveMapButton = makeButton(QStringLiteral("btnSalvaMappa"), column);
+    m_useButton = makeButton(QStringLiteral("btnUsaScenario"), column);
+    m_saveChartButton = makeButton(QStringLiteral("btnSalvaGrafico"), column);
+    m_worksheetButton = makeButton(QStringLiteral("btnScheda"), column);
+    m_presentButton = makeButton(QStringLiteral("btnPresentazione"), this);
+    m_texts.add([this] {
+        m_bestButton->setText(tr("&Miglior guadagno"));
+        m_bestButton->setToolTip(tr("Seleziona il sorvolo con il guadagno più grande"));
+        m_openButton->setText(tr("&Apri nell'animazione"));
+        m_openButton->setToolTip(tr("Apre l'incontro selezionato nella finestra dell'animazione (anche con un doppio clic)"));
+        m_saveMapButton->setText(tr("&Salva mappa…"));
+        m_saveMapButton->setToolTip(tr("Salva la mappa come immagine PNG o come tabella CSV"));
+        m_useButton->setText(tr("&Usa come scenario"));
+        m_useButton->setToolTip(tr("Scrive nelle caselle dello scenario i valori dell'incontro selezionato"));
+        m_saveChartButton->setText(tr("Salva &grafico…"));
+        m_saveChartButton->setToolTip(tr("Salva il grafico dell'incontro selezionato come immagine PNG"));
+        m_worksheetButton->setText(tr("Scheda per la &classe…"));
+        m_worksheetButton->setToolTip(tr("Salva come PDF una scheda di lavoro sull'incontro selezionato, con le "
+                                         "domande per la classe e, in una seconda pagina, le risposte"));
+        m_presentButton->setText(tr("&Presentazione"));
+        m_presentButton->setToolTip(tr("Mappa e grafico a tutto schermo, per la classe (F11; Esc per uscire); "
+                                       "Ctrl++ e Ctrl+− ingrandiscono e riducono le scritte"));
+    });
     actions->addWidget(m_bestButton, 0, 0);
     actions->addWidget(m_useButton, 0, 1);
     actions->addWidget(m_openButton, 1, 0, 1, 2);
@@ -247,11 +266,14 @@ QWidget* MapWindow::makeChartColumn()
     m_selectionLabel->setObjectName(QStringLiteral("lblSelezione"));
     m_selectionLabel->setWordWrap(true);
     header->addWidget(m_selectionLabel, 1);
+    // A sign in every language.
     m_closeChartButton = new QPushButton(QStringLiteral("✕"), column);
     m_closeChartButton->setObjectName(QStringLiteral("btnChiudiGrafico"));
-    m_closeChartButton->setToolTip(QStringLiteral("Chiude il grafico e lascia alla mappa tutto lo spazio; "
-                                                  "un altro quadratino scelto lo riapre"));
-    m_closeChartButton->setAccessibleName(QStringLiteral("Chiudi il grafico"));
+    m_texts.add([this] {
+        m_closeChartButton->setToolTip(tr("Chiude il grafico e lascia alla mappa tutto lo spazio; "
+                                          "un altro quadratino scelto lo riapre"));
+        m_closeChartButton->setAccessibleName(tr("Chiudi il grafico"));
+    });
     // Square, as wide as the cross, not as a button with a word.
     m_closeChartButton->setFixedWidth(m_closeChartButton->sizeHint().height() + 4);
     header->addWidget(m_closeChartButton, 0, Qt::AlignTop);
@@ -349,11 +371,11 @@ void MapWindow::start(const MapRequest& request)
             throw std::bad_alloc(); // the map fits, but not its drawing: the window would hang
     } catch (const std::bad_alloc&) {
         const std::uint64_t cells = std::uint64_t(request.x.steps) * std::uint64_t(request.y.steps);
-        showStartFailure(QStringLiteral("Non c'è abbastanza memoria per i suoi %1 incontri.")
-                             .arg(QLocale().toString(qulonglong(cells))));
+        const int n = int(std::min<std::uint64_t>(cells, INT_MAX));
+        showStartFailure(tr("Non c'è abbastanza memoria per i suoi %1 incontri.", nullptr, n).arg(QLocale().toString(qulonglong(cells))));
         return;
     } catch (const std::system_error& error) {
-        showStartFailure(QStringLiteral("Non è stato possibile avviare i calcoli in parallelo (%1).")
+        showStartFailure(tr("Non è stato possibile avviare i calcoli in parallelo (%1).")
                              .arg(QString::fromLocal8Bit(error.what())));
         return;
     }
@@ -368,7 +390,7 @@ void MapWindow::start(const MapRequest& request)
     m_progressDisplay->start(m_job->cellCount());
     showProgress();
     m_progressTimer->start();
-    m_summaryLabel->setText(QStringLiteral("Calcolo della mappa in corso…"));
+    showSummary([] { return tr("Calcolo della mappa in corso…"); });
     updateButtons();
     // Only entries whose map has started are kept, marked as being computed until it ends.
     saveSettings();
@@ -376,7 +398,7 @@ void MapWindow::start(const MapRequest& request)
 
 void MapWindow::showStartFailure(const QString& reason)
 {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata calcolata.\n\n") + reason);
+    QMessageBox::warning(this, windowTitle(), tr("La mappa non è stata calcolata.\n\n%1").arg(reason));
 }
 
 void MapWindow::cancelComputation()
@@ -418,9 +440,9 @@ void MapWindow::finishComputation()
     m_progressTimer->stop();
     m_refreshTimer->stop();
     m_mapView->refresh();
-    const QLocale locale;
     showProgress();
-    m_summaryLabel->setText(mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), locale));
+    // The job stays until the next map, which writes its own summary.
+    showSummary([this] { return mapSummaryText(m_job->map(), m_job->elapsed(), m_job->wasCancelled(), QLocale()); });
     if (!m_job->wasCancelled())
         m_held.keep(m_job->sharedMap(), m_job->elapsed());
     if (std::exchange(m_saveWhenDone, false) && !m_job->wasCancelled())
@@ -433,8 +455,8 @@ void MapWindow::finishComputation()
     saveSettings();
     if (m_job->outOfMemory())
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Il calcolo della mappa si è fermato: non c'è abbastanza memoria.\n\n"
-                                            "La parte già calcolata resta nella finestra."));
+                             tr("Il calcolo della mappa si è fermato: non c'è abbastanza memoria.\n\n"
+                                "La parte già calcolata resta nella finestra."));
     emit computationDone();
 }
 
@@ -450,7 +472,7 @@ void MapWindow::showSelection()
 {
     const std::optional<MapCell> cell = m_mapView->selection();
     m_selectionLabel->setText(cell && map() ? cellDescription(*map(), *cell, QLocale(), m_mapView->colouring())
-                                        : QStringLiteral("Nessun incontro selezionato"));
+                                        : tr("Nessun incontro selezionato"));
     m_mapView->setAccessibleDescription(m_selectionLabel->text());
     m_chartView->setAccessibleDescription(m_selectionLabel->text());
 }
@@ -482,6 +504,37 @@ void MapWindow::selectBestCell()
     }
     if (const QString note = bestSelectionNote(counts); !note.isEmpty())
         statusBar()->showMessage(note, 5000);
+}
+
+void MapWindow::showSummary(std::function<QString()> text)
+{
+    m_summary = std::move(text);
+    m_summaryLabel->setText(m_summary());
+}
+
+void MapWindow::changeEvent(QEvent* event)
+{
+    // Each catalogue installed or removed posts an event, delivered once all are in place, with
+    // the locale set: the texts are written once for what they make.
+    if (event->type() == QEvent::LanguageChange && std::exchange(m_spoken, spokenNow()) != m_spoken)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+QString MapWindow::titleText() { return tr("Zavrelo — mappa degli incontri"); }
+
+QString MapWindow::spokenNow() { return QLocale().name() + QLatin1Char(' ') + titleText(); }
+
+void MapWindow::retranslate()
+{
+    m_texts.run();
+    if (m_summary)
+        m_summaryLabel->setText(m_summary());
+    // A passing message would stay in the other language: the hovered cell's replaces it.
+    describeHoveredCell(m_mapView->hoveredCell());
+    showSelection();
+    m_reading = readEntries(m_form->entries());
+    m_form->showReading(m_reading);
 }
 
 void MapWindow::closeEvent(QCloseEvent* event)

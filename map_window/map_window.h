@@ -5,7 +5,9 @@
 // MapWindow, "Zavrelo — mappa degli incontri": form, map, chart and their actions.
 
 #include "animation_command.h"
+#include "language.h"
 #include "map_entries.h"
+#include "retranslation.h"
 #include "view_history.h"
 #include "zoom.h"
 
@@ -16,6 +18,7 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -25,6 +28,7 @@ class QSplitter;
 class QStyle;
 class QTimer;
 class QToolBar;
+class QToolButton;
 
 namespace zavrelo {
 
@@ -38,12 +42,15 @@ struct MapCell;
 
 // The map window, "Zavrelo — mappa degli incontri": a scenario and two axes on the left, the map
 // computed in the background on every core, and the chart of the encounter picked on it, which
-// opens in the animation. It keeps its entries and its geometry from one run to the next.
+// opens in the animation. It keeps its entries, its geometry and its language from one run to the
+// next.
 class MapWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads the settings and starts computing their map at once when the entries are good.
-    explicit MapWindow(QWidget* parent = nullptr);
+    // Reads the settings and starts computing their map at once when the entries are good. It
+    // speaks `language` when given (the command line's, for this run only), else the one last
+    // chosen in its "Lingua" menu, else the one the application speaks already.
+    explicit MapWindow(std::optional<Language> language = std::nullopt, QWidget* parent = nullptr);
     ~MapWindow() override;
 
     // Within an 800 × 600 screen, at the desktop's font, and never larger than the screen's room:
@@ -87,6 +94,9 @@ public:
     // The chart's pane beside the map, with the selected cell's line; hidden, the map takes its room.
     bool chartShown() const;
     void showChart(bool shown);
+    // The language of the whole application, as the "Lingua" menu chooses it: every text of the
+    // window written anew in it at once, and the choice remembered for the next run.
+    void chooseLanguage(Language language);
     // A window too narrow for the form beside the map folds it away; "Modulo" opens it again.
     bool formFolded() const;
 
@@ -115,6 +125,8 @@ public:
     HeldMaps m_held;
     QPushButton* m_presentButton;
     QAction* m_presentAction;
+    QToolButton* m_languageButton; // "Lingua", its menu a language each
+    QActionGroup* m_languages;
     QAction* m_formAction = nullptr; // "Modulo", in a window too narrow for the form beside the map
 
 signals:
@@ -124,6 +136,7 @@ signals:
     void mapSaved();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +148,15 @@ private:
     void connectHandlers();
     void addPresentingActions();
     void addSharingActions();
+    void addLanguageMenu();
+    // Writes every text anew: the widgets', and those that tell the state (summary, selection,
+    // progress, the form's messages).
+    void retranslate();
+    static QString titleText();
+    // The locale and the catalogues' language, as the texts were last written for.
+    static QString spokenNow();
+    // The status bar's summary, written now and again in a new language.
+    void showSummary(std::function<QString()> text);
     void shareWidth();
     void addFormFolding(QToolBar* bar);
     void placeForm();
@@ -185,6 +207,9 @@ private:
     void followSelection();
 
     QStyle* m_focusStyle; // the buttons' style, with a focus frame that shows
+    Retranslation m_texts; // the widgets' texts, set again in a new language
+    std::function<QString()> m_summary;         // what the summary says now
+    QString m_spoken;                           // spokenNow() when the texts were written
     std::unique_ptr<QSettings> m_settings;
     EntriesReading m_reading;
     JobStart m_jobStart;

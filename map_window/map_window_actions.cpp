@@ -8,6 +8,7 @@
 #include "map_form.h"
 #include "map_files.h"
 #include "map_job.h"
+#include "map_language.h"
 #include "map_view.h"
 #include "zoom.h"
 
@@ -47,7 +48,7 @@ std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
     const QString program = findAnimationProgram(QCoreApplication::applicationDirPath());
     if (program.isEmpty())
         return std::nullopt;
-    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale());
+    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale(), spokenLanguage());
 }
 
 void MapWindow::openSelectionInAnimation()
@@ -58,23 +59,23 @@ void MapWindow::openSelectionInAnimation()
     // The animation would not show the encounter, or not all of it: ask first.
     if (offPlot(map()->cell(cell->column, cell->row))
         && QMessageBox::question(this, windowTitle(),
-                                 QStringLiteral("L'incontro di questo quadratino avviene, almeno in parte, fuori dal piano "
-                                                "dell'animazione (0–1000 × 0–800): nell'animazione non si vedrebbe, o "
-                                                "non tutto.\n\nAprirlo comunque?"),
+                                 tr("L'incontro di questo quadratino avviene, almeno in parte, fuori dal piano "
+                                    "dell'animazione (0–1000 × 0–800): nell'animazione non si vedrebbe, o "
+                                    "non tutto.\n\nAprirlo comunque?"),
                                  QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
                != QMessageBox::Open)
         return;
     const std::optional<AnimationCommand> command = animationCommandForSelection();
     if (!command) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Non si trova il programma dell'animazione, «%1»: non è accanto a questo "
-                                            "programma né in una delle cartelle del PATH.")
+                             tr("Non si trova il programma dell'animazione, «%1»: non è accanto a questo "
+                                "programma né in una delle cartelle del PATH.")
                                  .arg(QString::fromLatin1(animationProgramName)));
         return;
     }
     if (!QProcess::startDetached(command->program, command->arguments))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Non è stato possibile avviare l'animazione (%1).").arg(command->program));
+                             tr("Non è stato possibile avviare l'animazione (%1).").arg(command->program));
 }
 
 // The texts that arm the cell exactly, so that the next map has it as its scenario, and the axes
@@ -109,19 +110,21 @@ bool MapWindow::saveWhileComputing()
     for (int row = 0; row < map()->rows(); ++row)
         rows += map()->rowComputed(row) ? 1 : 0;
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    QStringLiteral("La mappa è ancora in calcolo: %1 righe su %2 sono pronte.").arg(rows).arg(map()->rows()),
+                    tr("La mappa è ancora in calcolo: %1 righe su %2 sono pronte.", nullptr, rows)
+                        .arg(rows)
+                        .arg(map()->rows()),
                     QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Si può aspettare la fine del calcolo e salvarla allora, oppure salvare subito la "
-                                          "parte già calcolata: l'immagine dirà «parziale» nella legenda e la tabella CSV "
-                                          "conterrà solo le righe calcolate."));
-    QPushButton* wait = box.addButton(QStringLiteral("Aspetta la fine"), QMessageBox::AcceptRole);
-    QPushButton* now = box.addButton(QStringLiteral("Salva la parte calcolata"), QMessageBox::ActionRole);
+    box.setInformativeText(tr("Si può aspettare la fine del calcolo e salvarla allora, oppure salvare subito la "
+                              "parte già calcolata: l'immagine dirà «parziale» nella legenda e la tabella CSV "
+                              "conterrà solo le righe calcolate."));
+    QPushButton* wait = box.addButton(tr("Aspetta la fine"), QMessageBox::AcceptRole);
+    QPushButton* now = box.addButton(tr("Salva la parte calcolata"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(wait);
     box.exec();
     if (box.clickedButton() == wait && computing()) {
         m_saveWhenDone = true;
-        statusBar()->showMessage(QStringLiteral("La mappa sarà salvata alla fine del calcolo"), 5000);
+        statusBar()->showMessage(tr("La mappa sarà salvata alla fine del calcolo"), 5000);
         return false;
     }
     return box.clickedButton() == now || box.clickedButton() == wait;
@@ -130,13 +133,13 @@ bool MapWindow::saveWhileComputing()
 bool MapWindow::closeWithSaveWaiting()
 {
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    QStringLiteral("La mappa sarà salvata alla fine del calcolo, che non è ancora finito."),
+                    tr("La mappa sarà salvata alla fine del calcolo, che non è ancora finito."),
                     QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Si può aspettare la fine del calcolo, salvare subito la parte già calcolata "
-                                          "e chiudere, oppure chiudere senza salvare."));
-    QPushButton* wait = box.addButton(QStringLiteral("Aspetta la fine"), QMessageBox::RejectRole);
-    QPushButton* now = box.addButton(QStringLiteral("Salva la parte calcolata"), QMessageBox::ActionRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Chiudi senza salvare"), QMessageBox::DestructiveRole);
+    box.setInformativeText(tr("Si può aspettare la fine del calcolo, salvare subito la parte già calcolata "
+                              "e chiudere, oppure chiudere senza salvare."));
+    QPushButton* wait = box.addButton(tr("Aspetta la fine"), QMessageBox::RejectRole);
+    QPushButton* now = box.addButton(tr("Salva la parte calcolata"), QMessageBox::ActionRole);
+    QPushButton* discard = box.addButton(tr("Chiudi senza salvare"), QMessageBox::DestructiveRole);
     box.setDefaultButton(wait);
     box.setEscapeButton(wait);
     box.exec();
@@ -157,9 +160,10 @@ void MapWindow::saveMap()
     m_saveWhenDone = false;
     if (computing() && !saveWhileComputing())
         return;
-    const QString start = startPath(m_folder, QStringLiteral("mappa.png"));
+    //: The name a saved map is offered under.
+    const QString start = startPath(m_folder, tr("mappa.png"));
     QString filter = pngFilter();
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salva la mappa"), start,
+    const QString name = QFileDialog::getSaveFileName(this, tr("Salva la mappa"), start,
                                                       pngFilter() + QStringLiteral(";;") + csvFilter(), &filter);
     if (name.isEmpty())
         return;
@@ -210,7 +214,7 @@ void MapWindow::finishSaving(const QString& error)
 {
     --m_saving;
     if (!error.isEmpty())
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("La mappa non è stata salvata.\n\n") + error);
+        QMessageBox::warning(this, windowTitle(), tr("La mappa non è stata salvata.\n\n%1").arg(error));
     emit mapSaved();
 }
 
@@ -218,16 +222,17 @@ void MapWindow::saveChart()
 {
     if (!m_chartView->run())
         return;
-    const QString start = startPath(m_folder, QStringLiteral("incontro.png"));
+    //: The name a saved chart is offered under.
+    const QString start = startPath(m_folder, tr("incontro.png"));
     QString filter = pngFilter();
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salva il grafico"), start, pngFilter(), &filter);
+    const QString name = QFileDialog::getSaveFileName(this, tr("Salva il grafico"), start, pngFilter(), &filter);
     if (name.isEmpty())
         return;
     const QString fileName = withExtension(name, FileKind::Png);
     m_folder = QFileInfo(fileName).absolutePath();
     const QString error = savePng(fileName, m_chartView->image(chartFileSize));
     if (!error.isEmpty())
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Il grafico non è stato salvato.\n\n") + error);
+        QMessageBox::warning(this, windowTitle(), tr("Il grafico non è stato salvato.\n\n%1").arg(error));
 }
 
 // The worksheet is written by zavrelo-trace, which plays the encounter in the animation for its
@@ -241,37 +246,37 @@ void MapWindow::saveWorksheet()
     const QString program = findProgram(worksheetProgramName, QCoreApplication::applicationDirPath());
     if (program.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Non si trova il programma che scrive le schede, «%1»: non è accanto a questo "
-                                            "programma né in una delle cartelle del PATH.")
+                             tr("Non si trova il programma che scrive le schede, «%1»: non è accanto a questo "
+                                "programma né in una delle cartelle del PATH.")
                                  .arg(QString::fromLatin1(worksheetProgramName)));
         return;
     }
     const QString start = QDir(m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : m_folder)
-                              .filePath(QStringLiteral("scheda.pdf"));
-    QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Scheda per la classe"), start,
-                                                QStringLiteral("Documento PDF (*.pdf)"));
+                              //: The name a worksheet is offered under.
+                              .filePath(tr("scheda.pdf"));
+    QString name = QFileDialog::getSaveFileName(this, tr("Scheda per la classe"), start, tr("Documento PDF (*.pdf)"));
     if (name.isEmpty())
         return;
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
     m_folder = QFileInfo(name).absolutePath();
-    const AnimationCommand command = worksheetCommand(program, name, texts);
+    const AnimationCommand command = worksheetCommand(program, name, texts, spokenLanguage());
     auto* process = new QProcess(this);
     connect(process, &QProcess::finished, this, [this, process, name](int code, QProcess::ExitStatus status) {
         process->deleteLater();
         if (status == QProcess::NormalExit && code == 0)
-            statusBar()->showMessage(QStringLiteral("Scheda salvata in %1").arg(name), 8000);
+            statusBar()->showMessage(tr("Scheda salvata in %1").arg(name), 8000);
         else
             QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("La scheda non è stata salvata.\n\n")
-                                     + QString::fromLocal8Bit(process->readAllStandardError()).trimmed());
+                                 tr("La scheda non è stata salvata.\n\n%1")
+                                     .arg(QString::fromLocal8Bit(process->readAllStandardError()).trimmed()));
     });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         process->deleteLater();
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Non è stato possibile avviare %1.").arg(process->program()));
+                             tr("Non è stato possibile avviare %1.").arg(process->program()));
     });
     process->start(command.program, command.arguments);
 }

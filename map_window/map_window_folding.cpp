@@ -15,11 +15,14 @@ namespace zavrelo {
 
 void MapWindow::addFormFolding(QToolBar* bar)
 {
-    m_formAction = bar->addAction(QStringLiteral("Modulo"));
+    m_formAction = bar->addAction(QString());
     m_formAction->setObjectName(QStringLiteral("actModulo"));
     m_formAction->setCheckable(true);
     m_formAction->setShortcut(QKeySequence(Qt::Key_F9));
-    m_formAction->setToolTip(QStringLiteral("Mostra o nasconde lo scenario, gli assi e i pulsanti della mappa (F9)"));
+    m_texts.add([this] {
+        m_formAction->setText(tr("Modulo"));
+        m_formAction->setToolTip(tr("Mostra o nasconde lo scenario, gli assi e i pulsanti della mappa (F9)"));
+    });
     connect(m_formAction, &QAction::toggled, this, &MapWindow::placeForm);
     QAction* separator = bar->addSeparator();
     connect(m_formAction, &QAction::visibleChanged, separator,

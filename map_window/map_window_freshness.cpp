@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
+
 namespace zavrelo {
 
 void MapWindow::followForm()
@@ -32,11 +35,16 @@ void MapWindow::computeOnStartUp(bool endedComputing)
 {
     if (!m_reading.request)
         return;
+    // Said on the map and in the status bar, and said again in a new language.
+    const auto tell = [this](std::function<QString()> why) {
+        m_texts.add([this, why] { m_mapView->setPlaceholder(why()); });
+        showSummary(why);
+    };
     if (endedComputing) {
-        const QString why = QStringLiteral("L'ultima volta il programma si è chiuso durante il calcolo di questa mappa: "
-                                           "premere «Calcola» per calcolarla.");
-        m_mapView->setPlaceholder(why);
-        m_summaryLabel->setText(why);
+        tell([] {
+            return tr("L'ultima volta il programma si è chiuso durante il calcolo di questa mappa: "
+                      "premere «Calcola» per calcolarla.");
+        });
         return;
     }
     const bool quick = m_msPerCellTick > 0 ? estimatedTime(*m_reading.request, m_msPerCellTick) < startUpLimit
@@ -45,13 +53,21 @@ void MapWindow::computeOnStartUp(bool endedComputing)
         computeMap();
         return;
     }
-    const QString why = m_msPerCellTick > 0
-        ? QStringLiteral("La mappa dell'ultima volta richiederebbe circa %1: premere «Calcola» per calcolarla.")
-              .arg(durationText(estimatedTime(*m_reading.request, m_msPerCellTick), QLocale()))
-        : QStringLiteral("La mappa dell'ultima volta è grande (%1 incontri): premere «Calcola» per calcolarla.")
-              .arg(QLocale().toString(qulonglong(m_reading.request->x.steps) * qulonglong(m_reading.request->y.steps)));
-    m_mapView->setPlaceholder(why);
-    m_summaryLabel->setText(why);
+    const MapRequest request = *m_reading.request;
+    if (m_msPerCellTick > 0) {
+        const std::chrono::milliseconds time = estimatedTime(request, m_msPerCellTick);
+        tell([time] {
+            return tr("La mappa dell'ultima volta richiederebbe circa %1: premere «Calcola» per calcolarla.")
+                .arg(durationText(time, QLocale()));
+        });
+    } else {
+        const qulonglong cells = qulonglong(request.x.steps) * qulonglong(request.y.steps);
+        const int n = int(std::min<qulonglong>(cells, INT_MAX));
+        tell([cells, n] {
+            return tr("La mappa dell'ultima volta è grande (%1 incontri): premere «Calcola» per calcolarla.", nullptr, n)
+                .arg(QLocale().toString(cells));
+        });
+    }
 }
 
 } // namespace zavrelo

@@ -23,23 +23,28 @@ namespace zavrelo {
 
 void MapWindow::addPresentingActions()
 {
-    const auto add = [this](const QString& name, const QList<QKeySequence>& keys, auto handler) {
-        auto* action = new QAction(name, this);
+    const auto add = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
         return action;
     };
-    add(QStringLiteral("Ingrandisci"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        [this] { setZoomStep(m_zoomStep + 1); });
-    add(QStringLiteral("Riduci"), {QKeySequence::ZoomOut}, [this] { setZoomStep(m_zoomStep - 1); });
-    add(QStringLiteral("Grandezza normale"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoomStep(0); });
-    m_presentAction = add(QStringLiteral("Presentazione"), {QKeySequence(Qt::Key_F11)}, [this] { setPresenting(!m_presenting); });
+    QAction* zoomIn = add({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { setZoomStep(m_zoomStep + 1); });
+    QAction* zoomOut = add({QKeySequence::ZoomOut}, [this] { setZoomStep(m_zoomStep - 1); });
+    QAction* zoomReset = add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoomStep(0); });
+    m_presentAction = add({QKeySequence(Qt::Key_F11)}, [this] { setPresenting(!m_presenting); });
     m_presentAction->setCheckable(true);
-    m_leavePresentation = add(QStringLiteral("Esci dalla presentazione"), {QKeySequence(Qt::Key_Escape)},
-                              [this] { setPresenting(false); });
+    m_leavePresentation = add({QKeySequence(Qt::Key_Escape)}, [this] { setPresenting(false); });
     m_leavePresentation->setEnabled(false);
+    m_texts.add([this, zoomIn, zoomOut, zoomReset] {
+        zoomIn->setText(tr("Ingrandisci"));
+        zoomOut->setText(tr("Riduci"));
+        zoomReset->setText(tr("Grandezza normale"));
+        m_presentAction->setText(tr("Presentazione"));
+        m_leavePresentation->setText(tr("Esci dalla presentazione"));
+    });
 }
 
 void MapWindow::setZoomStep(int step)

@@ -31,7 +31,8 @@ void MapWindow::addSharingActions()
     connect(m_chartView, &MapChartView::doubleClicked, this, [this] { setChartLarge(!m_chartLarge); });
     connect(m_chartView, &MapChartView::runChanged, this, &MapWindow::shareWidth);
     connect(m_closeChartButton, &QPushButton::clicked, this, [this] { showChart(false); });
-    auto* large = new QAction(QStringLiteral("Grafico grande"), this);
+    auto* large = new QAction(this);
+    m_texts.add([large] { large->setText(tr("Grafico grande")); });
     large->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     large->setShortcutContext(Qt::WindowShortcut);
     connect(large, &QAction::triggered, this, [this] { setChartLarge(!m_chartLarge); });

@@ -9,9 +9,9 @@
 #include "map_form.h"
 #include "map_job.h"
 #include "map_view.h"
+#include "model_texts.h"
 #include "progress_display.h"
 #include "status_texts.h"
-#include "utf8_text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <utility>
 
@@ -29,54 +30,73 @@ namespace zavrelo {
 
 void MapWindow::makeNavigation()
 {
-    auto* bar = new QToolBar(QStringLiteral("Navigazione"), this);
+    auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("barNavigazione"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addFormFolding(bar);
-    m_backAction = bar->addAction(QStringLiteral("◀ Indietro"), this, &MapWindow::goBack);
+    m_backAction = bar->addAction(QString(), this, &MapWindow::goBack);
     m_backAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    m_backAction->setToolTip(QStringLiteral("Torna alla mappa di prima (Alt+Sinistra)"));
-    m_forwardAction = bar->addAction(QStringLiteral("Avanti ▶"), this, &MapWindow::goForward);
+    m_forwardAction = bar->addAction(QString(), this, &MapWindow::goForward);
     m_forwardAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    m_forwardAction->setToolTip(QStringLiteral("Va alla mappa seguente (Alt+Destra)"));
-    m_homeAction = bar->addAction(QStringLiteral("Tutta la mappa"), this, &MapWindow::showWholeMap);
+    m_homeAction = bar->addAction(QString(), this, &MapWindow::showWholeMap);
     m_homeAction->setShortcut(QKeySequence(Qt::Key_Home));
-    m_homeAction->setToolTip(QStringLiteral("Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti (Home). "
-                                            "Per ingrandire: un rettangolo trascinato sulla mappa, o Ctrl+rotellina"));
     bar->addSeparator();
-    auto* colouringLabel = new QLabel(QStringLiteral("C&olori: "), bar);
+    auto* colouringLabel = new QLabel(bar);
     bar->addWidget(colouringLabel);
     m_colouringList = new QComboBox(bar);
     m_colouringList->setObjectName(QStringLiteral("cmbColori"));
-    m_colouringList->setToolTip(QStringLiteral("Che cosa mostrano i colori della mappa"));
     for (const MapColouring colouring : mapColourings)
-        m_colouringList->addItem(fromUtf8(colouringInfo(colouring).item), static_cast<int>(colouring));
+        m_colouringList->addItem(QString(), static_cast<int>(colouring));
     colouringLabel->setBuddy(m_colouringList);
+    m_texts.add([this, bar, colouringLabel] {
+        bar->setWindowTitle(tr("Navigazione"));
+        m_backAction->setText(tr("◀ Indietro"));
+        m_backAction->setToolTip(tr("Torna alla mappa di prima (Alt+Sinistra)"));
+        m_forwardAction->setText(tr("Avanti ▶"));
+        m_forwardAction->setToolTip(tr("Va alla mappa seguente (Alt+Destra)"));
+        m_homeAction->setText(tr("Tutta la mappa"));
+        m_homeAction->setToolTip(tr("Torna agli intervalli da cui la mappa è partita, prima degli ingrandimenti (Home). "
+                                    "Per ingrandire: un rettangolo trascinato sulla mappa, o Ctrl+rotellina"));
+        colouringLabel->setText(tr("C&olori: "));
+        m_colouringList->setToolTip(tr("Che cosa mostrano i colori della mappa"));
+        for (int i = 0; i < m_colouringList->count(); ++i)
+            m_colouringList->setItemText(i, colouringText(static_cast<MapColouring>(m_colouringList->itemData(i).toInt())));
+    });
     connect(m_colouringList, &QComboBox::activated, this, &MapWindow::chooseColouring);
     bar->addWidget(m_colouringList);
     bar->addSeparator();
     bar->addWidget(m_presentButton);
     bar->addSeparator();
+    // "Lingua" and its menu, filled by addLanguageMenu.
+    m_languageButton = new QToolButton(bar);
+    m_languageButton->setObjectName(QStringLiteral("btnLingua"));
+    m_languageButton->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(m_languageButton);
     // The guide, from the toolbar or with F1.
-    QAction* guide = bar->addAction(QStringLiteral("Guida"), this, [] { showGuide(); });
+    QAction* guide = bar->addAction(QString(), this, [] { showGuide(); });
     guide->setObjectName(QStringLiteral("actGuida"));
     guide->setShortcut(QKeySequence::HelpContents);
-    guide->setToolTip(QStringLiteral("Apre la guida per l'insegnante (F1)"));
     addToolBar(Qt::TopToolBarArea, bar);
     // Their keys work while a presentation hides the toolbar.
     addActions({m_backAction, m_forwardAction, m_homeAction, guide});
 
     // The keyboard reaches the two pictures in one key each.
-    m_mapView->setAccessibleName(QStringLiteral("Mappa degli incontri"));
-    m_chartView->setAccessibleName(QStringLiteral("Grafico dell'incontro selezionato"));
-    auto* toMap = new QAction(QStringLiteral("Vai alla mappa"), this);
+    auto* toMap = new QAction(this);
     toMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(toMap, &QAction::triggered, m_mapView, [this] { m_mapView->setFocus(Qt::ShortcutFocusReason); });
-    auto* toChart = new QAction(QStringLiteral("Vai al grafico"), this);
+    auto* toChart = new QAction(this);
     toChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(toChart, &QAction::triggered, m_chartView, [this] { m_chartView->setFocus(Qt::ShortcutFocusReason); });
     addActions({toMap, toChart});
+    m_texts.add([this, guide, toMap, toChart] {
+        guide->setText(tr("Guida"));
+        guide->setToolTip(tr("Apre la guida per l'insegnante (F1)"));
+        m_mapView->setAccessibleName(tr("Mappa degli incontri"));
+        m_chartView->setAccessibleName(tr("Grafico dell'incontro selezionato"));
+        toMap->setText(tr("Vai alla mappa"));
+        toChart->setText(tr("Vai al grafico"));
+    });
 }
 
 void MapWindow::computeView(const MapEntries& entries)
@@ -113,10 +133,9 @@ void MapWindow::showHeldMap(const HeldMap& held)
     m_saveWhenDone = false;
     m_heldShown = held.map;
     m_mapView->setMap(held.map.get());
-    const QLocale locale;
     m_progressDisplay->start(held.map->cellCount());
     m_progressDisplay->show(held.map->cellCount(), held.elapsed, false);
-    m_summaryLabel->setText(mapSummaryText(*held.map, held.elapsed, false, locale));
+    showSummary([held] { return mapSummaryText(*held.map, held.elapsed, false, QLocale()); });
     describeHoveredCell(std::nullopt);
     showSelection();
 }
@@ -130,7 +149,7 @@ void MapWindow::zoomTo(ValueRange x, ValueRange y)
     entries.x = zoomedAxis(entries.x, x.from, x.to);
     entries.y = zoomedAxis(entries.y, y.from, y.to);
     if (!readEntries(entries).request) {
-        statusBar()->showMessage(QStringLiteral("Non si può ingrandire oltre: gli estremi non si distinguono più"), 5000);
+        statusBar()->showMessage(tr("Non si può ingrandire oltre: gli estremi non si distinguono più"), 5000);
         return;
     }
     m_form->setEntries(entries);

@@ -27,7 +27,14 @@ void ProgressDisplay::show(std::uint64_t done, std::chrono::milliseconds elapsed
 {
     m_bar->setValue(int(std::min<std::uint64_t>(done, std::uint64_t(m_bar->maximum()))));
     m_timeLeft.add(done, m_total, elapsed);
-    m_texts = progressTexts(done, m_total, m_timeLeft.estimate(), cancelled, QLocale());
+    m_done = done;
+    m_cancelled = cancelled;
+    writeTexts();
+}
+
+void ProgressDisplay::writeTexts()
+{
+    m_texts = progressTexts(m_done, m_total, m_timeLeft.estimate(), m_cancelled, QLocale());
     fit();
 }
 
@@ -35,6 +42,8 @@ bool ProgressDisplay::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
         fit();
+    else if (event->type() == QEvent::LanguageChange && !m_texts.isEmpty())
+        writeTexts();
     return QObject::eventFilter(watched, event);
 }
 

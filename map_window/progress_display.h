@@ -17,7 +17,8 @@ class QProgressBar;
 namespace zavrelo {
 
 // Shows how far a map is on a bar, with the time left once it has settled, in the longest form of
-// the text that fits the bar; fitted anew when the bar's size or font changes.
+// the text that fits the bar; fitted anew when the bar's size or font changes, written anew in a
+// new language.
 class ProgressDisplay : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +32,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void writeTexts();
     void fit();
 
     QProgressBar* m_bar;
     std::uint64_t m_total = 0;
+    std::uint64_t m_done = 0;
+    bool m_cancelled = false;
     TimeLeft m_timeLeft;
     QStringList m_texts; // the longest first
 };

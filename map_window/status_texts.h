@@ -2,7 +2,7 @@
 
 #pragma once
 
-// The Italian texts of the map window, numbers in the locale's notation.
+// The map window's texts, in the language installed, numbers in the locale's notation.
 
 #include "encounter_map.h"
 #include "map_counts.h"
@@ -17,9 +17,6 @@
 #include <optional>
 
 namespace zavrelo {
-
-// A parameter in a few words, unambiguous among the eight: "sonda X", "vel. Y", "massa".
-QString parameterShortName(Parameter parameter);
 
 // Where a cell lies: "sonda X 412, vel. Y 1,35", each value with the decimals its axis's step needs.
 QString cellPlace(const EncounterMap& map, MapCell cell, const QLocale& locale);

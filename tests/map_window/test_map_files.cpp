@@ -175,6 +175,20 @@ private slots:
         const AnimationCommand scaled = animationCommand("/usr/bin/zavrelo", texts, 1.75);
         QCOMPARE(scaled.arguments.mid(0, 2), (QStringList{"--scale", "1.75"}));
         QCOMPARE(scaled.arguments.mid(2), command.arguments);
+        // In English the animation opens in English too; Italian is its own language.
+        const AnimationCommand english = animationCommand("/usr/bin/zavrelo", texts, 1.75, Language::English);
+        QCOMPARE(english.arguments.mid(0, 2), (QStringList{"--language", "en"}));
+        QCOMPARE(english.arguments.mid(2), scaled.arguments);
+        QCOMPARE(animationCommand("/usr/bin/zavrelo", texts, std::nullopt, Language::Italian), command);
+    }
+
+    void worksheetCommandInTheWindowsLanguage()
+    {
+        const ParameterTexts texts{"100", "600", "-1", "150", "400", "100", "0", "-1"};
+        QCOMPARE(worksheetCommand("/usr/bin/zavrelo-trace", "/tmp/a b.pdf", texts).arguments,
+                 (QStringList{"--worksheet", "/tmp/a b.pdf", "--", "100", "600", "-1", "150", "400", "100", "0", "-1"}));
+        QCOMPARE(worksheetCommand("/usr/bin/zavrelo-trace", "/tmp/a b.pdf", texts, Language::English).arguments.mid(0, 4),
+                 (QStringList{"--language", "en", "--worksheet", "/tmp/a b.pdf"}));
     }
 };
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The map window laid out from its smallest size to a 4K screen, at the device pixel ratio of the
-// screen it is on: no text of the form, the map, its legend or the chart is cut or lies on another.
+// screen it is on, in Italian and in English: no text of the form, the map, its legend or the chart is cut or lies on another.
 
 #include "map_window_fixture.h"
 
 #include "drawn_texts.h"
+#include "language.h"
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_picture.h"
@@ -18,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -25,7 +27,16 @@
 using namespace zavrelo;
 using namespace zavrelo::test;
 
+Q_DECLARE_METATYPE(zavrelo::Language)
+
 namespace {
+
+// Each row of a table once in each language, English texts being the longer as a rule.
+template <typename AddRow> void inBothLanguages(AddRow addRow)
+{
+    for (const auto& [language, name] : {std::pair{Language::Italian, "Italian"}, std::pair{Language::English, "English"}})
+        addRow(language, name);
+}
 
 // Texts whose boxes meet by less than this, in logical pixels, do not overlap: the ascent and
 // descent of one line may reach into the next by that much.
@@ -108,45 +119,53 @@ class TestMapWindowLayout : public QObject {
 
 private slots:
     void init() { forgetSettings(); }
+    void cleanup() { installLanguage(*qApp, Language::Italian); }
 
     void nothingCut_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("zoomStep");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<bool>("stale");
         QTest::addColumn<bool>("formOpened"); // "Modulo" in a window that folds the form away
-        QTest::addRow("smallest") << QSize() << 0 << false << false << false;
-        QTest::addRow("1024 × 768") << QSize(1024, 768) << 0 << false << false << false;
-        QTest::addRow("first size") << QSize(1240, 760) << 0 << false << false << false;
-        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << 0 << false << false << false;
-        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << 0 << false << false << false;
-        QTest::addRow("smallest, zoomed in") << QSize() << 2 << false << false << false;
-        QTest::addRow("1024 × 768, zoomed in") << QSize(1024, 768) << 2 << false << false << false;
-        QTest::addRow("smallest, zoomed in, to compute again") << QSize() << 2 << false << true << false;
-        QTest::addRow("1024 × 768, zoomed in, to compute again") << QSize(1024, 768) << 2 << false << true << false;
         const int largest = int(zoomFactors.size()) - 1;
-        QTest::addRow("smallest, largest zoom") << QSize() << largest << false << false << false;
-        QTest::addRow("1024 × 768, largest zoom") << QSize(1024, 768) << largest << false << false << false;
-        QTest::addRow("smallest, largest zoom, to compute again") << QSize() << largest << false << true << false;
-        QTest::addRow("smallest, form opened") << QSize() << 0 << false << false << true;
-        QTest::addRow("smallest, largest zoom, form opened") << QSize() << largest << false << false << true;
-        QTest::addRow("presentation") << QSize() << 0 << true << false << false;
-        QTest::addRow("presentation, largest zoom") << QSize() << largest << true << false << false;
+        inBothLanguages([largest](Language l, const char* in) {
+            QTest::addRow("smallest, %s", in) << l << QSize() << 0 << false << false << false;
+            QTest::addRow("1024 × 768, %s", in) << l << QSize(1024, 768) << 0 << false << false << false;
+            QTest::addRow("first size, %s", in) << l << QSize(1240, 760) << 0 << false << false << false;
+            QTest::addRow("1920 × 1080, %s", in) << l << QSize(1920, 1080) << 0 << false << false << false;
+            QTest::addRow("3840 × 2160, %s", in) << l << QSize(3840, 2160) << 0 << false << false << false;
+            QTest::addRow("smallest, zoomed in, %s", in) << l << QSize() << 2 << false << false << false;
+            QTest::addRow("1024 × 768, zoomed in, %s", in) << l << QSize(1024, 768) << 2 << false << false << false;
+            QTest::addRow("smallest, zoomed in, to compute again, %s", in) << l << QSize() << 2 << false << true << false;
+            QTest::addRow("1024 × 768, zoomed in, to compute again, %s", in) << l << QSize(1024, 768) << 2 << false << true << false;
+            QTest::addRow("smallest, largest zoom, %s", in) << l << QSize() << largest << false << false << false;
+            QTest::addRow("1024 × 768, largest zoom, %s", in) << l << QSize(1024, 768) << largest << false << false << false;
+            QTest::addRow("smallest, largest zoom, to compute again, %s", in) << l << QSize() << largest << false << true << false;
+            QTest::addRow("smallest, form opened, %s", in) << l << QSize() << 0 << false << false << true;
+            QTest::addRow("smallest, largest zoom, form opened, %s", in) << l << QSize() << largest << false << false << true;
+            QTest::addRow("presentation, %s", in) << l << QSize() << 0 << true << false << false;
+            QTest::addRow("presentation, largest zoom, %s", in) << l << QSize() << largest << true << false << false;
+        });
     }
 
     // With a map and a chart shown, at each size no text passes the window's edge or its clip, and
     // none lies on another.
     void nothingCut()
     {
+        QFETCH(Language, language);
         QFETCH(QSize, size);
         QFETCH(int, zoomStep);
         QFETCH(bool, presenting);
         QFETCH(bool, stale);
         QFETCH(bool, formOpened);
+        installLanguage(*qApp, language);
         OpenWindow opened;
         opened.open();
         MapWindow& w = *opened.window;
+        // The window speaks the language of the row, not only the catalogue's first words.
+        QCOMPARE(w.m_computeButton->text(), language == Language::English ? "&Compute" : "&Calcola");
         QCOMPARE(w.devicePixelRatioF(), qEnvironmentVariable("ZAVRELO_TEST_RATIO", "1").toDouble());
         w.m_mapView->setSelection(MapCell{4, 1});
         QTRY_VERIFY(w.m_chartView->run());
@@ -184,22 +203,27 @@ private slots:
     // the cells.
     void mapGetsTheRoom_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<double>("share");
-        QTest::addRow("smallest") << QSize() << false << 0.45;
-        QTest::addRow("1024 × 768") << QSize(1024, 768) << false << 0.45;
-        QTest::addRow("first size") << QSize(1240, 760) << false << 0.45;
-        QTest::addRow("1920 × 1080") << QSize(1920, 1080) << false << 0.45;
-        QTest::addRow("3840 × 2160") << QSize(3840, 2160) << false << 0.45;
-        QTest::addRow("presentation") << QSize() << true << 0.70;
+        inBothLanguages([](Language l, const char* in) {
+            QTest::addRow("smallest, %s", in) << l << QSize() << false << 0.45;
+            QTest::addRow("1024 × 768, %s", in) << l << QSize(1024, 768) << false << 0.45;
+            QTest::addRow("first size, %s", in) << l << QSize(1240, 760) << false << 0.45;
+            QTest::addRow("1920 × 1080, %s", in) << l << QSize(1920, 1080) << false << 0.45;
+            QTest::addRow("3840 × 2160, %s", in) << l << QSize(3840, 2160) << false << 0.45;
+            QTest::addRow("presentation, %s", in) << l << QSize() << true << 0.70;
+        });
     }
 
     void mapGetsTheRoom()
     {
+        QFETCH(Language, language);
         QFETCH(QSize, size);
         QFETCH(bool, presenting);
         QFETCH(double, share);
+        installLanguage(*qApp, language);
         OpenWindow opened;
         opened.open();
         MapWindow& w = *opened.window;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The map window's texts: parameters in a few words, durations, progress and the map's summary,
-// numbers in the locale's notation.
+// numbers in the locale's notation; in English, with counted nouns in their singular or plural.
 
 #include "status_texts.h"
+#include "model_texts.h"
+#include "language.h"
 #include "presets.h"
 
 #include <QTest>
@@ -18,6 +20,7 @@ Q_DECLARE_METATYPE(zavrelo::Parameter)
 namespace {
 
 const QLocale italian(QLocale::Italian, QLocale::Italy);
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
 // An encounter on the animation's plot unless told otherwise; a miss has no place.
 Encounter encounter(Outcome outcome, double gain = noValue, int crashTick = 0, bool onPlot = true)
@@ -52,6 +55,8 @@ class TestMapWindowTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { installLanguage(*QCoreApplication::instance(), Language::Italian); }
+
     void shortNames_data()
     {
         QTest::addColumn<Parameter>("parameter");
@@ -70,7 +75,7 @@ private slots:
     {
         QFETCH(Parameter, parameter);
         QFETCH(QString, name);
-        QCOMPARE(parameterShortName(parameter), name);
+        QCOMPARE(parameterShortText(parameter), name);
     }
 
     void cells()
@@ -312,6 +317,30 @@ private slots:
         QCOMPARE(bestSelectionNote(countMap(map)), QString("Nessun sorvolo nella mappa: nessun guadagno da mostrare"));
     }
 
+    // The English catalogue's texts, whole sentences with their numbers in English notation, a
+    // counted noun singular for one.
+    void inEnglish()
+    {
+        installLanguage(*QCoreApplication::instance(), Language::English);
+        QCOMPARE(parameterShortText(Parameter::SondaX), QString("probe X"));
+        QCOMPARE(parameterShortText(Parameter::PlanetX), QString("planet X"));
+        QCOMPARE(durationText(2540ms, english), QString("2.5 s"));
+        QCOMPARE(durationText(185000ms, english), QString("3 min 05 s"));
+        QCOMPARE(progressTexts(1, 1, std::nullopt, false, english), QStringList({"1 of 1 encounter", "1 / 1", "100%"}));
+        QCOMPARE(progressTexts(871, 1048576, 123400ms, false, english),
+            QStringList({"871 of 1,048,576 encounters · 2 min 03 s left", "871 / 1,048,576 · 2 min left",
+                "871 / 1,048,576 · 2 min", "871 / 1,048,576", "0%"}));
+        QCOMPARE(progressTexts(871, 1048576, 123400ms, true, english),
+            QStringList({"871 of 1,048,576 encounters · cancelled", "871 / 1,048,576 · cancelled", "cancelled"}));
+        const EncounterMap map = handMade();
+        QCOMPARE(cellDescription(map, {2, 1}, english), QString("probe X 1000, vel. Y 2: not computed yet"));
+        QCOMPARE(bestSelectionNote(countMap(threeByTwo({encounter(Outcome::Miss), encounter(Outcome::Miss), encounter(Outcome::Miss)}))),
+            QString("No fly-by on the map: no gain to show"));
+        installLanguage(*QCoreApplication::instance(), Language::Italian);
+        QCOMPARE(durationText(2540ms, italian), QString("2,5 s"));
+        QCOMPARE(progressTexts(1, 1, std::nullopt, false, italian).first(), QString("1 di 1 incontri"));
+    }
+
     // A map without a fly-by names no gain.
     void summaryWithoutAFlyby()
     {
@@ -321,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestMapWindowTexts)
+QTEST_GUILESS_MAIN(TestMapWindowTexts)
 #include "test_map_window_texts.moc"
