@@ -224,7 +224,7 @@ describe('the velocity diagram', () => {
       await page.click('#language');
       await page.waitForFunction(() => window.zavreloPage.map.diagramLabels.some((l) => l.text.includes('1.41')));
       assert.deepEqual(await labels(page), { planet: '|V| = 1.00', before: '|v| = 1.00', relBefore: '|u| = 1.41', after: '|v′| = 2.20',
-        relAfter: '|u′| = 1.41', turn: '+85.5° counter-clockwise' });
+        relAfter: '|u′| = 1.41', turn: '+85.5° anticlockwise' });
       assert.deepEqual(await onCanvas(page), [], 'no label leaves the canvas or lies over another');
       assert.match(await page.getAttribute('#diagram-canvas', 'aria-description'), /^Gain: \|v′\| − \|v\| = 2\.20 − 1\.00 = \+1\.20\. /);
       assert.deepEqual(errors, []);

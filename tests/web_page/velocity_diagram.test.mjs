@@ -33,9 +33,9 @@ function fakeContext() {
 
 const sentences = [
   ['Zavrelo 1', 'it', 'Guadagno: |v′| − |v| = 2,20 − 1,00 = +1,20. Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = 1,41), solo girata di +85,5° antioraria: con V sommata, v′ è più lunga di v.'],
-  ['Zavrelo 1', 'en', 'Gain: |v′| − |v| = 2.20 − 1.00 = +1.20. Relative to the planet the probe leaves as fast as it came (|u| = |u′| = 1.41), only turned by +85.5° counter-clockwise: with V added, v′ is longer than v.'],
+  ['Zavrelo 1', 'en', 'Gain: |v′| − |v| = 2.20 − 1.00 = +1.20. Relative to the planet the probe leaves as fast as it came (|u| = |u′| = 1.41), only turned by +85.5° anticlockwise: with V added, v′ is longer than v.'],
   ['Guadagno < 0', 'it', 'Guadagno: |v′| − |v| = 0,48 − 2,08 = -1,60. Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = 1,73), solo girata di -65,0° oraria: con V sommata, v′ è più corta di v.'],
-  ['Guadagno 0', 'en', 'Gain: |v′| − |v| = 1.00 − 1.00 = 0.00. Relative to the planet the probe leaves as fast as it came (|u| = |u′| = 1.00), only turned by +138.5° counter-clockwise: with V added, v′ is as long as v.'],
+  ['Guadagno 0', 'en', 'Gain: |v′| − |v| = 1.00 − 1.00 = 0.00. Relative to the planet the probe leaves as fast as it came (|u| = |u′| = 1.00), only turned by +138.5° anticlockwise: with V added, v′ is as long as v.'],
 ];
 for (const [preset, lang, expected] of sentences)
   test(`the sentence of ${preset} (${lang}) says the gain as |v′| − |v|`, () => {
@@ -47,11 +47,11 @@ test('without an "after" the sentence says why: a crash at its tick, a probe sti
   assert.equal(crash.encounter.outcome, Outcome.crash);
   const tick = String(crash.encounter.crashTick);
   assert.equal(diagramSentence(crash, engine, texts.it, 'it'), textOf('it', 'diagram.crash', { crash: tick }));
-  assert.match(diagramSentence(crash, engine, texts.en, 'en'), new RegExp(`^Crash at tick ${tick}: .* no "after"`));
+  assert.match(diagramSentence(crash, engine, texts.en, 'en'), new RegExp(`^Crash at tick ${tick}: .* no “after”`));
   const inside = runOf('Orbita', 3000);
   assert.equal(inside.encounter.outcome, Outcome.captured);
   assert.match(diagramSentence(inside, engine, texts.it, 'it'), /^Al tick 3000, l'ultimo, la sonda è ancora nella sfera/);
-  assert.equal(diagramSentence(inside, engine, texts.en, 'en', true), 'in the sphere: no "after"');
+  assert.equal(diagramSentence(inside, engine, texts.en, 'en', true), 'in the sphere: no “after”');
   assert.equal(diagramSentence(runOf('Zavrelo 1'), engine, texts.it, 'it', true), '|v′| − |v| = 2,20 − 1,00 = +1,20');
 });
 

@@ -21,7 +21,7 @@ export function parameterTitle(t, facts, name) {
 }
 
 export function scenarioTitle(t, what, title) {
-  return t('picture.scenarioTitle', { what, scenario: title ? t('picture.named', { title }) : t('picture.custom') });
+  return title ? t('picture.titleNamed', { what, title }) : t('picture.titleCustom', { what });
 }
 
 function scenarioLegend(t, title) {
@@ -370,9 +370,9 @@ function drawValueBar(ctx, l, map, engine, options) {
     if (crowded) continue;
     let text = tickText(value, ticks.step, options.lang);
     if (l.colouring === 'turn') {
-      // Which sign is which way, at the bar's ends.
-      if (value > 0) text = `+${text}`;
+      // Which sign is which way, at the bar's ends; a turn to the left with its plus.
       if (value > 0 && value === ticks.values[ticks.values.length - 1]) text = options.t('legend.counterClockwise', { text });
+      else if (value > 0) text = `+${text}`;
       else if (value < 0 && value === ticks.values[0]) text = options.t('legend.clockwise', { text });
     }
     legendLabel(ctx, l, yOf(value), text, style);
@@ -432,7 +432,7 @@ function drawLegend(ctx, l, map, engine, options) {
 }
 
 export function mapSubtitle(t, request, colouring, lang) {
-  return t('map.subtitle', { ticks: wholeNumberText(request.ticks, lang), what: t(`map.subtitle.${colouring}`) });
+  return t(`map.subtitle.${colouring}`, { ticks: wholeNumberText(request.ticks, lang), count: request.ticks });
 }
 
 // Draws the whole picture in the layout on a white ground.

@@ -4,13 +4,70 @@
 // them, and the names of its values in the order of Qt's places %1, %2 … (see desktop_texts.mjs).
 // The page takes both languages from there; ids not named here are the page's own (it.js, en.js).
 
+const parameter = (source) => ({ context: 'Parameter', source });
+const outcome = (source) => ({ context: 'Outcome', source });
+const colouring = (source) => ({ context: 'Colouring', source });
+const mapTexts = (source, ...slots) => ({ context: 'MapTexts', source, slots });
+// A counted noun: the English form follows the number `count` the page passes.
+const mapCounted = (source, ...slots) => ({ context: 'MapTexts', source, slots, count: 'count' });
+const mapWindow = (source, ...slots) => ({ context: 'zavrelo::MapWindow', source, slots });
+// A button's or menu's text without the mnemonic the page's buttons do not have.
+const mapAction = (source) => ({ context: 'zavrelo::MapWindow', source, plain: true, trim: true });
+const entries = (source, ...slots) => ({ context: 'MapEntries', source, slots });
+const mapPicture = (source, ...slots) => ({ context: 'MapPicture', source, slots });
+const chart = (source, ...slots) => ({ context: 'EncounterChart', source, slots });
+const diagram = (source, ...slots) => ({ context: 'VelocityDiagram', source, slots });
+const mapForm = (source, ...slots) => ({ context: 'zavrelo::MapForm', source, slots });
 const animation = (source) => ({ context: 'zavrelo::Zavrelo', source });
 // The animation window's hints follow a label on its status line, after a space of their own.
 const hint = (source) => ({ context: 'zavrelo::Zavrelo', source, trim: true });
 
 export default {
+  // The parameters' boxes and headings (model/parameters.cpp).
+  'form.group.planet': parameter('Pianeta'),
+  'form.group.probe': parameter('Sonda'),
+  'param.planet_massa': parameter('massa'),
+  'param.planet_x': parameter('X iniziale'),
+  'param.planet_vel': parameter('velocità'),
+  'param.sfera_influenza': parameter('sfera infl.'),
+  'param.sonda_x': parameter('X iniziale'),
+  'param.sonda_y': parameter('Y iniziale'),
+  'param.sonda_vel_x': parameter('vel. X'),
+  'param.sonda_vel_y': parameter('vel. Y'),
+  'paramTitle': { context: 'Parameter', source: '%1: %2', slots: ['group', 'label'] },
+  // A parameter in a few words, unambiguous among the eight.
+  'paramShort.planet_massa': parameter('massa'),
+  'paramShort.planet_x': parameter('pianeta X'),
+  'paramShort.planet_vel': parameter('velocità'),
+  'paramShort.sfera_influenza': parameter('sfera infl.'),
+  'paramShort.sonda_x': parameter('sonda X'),
+  'paramShort.sonda_y': parameter('sonda Y'),
+  'paramShort.sonda_vel_x': parameter('vel. X'),
+  'paramShort.sonda_vel_y': parameter('vel. Y'),
+
+  // The outcomes in a word and in a legend's line (encounters/encounter.cpp).
+  'outcome.crash': outcome('schianto'),
+  'outcome.miss': outcome('mancato'),
+  'outcome.captured': outcome('nella sfera'),
+  'outcome.flyby': outcome('sorvolo'),
+  'outcome.ended': outcome('fuori scala'),
+  'legend.crash': outcome('schianto sul pianeta'),
+  'legend.miss': outcome('mancato: mai nella sfera'),
+  'legend.captured': outcome('nella sfera all\'ultimo tick'),
+  'legend.flyby': outcome('sorvolo: entra nella sfera e ne esce'),
+  'legend.ended': outcome('numeri fuori scala'),
+
+  // What the map's colours show (encounters/map_colouring.cpp).
+  'colouring.gain': colouring('guadagno'),
+  'colouring.closest': colouring('distanza minima'),
+  'colouring.time': colouring('tempo nella sfera'),
+  'colouring.turn': colouring('deviazione'),
+  'legend.gain': colouring('guadagno di velocità'),
+  'legend.closest': colouring('distanza minima'),
+  'legend.time': colouring('tempo nella sfera (tick)'),
+  'legend.turn': colouring('deviazione (gradi)'),
+
   // The animation window (animation/).
-  'form.presets': animation('Dati predefiniti'),
   'anim.speed': animation('Velocità animaz.'),
   'anim.speed.media': { context: 'Speed', source: 'media' },
   'anim.speed.min': { context: 'Speed', source: 'min' },
@@ -41,6 +98,153 @@ export default {
   'anim.hint.start': hint(' avvia l\'animazione'),
   'anim.hint.pause': hint(' interrompe l\'animazione'),
   'anim.hint.resume': hint(' riprende l\'animazione'),
-  // The map's colouring by gain is the monitor's word, until the colourings have their catalogue.
-  'colouring.gain': animation('guadagno'),
+
+  // The map window's texts in words (map_window/status_texts.cpp).
+  'cell.place': mapTexts('%1 %2, %3 %4', 'x', 'xValue', 'y', 'yValue'),
+  'cell.notComputed': mapTexts('%1: non ancora calcolata', 'place'),
+  'cell.description': mapTexts('%1: %2', 'place', 'what'),
+  'cell.crashTick': mapTexts('%1 al tick %2', 'outcome', 'tick'),
+  'cell.gain': mapTexts('guadagno %1', 'gain'),
+  'cell.closest': mapTexts('distanza minima %1', 'value'),
+  'cell.time': { context: 'MapTexts', source: '%n tick nella sfera', count: 'value' },
+  'cell.turn': mapTexts('deviazione %1', 'value'),
+  'cell.offPlot': mapTexts('fuori dal piano dell\'animazione'),
+  'duration.ms': mapTexts('%1 ms', 'n'),
+  'duration.s': mapTexts('%1 s', 'n'),
+  'duration.min': mapTexts('%1 min %2 s', 'm', 's'),
+  'duration.minShort': mapTexts('%1 min', 'm'),
+  'progress.full': mapCounted('%1 di %2 incontri', 'done', 'total'),
+  'progress.fullCancelled': mapCounted('%1 di %2 incontri · annullato', 'done', 'total'),
+  'progress.fullLeft': mapCounted('%1 di %2 incontri · ancora %3', 'done', 'total', 'time'),
+  'progress.brief': mapTexts('%1 / %2', 'done', 'total'),
+  'progress.briefCancelled': mapTexts('%1 / %2 · annullato', 'done', 'total'),
+  'progress.briefLeft': mapTexts('%1 / %2 · ancora %3', 'done', 'total', 'time'),
+  'progress.briefShort': mapTexts('%1 / %2 · %3', 'done', 'total', 'time'),
+  'progress.cancelled': mapTexts('annullato'),
+  'progress.percent': mapTexts('%1%', 'percent'),
+  'summary.done': mapCounted('%1 incontri in %2', 'n', 'time'),
+  'summary.cancelled': mapCounted('Calcolo annullato dopo %1: %2 di %3 incontri', 'time', 'n', 'total'),
+  'summary.outcome': mapTexts('%1 %2', 'word', 'n'),
+  'summary.named': mapTexts('%1 a %2', 'gain', 'place'),
+  'summary.best': mapTexts('miglior guadagno %1', 'named'),
+  'summary.noGainOnPlot': mapTexts('nessun sorvolo sul piano dell\'animazione guadagna velocità'),
+  'summary.noGain': mapTexts('nessun sorvolo guadagna velocità'),
+  'summary.bestOffPlot': mapTexts('%1 (fuori dal piano: %2)', 'gains', 'named'),
+  'summary.tally': mapTexts('%1 — %2', 'done', 'tally'),
+  'summary.gains': mapTexts('%1; %2', 'summary', 'gains'),
+  'best.noFlyby': mapTexts('Nessun sorvolo nella mappa: nessun guadagno da mostrare'),
+  'best.noneOnPlot': mapTexts('Nessun sorvolo avviene sul piano dell\'animazione: selezionato il migliore fuori dal piano'),
+  'best.noGainOnPlot': mapTexts('Nessun sorvolo sul piano dell\'animazione guadagna velocità: selezionato quello che ne perde meno (fuori dal piano uno guadagna)'),
+  'best.noGain': mapTexts('Nessun sorvolo guadagna velocità: selezionato quello che ne perde meno'),
+
+  // A turn with its sense (pictures/picture_texts.cpp); one of none is the page's own "{value}°".
+  'turn.counterClockwise': { context: 'PictureTexts', source: '+%1° antioraria', slots: ['value'] },
+  'turn.clockwise': { context: 'PictureTexts', source: '%1° oraria', slots: ['value'] },
+
+  // The map window (map_window/): its title, actions, messages and the form's readings.
+  'page.title': mapWindow('Zavrelo — mappa degli incontri'),
+  'view.map': mapWindow('Mappa degli incontri'),
+  'map.label': mapWindow('Mappa degli incontri'),
+  'chart.label': mapWindow('Grafico dell\'incontro selezionato'),
+  'action.compute': mapAction('&Calcola'),
+  'action.cancel': mapAction('A&nnulla'),
+  'action.best': mapAction('&Miglior guadagno'),
+  'action.bestTitle': mapWindow('Seleziona il sorvolo con il guadagno più grande'),
+  'action.back': mapWindow('◀ Indietro'),
+  'action.backTitle': mapWindow('Torna alla mappa di prima (Alt+Sinistra)'),
+  'action.forward': mapWindow('Avanti ▶'),
+  'action.forwardTitle': mapWindow('Va alla mappa seguente (Alt+Destra)'),
+  'action.home': mapWindow('Tutta la mappa'),
+  'action.colouring': mapAction('C&olori: '),
+  'action.colouringTitle': mapWindow('Che cosa mostrano i colori della mappa'),
+  'anim.open': mapAction('&Apri nell\'animazione'),
+  'status.computing': mapWindow('Calcolo della mappa in corso…'),
+  // The page's status line shows the two paragraphs as one.
+  'status.failed': mapWindow('La mappa non è stata calcolata.\n\n%1', 'reason'),
+  'status.noMap': { context: 'zavrelo::MapView', source: 'Nessuna mappa: scegliere lo scenario e gli assi, poi premere «Calcola».' },
+  'status.noZoom': mapWindow('Non si può ingrandire oltre: gli estremi non si distinguono più'),
+  'status.workersFailed': mapWindow('Non è stato possibile avviare i calcoli in parallelo (%1).', 'reason'),
+  'status.memory': { context: 'zavrelo::MapWindow', source: 'Non c\'è abbastanza memoria per i suoi %1 incontri.', slots: ['cells'], count: 'count' },
+  'selection.none': mapWindow('Nessun incontro selezionato'),
+  'chart.placeholder': { context: 'zavrelo::MapChartView', source: 'Fare clic su un quadratino della mappa: qui si vede il suo incontro, tick per tick.' },
+  'chart.computing': { context: 'zavrelo::MapChartView', source: 'Calcolo dell\'incontro, tick per tick…' },
+  'form.presets': mapForm('Dati predefiniti'),
+  'picture.custom': mapForm('scenario personalizzato'),
+  'form.axes': mapForm('Assi della mappa'),
+  'field.parameter': mapForm('parametro'),
+  'field.from': mapForm('da'),
+  'field.to': mapForm('a'),
+  'field.steps': mapForm('passi'),
+  'field.ticks': mapForm('tick'),
+  'form.ticks': mapForm('numero massimo di tick'),
+  'form.swapTitle': mapForm('Scambia i parametri e gli intervalli dei due assi'),
+  'form.fieldMessage': mapForm('%1: %2', 'field', 'text'),
+  'entry.notNumber': entries('non è un numero'),
+  'entry.whole': entries('un numero intero da %1 a %2', 'low', 'high'),
+  'entry.sameEnds': entries('deve essere diverso da «da»'),
+  'entry.tooWide': entries('intervallo troppo ampio'),
+  'entry.sameParameter': entries('è già sull\'asse x'),
+  'entry.tooMany': entries('troppi incontri (%1 × %2): al più %3 in tutto', 'x', 'y', 'most'),
+  'entry.comma': entries('letto come %1: i decimali vanno dopo il punto', 'value'),
+  'entry.noNumber': entries('nessun numero: letto come 0'),
+
+  // The map's picture (pictures/map_picture.cpp).
+  'map.title': mapPicture('Mappa degli incontri'),
+  'map.subtitle.gain': { ...mapPicture('Ogni quadratino è un incontro (al più %1 tick): il colore ne dice l\'esito e il guadagno di velocità.', 'ticks'), count: 'count' },
+  'map.subtitle.closest': { ...mapPicture('Ogni quadratino è un incontro (al più %1 tick): il colore dice la distanza minima dal centro del pianeta.', 'ticks'), count: 'count' },
+  'map.subtitle.time': { ...mapPicture('Ogni quadratino è un incontro (al più %1 tick): il colore dice i tick di un sorvolo nella sfera, o l\'esito.', 'ticks'), count: 'count' },
+  'map.subtitle.turn': { ...mapPicture('Ogni quadratino è un incontro (al più %1 tick): il colore dice la deviazione di un sorvolo, in gradi, o l\'esito.', 'ticks'), count: 'count' },
+  'picture.titleNamed': { context: 'PictureTexts', source: '%1 — «%2»', slots: ['what', 'title'] },
+  'picture.titleCustom': { context: 'PictureTexts', source: '%1 — scenario personalizzato', slots: ['what'] },
+  'legend.offPlot': mapPicture('fuori dal piano dell\'animazione'),
+  'legend.scenarioPoint': mapPicture('punto dello scenario'),
+  'legend.scenarioNamed': mapPicture('scenario «%1»', 'title'),
+  'legend.planetRadius': mapPicture('raggio del pianeta'),
+  'legend.sphere': mapPicture('sfera'),
+  'legend.counterClockwise': mapPicture('+%1 antioraria', 'text'),
+  'legend.clockwise': mapPicture('%1 oraria', 'text'),
+
+  // The encounter's chart (pictures/encounter_chart.cpp).
+  'chart.title': chart('Velocità della sonda tick per tick'),
+  'chart.flyby': chart('Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con %3: la velocità passa da %4 a %5, quella relativa al pianeta è %6 all\'ingresso e %7 all\'uscita.',
+    'enter', 'exit', 'gain', 'first', 'last', 'relEnter', 'relExit'),
+  'gain.unknown': chart('un guadagno ignoto'),
+  'gain.zero': { context: 'PictureTexts', source: 'un guadagno dello %1', slots: ['percent'] },
+  'gain.vowel': { context: 'PictureTexts', source: 'un guadagno dell\'%1', slots: ['percent'] },
+  'gain.consonant': { context: 'PictureTexts', source: 'un guadagno del %1', slots: ['percent'] },
+  'loss.vowel': { context: 'PictureTexts', source: 'una perdita dell\'%1', slots: ['percent'] },
+  'loss.consonant': { context: 'PictureTexts', source: 'una perdita del %1', slots: ['percent'] },
+  'chart.crashInside': chart('Schianto: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.', 'enter', 'crash'),
+  'chart.crash': chart('Schianto: la sonda precipita sul pianeta al tick %1.', 'crash'),
+  'chart.captured': chart('Nella sfera: la sonda è nella sfera dal tick %1 fino all\'ultimo, il %2.', 'enter', 'last'),
+  'chart.miss': chart('Mancato: la sonda non entra mai nella sfera e la sua velocità non cambia.'),
+  'chart.ended': chart('Fuori scala: al tick %1 i numeri escono dall\'intervallo che il calcolo sa trattare e la corsa si ferma.', 'last'),
+  'chart.keySpeed': chart('velocità (come nel monitor)'),
+  'chart.keyRelative': chart('velocità relativa al pianeta'),
+  'chart.keyInside': chart('nella sfera di influenza'),
+  'chart.tick': chart('tick'),
+  'chart.speedAxis': chart('velocità (unità/tick)'),
+  'chart.distanceAxis': chart('distanza dal pianeta'),
+  'chart.sphere': chart('sfera di influenza'),
+  'chart.radius': chart('raggio del pianeta'),
+  'chart.enter': chart('ingresso'),
+  'chart.exit': chart('uscita'),
+  'chart.crashEvent': chart('crash'),
+  'chart.gain': chart('guadagno %1', 'gain'),
+
+  // The velocity diagram (pictures/velocity_diagram.cpp).
+  'diagram.title': diagram('Diagramma delle velocità'),
+  'diagram.relativeSame': diagram('Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = %1), solo girata di %2', 'rel', 'turn'),
+  'diagram.relativeNear': diagram('Rispetto al pianeta la sonda entra a |u| = %1 ed esce a |u′| = %2 (il passo di un tick non conserva |u| esattamente), girata di %3', 'before', 'after', 'turn'),
+  'diagram.crash': diagram('Schianto al tick %1: la sonda precipita sul pianeta e non riparte, quindi non c\'è un «dopo» da disegnare, solo v, V e u = v − V.', 'crash'),
+  'diagram.miss': diagram('Mancato: la sonda non entra mai nella sfera e il pianeta non la devia; v resta com\'è e non c\'è un «dopo».'),
+  'diagram.captured': diagram('Al tick %1, l\'ultimo, la sonda è ancora nella sfera: non c\'è ancora un «dopo» (con più tick potrebbe uscirne).', 'last'),
+  'diagram.ended': diagram('Fuori scala al tick %1: i numeri escono dall\'intervallo che il calcolo sa trattare e non c\'è un «dopo».', 'last'),
+  'diagram.gain': diagram('Guadagno: |v′| − |v| = %1 − %2 = %3. %4: %5.', 'after', 'before', 'gain', 'relative', 'longer'),
+  'diagram.asLong': diagram('con V sommata, v′ è lunga come v'),
+  'diagram.longer': diagram('con V sommata, v′ è più lunga di v'),
+  'diagram.shorter': diagram('con V sommata, v′ è più corta di v'),
+  'diagram.briefNone': diagram('%1: nessun «dopo»', 'outcome'),
+  'diagram.keyAfter': diagram('tratteggio: prima dell\'ingresso (v, u) · pieno: dopo l\'uscita (v′, u′) · u = v − V: velocità relativa al pianeta'),
+  'diagram.keyBefore': diagram('tratteggio: prima dell\'ingresso (v, u) · u = v − V: velocità relativa al pianeta'),
 };
