@@ -4,19 +4,23 @@
 
 #include "design_size.h"
 #include "free_drift.h"
+#include "translatable.h"
 
 namespace zavrelo {
 namespace {
 
 double finiteOrNone(double value) { return std::isfinite(value) ? value : noValue; }
 
-// In the order of Outcome.
+// In the order of Outcome. The texts are Italian; the Qt layers translate them under the context
+// "Outcome".
 constexpr OutcomeInfo outcomes[outcomeCount] = {
-    {Outcome::Crash, "crash", "schianto", "schianto sul pianeta"},
-    {Outcome::Miss, "miss", "mancato", "mancato: mai nella sfera"},
-    {Outcome::Captured, "captured", "nella sfera", "nella sfera all'ultimo tick"},
-    {Outcome::Flyby, "flyby", "sorvolo", "sorvolo: entra nella sfera e ne esce"},
-    {Outcome::Ended, "ended", "fuori scala", "numeri fuori scala"},
+    {Outcome::Crash, "crash", QT_TRANSLATE_NOOP("Outcome", "schianto"), QT_TRANSLATE_NOOP("Outcome", "schianto sul pianeta")},
+    {Outcome::Miss, "miss", QT_TRANSLATE_NOOP("Outcome", "mancato"), QT_TRANSLATE_NOOP("Outcome", "mancato: mai nella sfera")},
+    {Outcome::Captured, "captured", QT_TRANSLATE_NOOP("Outcome", "nella sfera"),
+     QT_TRANSLATE_NOOP("Outcome", "nella sfera all'ultimo tick")},
+    {Outcome::Flyby, "flyby", QT_TRANSLATE_NOOP("Outcome", "sorvolo"),
+     QT_TRANSLATE_NOOP("Outcome", "sorvolo: entra nella sfera e ne esce")},
+    {Outcome::Ended, "ended", QT_TRANSLATE_NOOP("Outcome", "fuori scala"), QT_TRANSLATE_NOOP("Outcome", "numeri fuori scala")},
 };
 
 } // namespace

@@ -2,18 +2,23 @@
 
 #include "map_colouring.h"
 
+#include "translatable.h"
+
 #include <iterator>
 
 namespace zavrelo {
 
 namespace {
 
-// In the order of mapColourings.
+// In the order of mapColourings. The texts are Italian; the Qt layers translate them under the
+// context "Colouring".
 constexpr ColouringInfo colourings[] = {
-    {MapColouring::Gain, "gain", "guadagno", "guadagno di velocità"},
-    {MapColouring::Closest, "closest", "distanza minima", "distanza minima"},
-    {MapColouring::Time, "time", "tempo nella sfera", "tempo nella sfera (tick)"},
-    {MapColouring::Turn, "turn", "deviazione", "deviazione (gradi)"},
+    {MapColouring::Gain, "gain", QT_TRANSLATE_NOOP("Colouring", "guadagno"), QT_TRANSLATE_NOOP("Colouring", "guadagno di velocità")},
+    {MapColouring::Closest, "closest", QT_TRANSLATE_NOOP("Colouring", "distanza minima"),
+     QT_TRANSLATE_NOOP("Colouring", "distanza minima")},
+    {MapColouring::Time, "time", QT_TRANSLATE_NOOP("Colouring", "tempo nella sfera"),
+     QT_TRANSLATE_NOOP("Colouring", "tempo nella sfera (tick)")},
+    {MapColouring::Turn, "turn", QT_TRANSLATE_NOOP("Colouring", "deviazione"), QT_TRANSLATE_NOOP("Colouring", "deviazione (gradi)")},
 };
 static_assert(std::size(colourings) == std::size(mapColourings));
 

@@ -2,6 +2,8 @@
 
 #include "parameters.h"
 
+#include "translatable.h"
+
 #include <array>
 
 namespace zavrelo {
@@ -9,21 +11,30 @@ namespace {
 
 using P = Parameter;
 
+// The texts are Italian; the Qt layers translate them under the context "Parameter".
 constexpr std::array<BodyInfo, 2> bodies{{
-    {Body::Planet, "planet", "Pianeta"},
-    {Body::Probe, "probe", "Sonda"},
+    {Body::Planet, "planet", QT_TRANSLATE_NOOP("Parameter", "Pianeta")},
+    {Body::Probe, "probe", QT_TRANSLATE_NOOP("Parameter", "Sonda")},
 }};
 
 // "X iniziale" and "Y iniziale" stand under both bodies: alone, the body's name tells them apart.
 constexpr std::array<ParameterInfo, parameterCount> table{{
-    {P::PlanetMassa, "planet_massa", Body::Planet, "massa", "massa"},
-    {P::PlanetX, "planet_x", Body::Planet, "X iniziale", "pianeta X"},
-    {P::PlanetVel, "planet_vel", Body::Planet, "velocità", "velocità"},
-    {P::SferaInfluenza, "sfera_influenza", Body::Planet, "sfera infl.", "sfera infl."},
-    {P::SondaX, "sonda_x", Body::Probe, "X iniziale", "sonda X"},
-    {P::SondaY, "sonda_y", Body::Probe, "Y iniziale", "sonda Y"},
-    {P::SondaVelX, "sonda_vel_x", Body::Probe, "vel. X", "vel. X"},
-    {P::SondaVelY, "sonda_vel_y", Body::Probe, "vel. Y", "vel. Y"},
+    {P::PlanetMassa, "planet_massa", Body::Planet, QT_TRANSLATE_NOOP("Parameter", "massa"),
+     QT_TRANSLATE_NOOP("Parameter", "massa")},
+    {P::PlanetX, "planet_x", Body::Planet, QT_TRANSLATE_NOOP("Parameter", "X iniziale"),
+     QT_TRANSLATE_NOOP("Parameter", "pianeta X")},
+    {P::PlanetVel, "planet_vel", Body::Planet, QT_TRANSLATE_NOOP("Parameter", "velocità"),
+     QT_TRANSLATE_NOOP("Parameter", "velocità")},
+    {P::SferaInfluenza, "sfera_influenza", Body::Planet, QT_TRANSLATE_NOOP("Parameter", "sfera infl."),
+     QT_TRANSLATE_NOOP("Parameter", "sfera infl.")},
+    {P::SondaX, "sonda_x", Body::Probe, QT_TRANSLATE_NOOP("Parameter", "X iniziale"),
+     QT_TRANSLATE_NOOP("Parameter", "sonda X")},
+    {P::SondaY, "sonda_y", Body::Probe, QT_TRANSLATE_NOOP("Parameter", "Y iniziale"),
+     QT_TRANSLATE_NOOP("Parameter", "sonda Y")},
+    {P::SondaVelX, "sonda_vel_x", Body::Probe, QT_TRANSLATE_NOOP("Parameter", "vel. X"),
+     QT_TRANSLATE_NOOP("Parameter", "vel. X")},
+    {P::SondaVelY, "sonda_vel_y", Body::Probe, QT_TRANSLATE_NOOP("Parameter", "vel. Y"),
+     QT_TRANSLATE_NOOP("Parameter", "vel. Y")},
 }};
 
 } // namespace

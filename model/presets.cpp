@@ -3,6 +3,7 @@
 #include "presets.h"
 
 #include "number_text.h"
+#include "translatable.h"
 
 namespace zavrelo {
 namespace {
@@ -11,17 +12,24 @@ using namespace std::string_view_literals;
 using V = PresetValue;
 using I = std::int16_t;
 
+// The titles are Italian; the Qt layers translate them under the context "Preset".
 constexpr std::array<Preset, 8> table{{
-    {"zavrelo-1", "Zavrelo 1", {V{I(100)}, V{I(600)}, V{I(-1)}, V{I(150)}, V{I(400)}, V{I(100)}, V{I(0)}, V{I(1)}}},
-    {"zavrelo-2", "Zavrelo 2", {V{I(500)}, V{I(700)}, V{I(-1)}, V{I(200)}, V{I(400)}, V{I(100)}, V{I(1)}, V{I(1)}}},
-    {"zavrelo-3", "Zavrelo 3", {V{I(400)}, V{I(800)}, V{"-1.5"sv}, V{I(200)}, V{I(900)}, V{I(150)}, V{I(-1)}, V{"1.6"sv}}},
-    {"guadagno-zero", "Guadagno 0", {V{I(150)}, V{I(400)}, V{I(0)}, V{I(200)}, V{I(200)}, V{I(250)}, V{I(1)}, V{I(0)}}},
-    {"guadagno-negativo", "Guadagno < 0",
+    {"zavrelo-1", QT_TRANSLATE_NOOP("Preset", "Zavrelo 1"),
+     {V{I(100)}, V{I(600)}, V{I(-1)}, V{I(150)}, V{I(400)}, V{I(100)}, V{I(0)}, V{I(1)}}},
+    {"zavrelo-2", QT_TRANSLATE_NOOP("Preset", "Zavrelo 2"),
+     {V{I(500)}, V{I(700)}, V{I(-1)}, V{I(200)}, V{I(400)}, V{I(100)}, V{I(1)}, V{I(1)}}},
+    {"zavrelo-3", QT_TRANSLATE_NOOP("Preset", "Zavrelo 3"),
+     {V{I(400)}, V{I(800)}, V{"-1.5"sv}, V{I(200)}, V{I(900)}, V{I(150)}, V{I(-1)}, V{"1.6"sv}}},
+    {"guadagno-zero", QT_TRANSLATE_NOOP("Preset", "Guadagno 0"),
+     {V{I(150)}, V{I(400)}, V{I(0)}, V{I(200)}, V{I(200)}, V{I(250)}, V{I(1)}, V{I(0)}}},
+    {"guadagno-negativo", QT_TRANSLATE_NOOP("Preset", "Guadagno < 0"),
      {V{I(200)}, V{I(800)}, V{"-1.5"sv}, V{I(150)}, V{I(640)}, V{I(180)}, V{"-1.2"sv}, V{"1.7"sv}}},
-    {"orbita", "Orbita", {V{I(400)}, V{I(750)}, V{I(0)}, V{I(250)}, V{I(700)}, V{I(250)}, V{"-0.7"sv}, V{I(1)}}},
-    {"orbita-in-moto", "Orbita in mov",
+    {"orbita", QT_TRANSLATE_NOOP("Preset", "Orbita"),
+     {V{I(400)}, V{I(750)}, V{I(0)}, V{I(250)}, V{I(700)}, V{I(250)}, V{"-0.7"sv}, V{I(1)}}},
+    {"orbita-in-moto", QT_TRANSLATE_NOOP("Preset", "Orbita in mov"),
      {V{I(400)}, V{I(750)}, V{"-0.5"sv}, V{I(250)}, V{I(700)}, V{I(250)}, V{"-1.2"sv}, V{I(1)}}},
-    {"crash", "Crash", {V{I(400)}, V{I(700)}, V{I(-1)}, V{I(200)}, V{I(350)}, V{I(650)}, V{"0.2"sv}, V{"-1.2"sv}}},
+    {"crash", QT_TRANSLATE_NOOP("Preset", "Crash"),
+     {V{I(400)}, V{I(700)}, V{I(-1)}, V{I(200)}, V{I(350)}, V{I(650)}, V{"0.2"sv}, V{"-1.2"sv}}},
 }};
 
 constexpr Preset fallback{

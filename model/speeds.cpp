@@ -2,15 +2,18 @@
 
 #include "speeds.h"
 
+#include "translatable.h"
+
 #include <array>
 
 namespace zavrelo {
 namespace {
 
+// The texts are Italian; the Qt layers translate them under the context "Speed".
 constexpr std::array<SpeedInfo, 3> table{{
-    {Speed::Media, "media", "media", 100},
-    {Speed::Min, "min", "min", 200},
-    {Speed::Max, "max", "max", 1},
+    {Speed::Media, "media", QT_TRANSLATE_NOOP("Speed", "media"), 100},
+    {Speed::Min, "min", QT_TRANSLATE_NOOP("Speed", "min"), 200},
+    {Speed::Max, "max", QT_TRANSLATE_NOOP("Speed", "max"), 1},
 }};
 
 } // namespace

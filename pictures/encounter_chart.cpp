@@ -8,6 +8,7 @@
 #include "picture_texts.h"
 #include "picture_style.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -32,30 +33,30 @@ QString sentence(const RunRecord& run, const QLocale& locale)
     case Outcome::Flyby: {
         const double first = run.samples.front().mod_vel;
         const double final = run.samples.back().mod_vel;
-        return QStringLiteral(
+        return QCoreApplication::translate("EncounterChart",
             "Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2 con %3: "
             "la velocità passa da %4 a %5, quella relativa al pianeta è %6 all'ingresso e %7 all'uscita.")
             .arg(wholeNumberText(e.enterTick, locale))
             .arg(wholeNumberText(e.exitTick, locale))
-            .arg(hasValue(e.gain) ? gainPhrase(e.gain, locale) : QStringLiteral("un guadagno ignoto"))
+            .arg(hasValue(e.gain) ? gainPhrase(e.gain, locale) : QCoreApplication::translate("EncounterChart", "un guadagno ignoto"))
             .arg(speedText(first, locale), speedText(final, locale), speedText(e.relSpeedEnter, locale),
                 speedText(e.relSpeedExit, locale));
     }
     case Outcome::Crash:
         if (e.enterTick != 0)
-            return QStringLiteral("Schianto: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
+            return QCoreApplication::translate("EncounterChart", "Schianto: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
                 .arg(wholeNumberText(e.enterTick, locale))
                 .arg(wholeNumberText(e.crashTick, locale));
-        return QStringLiteral("Schianto: la sonda precipita sul pianeta al tick %1.").arg(wholeNumberText(e.crashTick, locale));
+        return QCoreApplication::translate("EncounterChart", "Schianto: la sonda precipita sul pianeta al tick %1.").arg(wholeNumberText(e.crashTick, locale));
     case Outcome::Captured:
-        return QStringLiteral(
+        return QCoreApplication::translate("EncounterChart",
             "Nella sfera: la sonda è nella sfera dal tick %1 fino all'ultimo, il %2.")
             .arg(wholeNumberText(e.enterTick, locale))
             .arg(wholeNumberText(last, locale));
     case Outcome::Miss:
-        return QStringLiteral("Mancato: la sonda non entra mai nella sfera e la sua velocità non cambia.");
+        return QCoreApplication::translate("EncounterChart", "Mancato: la sonda non entra mai nella sfera e la sua velocità non cambia.");
     case Outcome::Ended:
-        return QStringLiteral("Fuori scala: al tick %1 i numeri escono dall'intervallo che il calcolo sa trattare "
+        return QCoreApplication::translate("EncounterChart", "Fuori scala: al tick %1 i numeri escono dall'intervallo che il calcolo sa trattare "
                               "e la corsa si ferma.")
             .arg(wholeNumberText(last, locale));
     }
@@ -63,15 +64,17 @@ QString sentence(const RunRecord& run, const QLocale& locale)
 }
 
 struct KeyItem {
-    QString text;
+    const char* text; // Italian, translated where it is drawn
     QColor (*colour)();
     bool patch; // a patch of colour rather than a stroke
 };
-const std::vector<KeyItem> keyItems{
-    {QStringLiteral("velocità (come nel monitor)"), speedColour, false},
-    {QStringLiteral("velocità relativa al pianeta"), relativeSpeedColour, false},
-    {QStringLiteral("nella sfera di influenza"), insideColour, true},
+constexpr KeyItem keyItems[]{
+    {QT_TRANSLATE_NOOP("EncounterChart", "velocità (come nel monitor)"), speedColour, false},
+    {QT_TRANSLATE_NOOP("EncounterChart", "velocità relativa al pianeta"), relativeSpeedColour, false},
+    {QT_TRANSLATE_NOOP("EncounterChart", "nella sfera di influenza"), insideColour, true},
 };
+
+QString keyText(const KeyItem& item) { return QCoreApplication::translate("EncounterChart", item.text); }
 
 // Where each key item starts: one after the other, on the next line where the line is full.
 std::vector<QPointF> keyPlaces(const QRectF& key, const PictureStyle& style)
@@ -80,7 +83,7 @@ std::vector<QPointF> keyPlaces(const QRectF& key, const PictureStyle& style)
     std::vector<QPointF> places;
     QPointF at = key.topLeft();
     for (const KeyItem& item : keyItems) {
-        const double w = 1.8 * style.f + 0.4 * style.f + metrics.horizontalAdvance(item.text);
+        const double w = 1.8 * style.f + 0.4 * style.f + metrics.horizontalAdvance(keyText(item));
         if (at.x() > key.left() && at.x() + w > key.right())
             at = QPointF(key.left(), at.y() + style.line);
         places.push_back(at);
@@ -303,7 +306,7 @@ void drawKey(QPainter& p, const ChartLayout& l, const PictureStyle& style)
     const double f = style.f;
     const double line = style.line;
     const std::vector<QPointF> places = keyPlaces(l.key, style);
-    for (std::size_t i = 0; i < keyItems.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(keyItems); ++i) {
         const KeyItem& item = keyItems[i];
         const QRectF mark(places[i].x(), places[i].y() + 0.2 * f, 1.8 * f, line - 0.4 * f);
         if (item.patch) {
@@ -315,7 +318,7 @@ void drawKey(QPainter& p, const ChartLayout& l, const PictureStyle& style)
         p.setPen(style.ink);
         const double room = l.key.right() - (mark.right() + 0.4 * f);
         drawFittedText(p, QRectF(mark.right() + 0.4 * f, places[i].y(), room, line), Qt::AlignLeft | Qt::AlignVCenter,
-            item.text);
+            keyText(item));
     }
 }
 
@@ -360,9 +363,9 @@ void drawAxes(QPainter& p, const ChartLayout& l, const QLocale& locale, const Pi
         const double x = std::min(l.tickX(t) - w / 2, l.area.right() - 0.2 * f - w);
         p.drawText(QRectF(x, l.distancePanel.bottom() + 0.5 * f, w, style.line), Qt::AlignLeft | Qt::AlignTop, text);
     }
-    drawBottomTitle(p, l.area, l.distancePanel, QStringLiteral("tick"), style);
-    drawSideTitle(p, l.area, l.speedPanel, QStringLiteral("velocità (unità/tick)"), style);
-    drawSideTitle(p, l.area, l.distancePanel, QStringLiteral("distanza dal pianeta"), style);
+    drawBottomTitle(p, l.area, l.distancePanel, QCoreApplication::translate("EncounterChart", "tick"), style);
+    drawSideTitle(p, l.area, l.speedPanel, QCoreApplication::translate("EncounterChart", "velocità (unità/tick)"), style);
+    drawSideTitle(p, l.area, l.distancePanel, QCoreApplication::translate("EncounterChart", "distanza dal pianeta"), style);
     p.setFont(style.text);
 }
 
@@ -397,8 +400,8 @@ void drawReferences(QPainter& p, const ChartLayout& l, const RunRecord& run, con
         p.setPen(style.ink);
         drawLabel(p, box, Qt::AlignLeft | Qt::AlignBottom, text);
     };
-    reference(run.sfera_influenza, QStringLiteral("sfera di influenza"));
-    reference(run.raggio_planet, QStringLiteral("raggio del pianeta"));
+    reference(run.sfera_influenza, QCoreApplication::translate("EncounterChart", "sfera di influenza"));
+    reference(run.raggio_planet, QCoreApplication::translate("EncounterChart", "raggio del pianeta"));
 }
 
 // Their ticks are in the sentence above.
@@ -407,11 +410,11 @@ QList<QRectF> drawEvents(QPainter& p, const ChartLayout& l, const Encounter& e, 
 {
     QList<QRectF> taken;
     if (e.enterTick != 0)
-        drawEvent(p, l, e.enterTick, QStringLiteral("ingresso"), true, style, taken, lines);
+        drawEvent(p, l, e.enterTick, QCoreApplication::translate("EncounterChart", "ingresso"), true, style, taken, lines);
     if (e.exitTick != 0)
-        drawEvent(p, l, e.exitTick, QStringLiteral("uscita"), false, style, taken, lines);
+        drawEvent(p, l, e.exitTick, QCoreApplication::translate("EncounterChart", "uscita"), false, style, taken, lines);
     if (e.crashTick != 0)
-        drawEvent(p, l, e.crashTick, QStringLiteral("crash"), false, style, taken, lines);
+        drawEvent(p, l, e.crashTick, QCoreApplication::translate("EncounterChart", "crash"), false, style, taken, lines);
     return taken;
 }
 
@@ -455,7 +458,7 @@ void drawGain(QPainter& p, const ChartLayout& l, const RunRecord& run, const Spe
         return;
     const double f = style.f;
     const double line = style.line;
-    const QString text = QStringLiteral("guadagno %1").arg(gainText(e.gain, locale));
+    const QString text = QCoreApplication::translate("EncounterChart", "guadagno %1").arg(gainText(e.gain, locale));
     p.setFont(style.bold);
     const double w = QFontMetricsF(style.bold).horizontalAdvance(text) + 0.2 * f;
     const double x = l.speedPanel.right() - 0.3 * f - w;
@@ -498,7 +501,7 @@ void drawEncounterChart(QPainter& p, const QRectF& area, const RunRecord& run, c
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Velocità della sonda tick per tick"), options.presetTitle),
+    drawTitle(p, l.title, scenarioTitle(QCoreApplication::translate("EncounterChart", "Velocità della sonda tick per tick"), options.presetTitle),
         style);
     p.setFont(style.text);
     p.drawText(l.sentence, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sentence(run, options.locale));

@@ -9,6 +9,7 @@
 #include "picture_style.h"
 #include "presets.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,13 +38,13 @@ QString percentText(double gain, double step, const QLocale& locale)
     return (gain > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral("%");
 }
 
-QString offPlotLegend() { return QStringLiteral("fuori dal piano dell'animazione"); }
+QString offPlotLegend() { return QCoreApplication::translate("MapPicture", "fuori dal piano dell'animazione"); }
 
 QString scenarioLegend(const DrawnMap& map)
 {
     const std::string title = presetTitle(map.request().preset);
-    return title.empty() ? QStringLiteral("punto dello scenario")
-                         : QStringLiteral("scenario «%1»").arg(QString::fromStdString(title));
+    return title.empty() ? QCoreApplication::translate("MapPicture", "punto dello scenario")
+                         : QCoreApplication::translate("MapPicture", "scenario «%1»").arg(presetTitleText(title));
 }
 
 struct AxisPlan {
@@ -80,8 +81,14 @@ double widest(const QFontMetricsF& metrics, const QStringList& texts)
 
 QString legendTitle(MapColouring colouring)
 {
-    const std::string_view legend = colouringInfo(colouring).legend;
-    return QString::fromUtf8(legend.data(), qsizetype(legend.size()));
+    return colouringLegendText(colouring);
+}
+
+// The legend's title, and that the map is unfinished where it is: "guadagno di velocità, parziale".
+QString legendTitleLine(const MapLayout& l)
+{
+    //: The legend's title of a map saved before all its cells were computed.
+    return l.partial ? QCoreApplication::translate("MapPicture", "%1, parziale").arg(legendTitle(l.colouring)) : legendTitle(l.colouring);
 }
 
 // The colour of a value on the bar of a colouring other than the gain.
@@ -100,23 +107,27 @@ QColor valueCellColour(const MapLayout& l, const DrawnCell& cell)
 
 QString mapSubtitle(const DrawnMap& map, MapColouring colouring, const QLocale& locale)
 {
-    QString what;
+    const int ticks = map.request().ticks;
+    const QString n = wholeNumberText(ticks, locale);
     switch (colouring) {
     case MapColouring::Gain:
-        what = QStringLiteral("il colore ne dice l'esito e il guadagno di velocità.");
         break;
     case MapColouring::Closest:
-        what = QStringLiteral("il colore dice la distanza minima dal centro del pianeta.");
-        break;
+        return QCoreApplication::translate("MapPicture", "Ogni quadratino è un incontro (al più %1 tick): il colore dice la distanza minima dal centro "
+                                                 "del pianeta.", nullptr, ticks)
+            .arg(n);
     case MapColouring::Time:
-        what = QStringLiteral("il colore dice i tick di un sorvolo nella sfera, o l'esito.");
-        break;
+        return QCoreApplication::translate("MapPicture", "Ogni quadratino è un incontro (al più %1 tick): il colore dice i tick di un sorvolo nella "
+                                                 "sfera, o l'esito.", nullptr, ticks)
+            .arg(n);
     case MapColouring::Turn:
-        what = QStringLiteral("il colore dice la deviazione di un sorvolo, in gradi, o l'esito.");
-        break;
+        return QCoreApplication::translate("MapPicture", "Ogni quadratino è un incontro (al più %1 tick): il colore dice la deviazione di un sorvolo, "
+                                                 "in gradi, o l'esito.", nullptr, ticks)
+            .arg(n);
     }
-    return QStringLiteral("Ogni quadratino è un incontro (al più %1 tick): ").arg(wholeNumberText(map.request().ticks, locale))
-        + what;
+    return QCoreApplication::translate("MapPicture", "Ogni quadratino è un incontro (al più %1 tick): il colore ne dice l'esito e il guadagno di "
+                                             "velocità.", nullptr, ticks)
+        .arg(n);
 }
 
 MapLayout layoutMap(const QRectF& area, const DrawnMap& map, const MapPictureOptions& options)
@@ -191,9 +202,7 @@ MapLayout layoutMap(const QRectF& area, const DrawnMap& map, const MapPictureOpt
     const int rows = flow(keys);
     std::erase_if(keys, [&shown](const MapLayout::Key& key) { return !shown(key); });
     flow(keys);
-    QString title = legendTitle(l.colouring);
-    if (l.partial)
-        title += QStringLiteral(", parziale");
+    const QString title = legendTitleLine(l);
     // The bar beside its title where the title takes at most half the width, under it otherwise.
     const double titleWidth = QFontMetricsF(style.bold).horizontalAdvance(title);
     const bool barUnderTitle = titleWidth > 0.5 * across.width();
@@ -456,9 +465,7 @@ void drawLegend(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLoc
     const PictureStyle style(l.fontPixels);
     p.setPen(style.ink);
     p.setFont(style.bold);
-    QString title = legendTitle(l.colouring);
-    if (l.partial)
-        title += QStringLiteral(", parziale");
+    const QString title = legendTitleLine(l);
     drawFittedText(p, l.legendTitle, Qt::AlignLeft | Qt::AlignVCenter, title);
     if (l.colouring != MapColouring::Gain)
         drawValueBar(p, l, map, locale);
@@ -571,8 +578,8 @@ void drawValueBar(QPainter& p, const MapLayout& l, const DrawnMap& map, const QL
     const RunState& s = map.scenarioState();
     std::vector<std::pair<double, QString>> marks;
     if (l.colouring == MapColouring::Closest)
-        marks = {{double(s.raggio_planet), QStringLiteral("raggio del pianeta")},
-                 {double(s.sfera_influenza), QStringLiteral("sfera")}};
+        marks = {{double(s.raggio_planet), QCoreApplication::translate("MapPicture", "raggio del pianeta")},
+                 {double(s.sfera_influenza), QCoreApplication::translate("MapPicture", "sfera")}};
     for (const auto& [value, text] : marks) {
         if (!(value >= v.low && value <= v.high))
             continue;
@@ -585,12 +592,14 @@ void drawValueBar(QPainter& p, const MapLayout& l, const DrawnMap& map, const QL
         QString text = tickText(value, ticks.step, locale);
         if (l.colouring == MapColouring::Turn) {
             // Which sign is which way, at the bar's ends.
-            if (value > 0)
-                text = QStringLiteral("+") + text;
             if (value > 0 && value == ticks.values.back())
-                text += QStringLiteral(" antioraria");
+                //: The colour bar's highest turn, in degrees: a turn to the left.
+                text = QCoreApplication::translate("MapPicture", "+%1 antioraria").arg(text);
+            else if (value > 0)
+                text = QStringLiteral("+") + text;
             else if (value < 0 && value == ticks.values.front())
-                text += QStringLiteral(" oraria");
+                //: The colour bar's lowest turn, in degrees with its minus: a turn to the right.
+                text = QCoreApplication::translate("MapPicture", "%1 oraria").arg(text);
         }
         labels.add(xOf(value), text);
     }
@@ -638,7 +647,8 @@ void drawMap(QPainter& p, const MapLayout& l, const DrawnMap& map, const QLocale
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PictureStyle style(l.fontPixels);
 
-    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Mappa degli incontri"), presetTitle(map.request().preset)), style);
+    drawTitle(p, l.title, scenarioTitle(QCoreApplication::translate("MapPicture", "Mappa degli incontri"), presetTitle(map.request().preset)),
+        style);
     p.setFont(style.text);
     if (!l.subtitle.isEmpty())
         p.drawText(l.subtitle, Qt::AlignLeft | Qt::AlignVCenter,

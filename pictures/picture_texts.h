@@ -2,24 +2,14 @@
 
 #pragma once
 
-// The Italian texts of the encounter pictures.
+// The texts of the encounter pictures; the model's own come with model_texts.h.
 
-#include "encounter.h"
-#include "run_state.h"
+#include "model_texts.h"
 
 #include <QLocale>
 #include <QString>
 
 namespace zavrelo {
-
-// A parameter as the window names it: its box's label under its heading, "Sonda: X iniziale".
-QString parameterTitle(Parameter parameter);
-
-// An outcome in a word or two: "schianto", "mancato", "nella sfera", "sorvolo", "fuori scala".
-QString outcomeWord(Outcome outcome);
-
-// An outcome explained, for a legend: "mancato: mai nella sfera".
-QString outcomeLegend(Outcome outcome);
 
 // A gain and a speed in the monitor's own formats, "###0%" and "##0.00", with the locale's separator.
 QString gainText(double gain, const QLocale& locale);

@@ -7,6 +7,7 @@
 #include "picture_texts.h"
 #include "velocity_diagram_numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,9 +35,10 @@ QString signedSpeed(double value, const QLocale& locale)
 
 QString keyText(bool hasAfter)
 {
-    return hasAfter ? QStringLiteral("tratteggio: prima dell'ingresso (v, u) · pieno: dopo l'uscita (v′, u′) · "
-                                     "u = v − V: velocità relativa al pianeta")
-                    : QStringLiteral("tratteggio: prima dell'ingresso (v, u) · u = v − V: velocità relativa al pianeta");
+    return hasAfter ? QCoreApplication::translate("VelocityDiagram", "tratteggio: prima dell'ingresso (v, u) · pieno: dopo l'uscita (v′, u′) · "
+                                                                 "u = v − V: velocità relativa al pianeta")
+                    : QCoreApplication::translate("VelocityDiagram", "tratteggio: prima dell'ingresso (v, u) · u = v − V: velocità relativa al "
+                                                                 "pianeta");
 }
 
 // An arrow from `from` to `to`, its head a filled triangle.
@@ -159,7 +161,8 @@ QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, boo
             return QStringLiteral("|v′| − |v| = %1 − %2 = %3")
                 .arg(speedText(v.after.length(), locale), speedText(v.before.length(), locale),
                     signedSpeed(v.after.length() - v.before.length(), locale));
-        return outcomeWord(e.outcome) + QStringLiteral(": nessun «dopo»");
+        //: The diagram's short line for an encounter without an "after": "schianto: nessun «dopo»".
+        return QCoreApplication::translate("VelocityDiagram", "%1: nessun «dopo»").arg(outcomeWord(e.outcome));
     }
     switch (e.outcome) {
     case Outcome::Flyby: {
@@ -167,36 +170,37 @@ QString velocityDiagramSentence(const RunRecord& run, const QLocale& locale, boo
             break;
         const double before = v.before.length(), after = v.after.length();
         const QString gain = signedSpeed(after - before, locale);
-        const QString longer = roundsToNone(after - before) ? QStringLiteral("lunga come v")
-            : after > before                                 ? QStringLiteral("più lunga di v")
-                                                              : QStringLiteral("più corta di v");
+        const QString longer = roundsToNone(after - before) ? QCoreApplication::translate("VelocityDiagram", "con V sommata, v′ è lunga come v")
+            : after > before ? QCoreApplication::translate("VelocityDiagram", "con V sommata, v′ è più lunga di v")
+                             : QCoreApplication::translate("VelocityDiagram", "con V sommata, v′ è più corta di v");
         const QString relBefore = speedText(v.relBefore.length(), locale), relAfter = speedText(v.relAfter.length(), locale);
         // The one-tick step keeps |u| only nearly: where it shows, the sentence says so.
         const QString relative = relBefore == relAfter
-            ? QStringLiteral("Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = %1), solo girata "
-                             "di %2")
+            ? QCoreApplication::translate("VelocityDiagram", "Rispetto al pianeta la sonda esce veloce come è entrata (|u| = |u′| = %1), "
+                                                           "solo girata di %2")
                   .arg(relBefore, turnText(e.turn, locale))
-            : QStringLiteral("Rispetto al pianeta la sonda entra a |u| = %1 ed esce a |u′| = %2 (il passo di un tick "
-                             "non conserva |u| esattamente), girata di %3")
+            : QCoreApplication::translate("VelocityDiagram", "Rispetto al pianeta la sonda entra a |u| = %1 ed esce a |u′| = %2 (il "
+                                                           "passo di un tick non conserva |u| esattamente), girata di %3")
                   .arg(relBefore, relAfter, turnText(e.turn, locale));
-        return QStringLiteral("Guadagno: |v′| − |v| = %1 − %2 = %3. %4: con V sommata, v′ è %5.")
+        //: %4 is what the planet does to u, %5 what adding V then makes of v′.
+        return QCoreApplication::translate("VelocityDiagram", "Guadagno: |v′| − |v| = %1 − %2 = %3. %4: %5.")
             .arg(speedText(after, locale), speedText(before, locale), gain, relative, longer);
     }
     case Outcome::Crash:
-        return QStringLiteral("Schianto al tick %1: la sonda precipita sul pianeta e non riparte, quindi non c'è "
+        return QCoreApplication::translate("VelocityDiagram", "Schianto al tick %1: la sonda precipita sul pianeta e non riparte, quindi non c'è "
                               "un «dopo» da disegnare, solo v, V e u = v − V.")
             .arg(wholeNumberText(e.crashTick, locale));
     case Outcome::Miss:
-        return QStringLiteral("Mancato: la sonda non entra mai nella sfera e il pianeta non la devia; "
+        return QCoreApplication::translate("VelocityDiagram", "Mancato: la sonda non entra mai nella sfera e il pianeta non la devia; "
                               "v resta com'è e non c'è un «dopo».");
     case Outcome::Captured:
-        return QStringLiteral("Al tick %1, l'ultimo, la sonda è ancora nella sfera: non c'è ancora un «dopo» "
+        return QCoreApplication::translate("VelocityDiagram", "Al tick %1, l'ultimo, la sonda è ancora nella sfera: non c'è ancora un «dopo» "
                               "(con più tick potrebbe uscirne).")
             .arg(wholeNumberText(last, locale));
     case Outcome::Ended:
         break;
     }
-    return QStringLiteral("Fuori scala al tick %1: i numeri escono dall'intervallo che il calcolo sa trattare "
+    return QCoreApplication::translate("VelocityDiagram", "Fuori scala al tick %1: i numeri escono dall'intervallo che il calcolo sa trattare "
                           "e non c'è un «dopo».")
         .arg(wholeNumberText(last, locale));
 }
@@ -261,7 +265,7 @@ void drawVelocityDiagram(QPainter& p, const QRectF& area, const RunRecord& run, 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    drawTitle(p, l.title, scenarioTitle(QStringLiteral("Diagramma delle velocità"), options.presetTitle), style);
+    drawTitle(p, l.title, scenarioTitle(QCoreApplication::translate("VelocityDiagram", "Diagramma delle velocità"), options.presetTitle), style);
     p.setFont(style.text);
     p.setPen(style.ink);
     if (l.brief) {

@@ -7,6 +7,7 @@
 #include "parameters.h"
 #include "picture_texts.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,8 +22,6 @@ constexpr double points = 11.5;
 double pixels(double pt) { return pt * dpi / 72.0; }
 double millimetres(double mm) { return mm * dpi / 25.4; }
 
-const QLocale italian(QLocale::Italian, QLocale::Italy);
-
 // Draws a paragraph from `top` across the page's width; returns where the next one starts.
 double paragraph(QPainter& p, const QRectF& page, double top, const QFont& font, const QString& text, double after = 0.6)
 {
@@ -33,11 +32,14 @@ double paragraph(QPainter& p, const QRectF& page, double top, const QFont& font,
     return used.bottom() + after * font.pixelSize();
 }
 
+// "1. La sonda è passata…": the question of index i, counted from one.
+QString numbered(std::size_t i, const QString& question) { return QStringLiteral("%1. %2").arg(i + 1).arg(question); }
+
 void drawNumbers(QPainter& p, const QRectF& box, const ParameterTexts& texts)
 {
     p.setFont(pictureFont(pixels(points), true));
     const double line = pixels(points) * 1.7;
-    p.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("I dati dello scenario"));
+    p.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Worksheet", "I dati dello scenario"));
     p.setFont(pictureFont(pixels(points)));
     for (std::size_t i = 0; i < parameterCount; ++i) {
         const QRectF row(box.left(), box.top() + line * double(i + 1), box.width(), line);
@@ -53,7 +55,8 @@ void questionsPage(QPainter& p, const QRectF& page, const Worksheet& w)
 {
     double top = paragraph(p, page, page.top(), pictureFont(pixels(18), true), worksheetTitle(w.presetTitle), 0.3);
     top = paragraph(p, page, top, pictureFont(pixels(points)),
-                    QStringLiteral("Nome e cognome ______________________________   Classe ________   Data ____________"));
+                    QCoreApplication::translate("Worksheet", "Nome e cognome ______________________________   Classe ________   Data "
+                                                       "____________"));
 
     // The plot as the animation shows it, the scenario's numbers beside it.
     const double plotWidth = page.width() * 0.56;
@@ -64,7 +67,7 @@ void questionsPage(QPainter& p, const QRectF& page, const Worksheet& w)
 
     const QRectF chart(page.left(), top, page.width(), millimetres(82));
     ChartOptions options;
-    options.locale = italian;
+    options.locale = w.locale;
     options.presetTitle = w.presetTitle;
     options.fontPixels = pixels(8);
     drawEncounterChart(p, chart, w.run, options);
@@ -76,7 +79,7 @@ void questionsPage(QPainter& p, const QRectF& page, const Worksheet& w)
     for (std::size_t i = 0; i < w.questions.size(); ++i) {
         const double end = top + room;
         double line = paragraph(p, page, top, pictureFont(pixels(points), true),
-                                QStringLiteral("%1. %2").arg(i + 1).arg(w.questions[i].question), 0.2);
+                                numbered(i, w.questions[i].question), 0.2);
         p.setPen(QPen(QColor(0x90, 0x90, 0x90), pixels(0.5)));
         for (line += ruled; line <= end - millimetres(2); line += ruled)
             p.drawLine(QPointF(page.left(), line), QPointF(page.right(), line));
@@ -88,16 +91,17 @@ void questionsPage(QPainter& p, const QRectF& page, const Worksheet& w)
 void answersPage(QPainter& p, const QRectF& page, const Worksheet& w)
 {
     double top = paragraph(p, page, page.top(), pictureFont(pixels(18), true),
-                           scenarioTitle(QStringLiteral("Risposte"), w.presetTitle), 0.3);
+                           scenarioTitle(QCoreApplication::translate("Worksheet", "Risposte"), w.presetTitle), 0.3);
     top = paragraph(p, page, top, pictureFont(pixels(points - 1.5)),
-                    QStringLiteral("Per l'insegnante. Ogni numero è calcolato dal programma con la fisica dell'animazione, "
-                                   "tick per tick (al più %1 tick, come una casella della mappa); dove una risposta dice "
-                                   "che cosa cambierebbe, il programma ha provato i casi uno per uno.")
+                    QCoreApplication::translate("Worksheet", "Per l'insegnante. Ogni numero è calcolato dal programma con la fisica "
+                                                       "dell'animazione, tick per tick (al più %1 tick, come una casella "
+                                                       "della mappa); dove una risposta dice che cosa cambierebbe, il "
+                                                       "programma ha provato i casi uno per uno.", nullptr, defaultEncounterTicks)
                         .arg(defaultEncounterTicks),
                     1.2);
     for (std::size_t i = 0; i < w.questions.size(); ++i) {
         top = paragraph(p, page, top, pictureFont(pixels(points), true),
-                        QStringLiteral("%1. %2").arg(i + 1).arg(w.questions[i].question), 0.3);
+                        numbered(i, w.questions[i].question), 0.3);
         top = paragraph(p, page, top, pictureFont(pixels(points)), w.questions[i].answer, 1.2);
     }
 }
@@ -106,7 +110,7 @@ void answersPage(QPainter& p, const QRectF& page, const Worksheet& w)
 
 QString worksheetTitle(const std::string& presetTitle)
 {
-    return scenarioTitle(QStringLiteral("Scheda per la classe"), presetTitle);
+    return scenarioTitle(QCoreApplication::translate("Worksheet", "Scheda per la classe"), presetTitle);
 }
 
 bool drawWorksheet(QPdfWriter& writer, const Worksheet& worksheet)

@@ -10,6 +10,7 @@
 #include "worksheet_texts.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -25,6 +26,7 @@ struct Worksheet {
     QImage plot;              // the animation's plot view with the trail
     RunRecord run;            // for the chart
     std::vector<WorksheetQuestion> questions;
+    QLocale locale;           // the numbers' notation, in the chart as in the answers
 };
 
 // The worksheet's title: "Scheda per la classe — «Crash»".

@@ -7,6 +7,8 @@
 #include "presets.h"
 #include "run_record.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -48,10 +50,11 @@ RunRecord run(const ParameterTexts& texts, int ticks = answerTicks) { return rec
 double firstSpeed(const RunRecord& r) { return r.samples.empty() ? 0.0 : r.samples.front().mod_vel; }
 double lastSpeed(const RunRecord& r) { return r.samples.empty() ? 0.0 : r.samples.back().mod_vel; }
 
-// "da 1,00 a 2,20 (+1,20): un guadagno del 120%".
-QString speedChange(const RunRecord& r, const QLocale& locale)
+// "la velocità passa da 1,00 a 2,20 (+1,20): un guadagno del 120%", or beginning a sentence.
+QString speedChange(const RunRecord& r, const QLocale& locale, bool startsSentence = false)
 {
-    return QStringLiteral("la velocità passa da %1 a %2 (%3): %4")
+    return (startsSentence ? QCoreApplication::translate("Worksheet", "La velocità passa da %1 a %2 (%3): %4")
+                           : QCoreApplication::translate("Worksheet", "la velocità passa da %1 a %2 (%3): %4"))
         .arg(speedText(firstSpeed(r), locale), speedText(lastSpeed(r), locale),
              signedNumber(lastSpeed(r) - firstSpeed(r), locale), gainPhrase(r.encounter.gain, locale));
 }
@@ -87,7 +90,10 @@ std::optional<Found> nearestStart(const ParameterTexts& texts, int direction, co
 
 QString shiftWords(int offset)
 {
-    return QStringLiteral("%1 unità più a %2").arg(std::abs(offset)).arg(offset < 0 ? QStringLiteral("sinistra") : QStringLiteral("destra"));
+    const int units = std::abs(offset);
+    return (offset < 0 ? QCoreApplication::translate("Worksheet", "%1 unità più a sinistra", nullptr, units)
+                       : QCoreApplication::translate("Worksheet", "%1 unità più a destra", nullptr, units))
+        .arg(units);
 }
 
 QString outcomeWords(const RunRecord& r, const QLocale& locale)
@@ -95,15 +101,15 @@ QString outcomeWords(const RunRecord& r, const QLocale& locale)
     const Encounter& e = r.encounter;
     switch (e.outcome) {
     case Outcome::Flyby:
-        return QStringLiteral("sorvolo con %1").arg(gainPhrase(e.gain, locale));
+        return QCoreApplication::translate("Worksheet", "sorvolo con %1").arg(gainPhrase(e.gain, locale));
     case Outcome::Crash:
-        return QStringLiteral("schianto al tick %1").arg(e.crashTick);
+        return QCoreApplication::translate("Worksheet", "schianto al tick %1").arg(e.crashTick);
     case Outcome::Captured:
-        return QStringLiteral("ancora nella sfera dopo %1 tick").arg(answerTicks);
+        return QCoreApplication::translate("Worksheet", "ancora nella sfera dopo %1 tick", nullptr, answerTicks).arg(answerTicks);
     case Outcome::Miss:
-        return QStringLiteral("mancato, la sonda non entra nella sfera");
+        return QCoreApplication::translate("Worksheet", "mancato, la sonda non entra nella sfera");
     case Outcome::Ended:
-        return QStringLiteral("numeri fuori scala");
+        return QCoreApplication::translate("Worksheet", "numeri fuori scala");
     }
     return {};
 }
@@ -118,21 +124,20 @@ std::vector<WorksheetQuestion> zavrelo1(const ParameterTexts& texts, const QLoca
     std::optional<Found> left = nearestStart(texts, -1, otherSide);
     std::optional<Found> right = nearestStart(texts, 1, otherSide);
     std::optional<Found>& nearest = !right || (left && -left->offset <= right->offset) ? left : right;
-    QString answer = QStringLiteral("%1: al massimo avvicinamento (tick %2, a %3 unità dal centro) la sonda è dalla "
-                                    "parte %4 al moto del pianeta; %5.")
-                         .arg(behind ? QStringLiteral("Dietro") : QStringLiteral("Davanti"))
+    QString answer = (behind ? QCoreApplication::translate("Worksheet", "Dietro: al massimo avvicinamento (tick %1, a %2 unità dal centro) la "
+                                                            "sonda è dalla parte opposta al moto del pianeta; %3.")
+                             : QCoreApplication::translate("Worksheet", "Davanti: al massimo avvicinamento (tick %1, a %2 unità dal centro) la "
+                                                            "sonda è dalla parte verso cui si muove il pianeta; %3."))
                          .arg(r.encounter.closestTick)
-                         .arg(number(r.encounter.closest, 0, locale))
-                         .arg(behind ? QStringLiteral("opposta") : QStringLiteral("verso cui va"))
-                         .arg(speedChange(r, locale));
+                         .arg(number(r.encounter.closest, 0, locale), speedChange(r, locale));
     if (nearest)
-        answer += QStringLiteral(" Partendo %1 (X iniziale %2) la sonda passa %3 al pianeta: %4.")
-                      .arg(shiftWords(nearest->offset))
-                      .arg(number(armedValue(texts, Parameter::SondaX) + nearest->offset, 0, locale))
-                      .arg(behind ? QStringLiteral("davanti") : QStringLiteral("dietro"))
-                      .arg(speedChange(nearest->run, locale));
-    return {{QStringLiteral("La sonda è passata dietro o davanti al pianeta? Che cosa succederebbe passando "
-                            "dall'altra parte?"),
+        answer += u' '
+            + (behind ? QCoreApplication::translate("Worksheet", "Partendo %1 (X iniziale %2) la sonda passa davanti al pianeta: %3.")
+                      : QCoreApplication::translate("Worksheet", "Partendo %1 (X iniziale %2) la sonda passa dietro al pianeta: %3."))
+                  .arg(shiftWords(nearest->offset), number(armedValue(texts, Parameter::SondaX) + nearest->offset, 0, locale),
+                      speedChange(nearest->run, locale));
+    return {{QCoreApplication::translate("Worksheet", "La sonda è passata dietro o davanti al pianeta? Che cosa succederebbe passando "
+                                               "dall'altra parte?"),
              answer}};
 }
 
@@ -142,7 +147,7 @@ QString againstFirst(const ParameterTexts& texts, const QLocale& locale)
 {
     const RunRecord r = run(texts);
     const RunRecord first = run(firstPresetTexts());
-    return QStringLiteral("Qui %1; in «Zavrelo 1» %2. In velocità la sonda guadagna %3 contro %4, ma parte a %5 "
+    return QCoreApplication::translate("Worksheet", "Qui %1; in «Zavrelo 1» %2. In velocità la sonda guadagna %3 contro %4, ma parte a %5 "
                           "invece che a %6: la percentuale divide la crescita per la velocità di partenza.")
         .arg(speedChange(r, locale), speedChange(first, locale))
         .arg(signedNumber(lastSpeed(r) - firstSpeed(r), locale), signedNumber(lastSpeed(first) - firstSpeed(first), locale))
@@ -152,7 +157,7 @@ QString againstFirst(const ParameterTexts& texts, const QLocale& locale)
 std::vector<WorksheetQuestion> zavrelo2(const ParameterTexts& texts, const QLocale& locale)
 {
     const double ratio = armedValue(texts, Parameter::PlanetMassa) / armedValue(firstPresetTexts(), Parameter::PlanetMassa);
-    return {{QStringLiteral("La massa è %1 volte quella di «Zavrelo 1», eppure il guadagno in percentuale è minore. "
+    return {{QCoreApplication::translate("Worksheet", "La massa è %1 volte quella di «Zavrelo 1», eppure il guadagno in percentuale è minore. "
                             "Di quanto cresce la velocità nei due incontri? Perché la percentuale è più bassa?")
                  .arg(number(ratio, 0, locale)),
              againstFirst(texts, locale)}};
@@ -160,7 +165,7 @@ std::vector<WorksheetQuestion> zavrelo2(const ParameterTexts& texts, const QLoca
 
 std::vector<WorksheetQuestion> zavrelo3(const ParameterTexts& texts, const QLocale& locale)
 {
-    return {{QStringLiteral("Il pianeta va a %1 unità per tick, più veloce che in «Zavrelo 1» (%2): come mai il "
+    return {{QCoreApplication::translate("Worksheet", "Il pianeta va a %1 unità per tick, più veloce che in «Zavrelo 1» (%2): come mai il "
                             "guadagno in percentuale è più basso?")
                  .arg(number(armedValue(texts, Parameter::PlanetVel), 1, locale),
                       number(armedValue(firstPresetTexts(), Parameter::PlanetVel), 0, locale)),
@@ -172,9 +177,9 @@ std::vector<WorksheetQuestion> gainZero(const ParameterTexts& texts, const QLoca
     const RunRecord r = run(texts);
     const ParameterTexts moving = changed(texts, Parameter::PlanetVel, "-1");
     const RunRecord m = run(moving);
-    return {{QStringLiteral("La traiettoria è cambiata molto: perché la velocità no? Che cosa serve, allora, per una "
+    return {{QCoreApplication::translate("Worksheet", "La traiettoria è cambiata molto: perché la velocità no? Che cosa serve, allora, per una "
                             "fionda gravitazionale?"),
-             QStringLiteral("La traiettoria gira di %1°, ma %2. Il pianeta è fermo: la velocità sullo schermo è quella "
+             QCoreApplication::translate("Worksheet", "La traiettoria gira di %1°, ma %2. Il pianeta è fermo: la velocità sullo schermo è quella "
                             "relativa al pianeta, che l'incontro gira senza cambiarne il modulo (%3 prima, %4 dopo). "
                             "Serve un pianeta in moto: con velocità del pianeta -1, la stessa partenza dà %5.")
                  .arg(number(r.encounter.turn, 0, locale), speedChange(r, locale),
@@ -186,15 +191,19 @@ std::vector<WorksheetQuestion> gainBelowZero(const ParameterTexts& texts, const 
 {
     const RunRecord r = run(texts);
     const bool behind = passesBehind(texts, r.encounter.closestTick);
-    return {{QStringLiteral("La sonda esce più lenta: di quanto? Da che parte del pianeta passa? Le missioni verso "
-                            "Mercurio usano proprio questo effetto: perché una sonda dovrebbe voler rallentare?"),
-             QStringLiteral("%1. Al massimo avvicinamento (tick %2) la sonda è %3 al pianeta, dalla parte %4 al "
-                            "suo moto. Per scendere verso il Sole, fino a Mercurio, una sonda deve perdere velocità: "
-                            "ogni frenata che non consuma carburante conviene.")
-                 .arg(speedChange(r, locale).replace(0, 1, QStringLiteral("L")))
-                 .arg(r.encounter.closestTick)
-                 .arg(behind ? QStringLiteral("dietro") : QStringLiteral("davanti"),
-                      behind ? QStringLiteral("opposta") : QStringLiteral("verso cui va"))}};
+    return {{QCoreApplication::translate("Worksheet", "La sonda esce più lenta: di quanto? Da che parte del pianeta passa? Le missioni "
+                                               "verso Mercurio usano proprio questo effetto: perché una sonda dovrebbe voler "
+                                               "rallentare?"),
+             (behind ? QCoreApplication::translate("Worksheet", "%1. Al massimo avvicinamento (tick %2) la sonda è dietro al pianeta, dalla parte "
+                                                    "opposta al suo moto. Per scendere verso il Sole, fino a Mercurio, una "
+                                                    "sonda deve perdere velocità: ogni frenata che non consuma carburante "
+                                                    "conviene.")
+                     : QCoreApplication::translate("Worksheet", "%1. Al massimo avvicinamento (tick %2) la sonda è davanti al pianeta, dalla parte "
+                                                    "verso cui si muove. Per scendere verso il Sole, fino a Mercurio, una "
+                                                    "sonda deve perdere velocità: ogni frenata che non consuma carburante "
+                                                    "conviene."))
+                 .arg(speedChange(r, locale, true))
+                 .arg(r.encounter.closestTick)}};
 }
 
 std::vector<WorksheetQuestion> orbit(const ParameterTexts& texts, const QLocale& locale)
@@ -208,18 +217,20 @@ std::vector<WorksheetQuestion> orbit(const ParameterTexts& texts, const QLocale&
         if (run(changed(texts, Parameter::SondaVelY, cText(tried, 2))).encounter.outcome == Outcome::Flyby)
             leaves = tried;
     }
-    QString answer = QStringLiteral("La sonda parte già dentro la sfera, a %1 unità dal centro (la sfera ne misura %2), "
-                                    "e in %3 tick non ne esce: la sua distanza resta fra %4 e %5. Nessuna forza le toglie "
-                                    "o le dà energia: resta sempre troppo lenta per uscire.")
+    QString answer = QCoreApplication::translate("Worksheet", "La sonda parte già dentro la sfera, a %1 unità dal centro (la sfera ne misura "
+                                                       "%2), e in %3 tick non ne esce: la sua distanza resta fra %4 e %5. "
+                                                       "Nessuna forza le toglie o le dà energia: resta sempre troppo lenta "
+                                                       "per uscire.", nullptr, answerTicks)
                          .arg(number(r.samples.front().d, 0, locale), number(armedValue(texts, Parameter::SferaInfluenza), 0, locale))
                          .arg(answerTicks)
                          .arg(number(std::min_element(r.samples.begin(), r.samples.end(), [](auto& a, auto& b) { return a.d < b.d; })->d, 0, locale),
                               number(std::max_element(r.samples.begin(), r.samples.end(), [](auto& a, auto& b) { return a.d < b.d; })->d, 0, locale));
     if (leaves)
-        answer += QStringLiteral(" Più veloce esce: provando vel. Y a passi di 0,01, la sonda esce dalla sfera da vel. Y "
-                                 "%1 (con %2 resta dentro).")
-                      .arg(number(*leaves, 2, locale), number(*leaves - 0.01, 2, locale));
-    return {{QStringLiteral("Perché la sonda non scappa? Che cosa bisognerebbe cambiare per farla uscire?"), answer}};
+        answer += u' '
+            + QCoreApplication::translate("Worksheet", "Più veloce esce: provando vel. Y a passi di %1, la sonda esce dalla sfera da "
+                                         "vel. Y %2 (con %3 resta dentro).")
+                  .arg(number(0.01, 2, locale), number(*leaves, 2, locale), number(*leaves - 0.01, 2, locale));
+    return {{QCoreApplication::translate("Worksheet", "Perché la sonda non scappa? Che cosa bisognerebbe cambiare per farla uscire?"), answer}};
 }
 
 std::vector<WorksheetQuestion> movingOrbit(const ParameterTexts& texts, const QLocale& locale)
@@ -237,11 +248,12 @@ std::vector<WorksheetQuestion> movingOrbit(const ParameterTexts& texts, const QL
     for (std::size_t i = 0; i < std::min(r.samples.size(), s.samples.size()); ++i)
         apart = std::max(apart, std::abs(r.samples[i].d - s.samples[i].d));
     const auto [nearest, farthest] = std::minmax_element(r.samples.begin(), r.samples.end(), [](auto& a, auto& b) { return a.d < b.d; });
-    return {{QStringLiteral("La velocità sullo schermo cambia continuamente, ma la sonda resta legata al pianeta. Come si "
+    return {{QCoreApplication::translate("Worksheet", "La velocità sullo schermo cambia continuamente, ma la sonda resta legata al pianeta. Come si "
                             "vede che si muovono insieme?"),
-             QStringLiteral("La distanza dal pianeta resta fra %1 e %2 unità per tutti i %3 tick, mentre la velocità sullo "
-                            "schermo va da %4 a %5. Vista dal pianeta è l'orbita di un pianeta fermo: con la sonda partita "
-                            "da X %6 e vel. X %7 (tolta la velocità del pianeta) le distanze coincidono entro %8.")
+             QCoreApplication::translate("Worksheet", "La distanza dal pianeta resta fra %1 e %2 unità per tutti i %3 tick, mentre la "
+                                          "velocità sullo schermo va da %4 a %5. Vista dal pianeta è l'orbita di un pianeta "
+                                          "fermo: con la sonda partita da X %6 e vel. X %7 (tolta la velocità del pianeta) "
+                                          "le distanze coincidono entro %8.", nullptr, ticks)
                  .arg(number(nearest->d, 0, locale), number(farthest->d, 0, locale))
                  .arg(ticks)
                  .arg(speedText(std::min_element(r.samples.begin(), r.samples.end(), [](auto& a, auto& b) { return a.mod_vel < b.mod_vel; })->mod_vel, locale),
@@ -257,14 +269,14 @@ std::vector<WorksheetQuestion> crash(const ParameterTexts& texts, const QLocale&
     const std::optional<Found> left = nearestStart(texts, -1, noCrash);
     const std::optional<Found> right = nearestStart(texts, 1, noCrash);
     const double x = armedValue(texts, Parameter::SondaX);
-    QString answer = QStringLiteral("Così com'è la sonda entra nella sfera al tick %1 e si schianta al tick %2.")
+    QString answer = QCoreApplication::translate("Worksheet", "Così com'è la sonda entra nella sfera al tick %1 e si schianta al tick %2.")
                          .arg(r.encounter.enterTick)
                          .arg(r.encounter.crashTick);
     for (const std::optional<Found>& found : {left, right})
         if (found)
-            answer += QStringLiteral(" Partendo %1 (X iniziale %2): %3.")
+            answer += u' ' + QCoreApplication::translate("Worksheet", "Partendo %1 (X iniziale %2): %3.")
                           .arg(shiftWords(found->offset), number(x + found->offset, 0, locale), outcomeWords(found->run, locale));
-    return {{QStringLiteral("Di quanto bisogna spostare la partenza della sonda (X iniziale) per evitare lo schianto?"), answer}};
+    return {{QCoreApplication::translate("Worksheet", "Di quanto bisogna spostare la partenza della sonda (X iniziale) per evitare lo schianto?"), answer}};
 }
 
 std::vector<WorksheetQuestion> anyEncounter(const ParameterTexts& texts, const QLocale& locale)
@@ -274,29 +286,32 @@ std::vector<WorksheetQuestion> anyEncounter(const ParameterTexts& texts, const Q
     QString how;
     switch (e.outcome) {
     case Outcome::Flyby:
-        how = QStringLiteral("Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2.").arg(e.enterTick).arg(e.exitTick);
+        how = QCoreApplication::translate("Worksheet", "Sorvolo: la sonda entra nella sfera al tick %1 e ne esce al tick %2.").arg(e.enterTick).arg(e.exitTick);
         break;
     case Outcome::Crash:
-        how = e.enterTick != 0 ? QStringLiteral("Schianto: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
+        how = e.enterTick != 0 ? QCoreApplication::translate("Worksheet", "Schianto: la sonda entra nella sfera al tick %1 e precipita sul pianeta al tick %2.")
                                      .arg(e.enterTick).arg(e.crashTick)
-                               : QStringLiteral("Schianto al tick %1.").arg(e.crashTick);
+                               : QCoreApplication::translate("Worksheet", "Schianto al tick %1.").arg(e.crashTick);
         break;
     case Outcome::Captured:
-        how = QStringLiteral("La sonda entra nella sfera al tick %1 ed è ancora dentro dopo %2 tick.").arg(e.enterTick).arg(answerTicks);
+        how = QCoreApplication::translate("Worksheet", "La sonda entra nella sfera al tick %1 ed è ancora dentro dopo %2 tick.", nullptr,
+                  answerTicks)
+                  .arg(e.enterTick)
+                  .arg(answerTicks);
         break;
     case Outcome::Miss:
-        how = QStringLiteral("Mancato: la sonda non entra mai nella sfera di influenza.");
+        how = QCoreApplication::translate("Worksheet", "Mancato: la sonda non entra mai nella sfera di influenza.");
         break;
     case Outcome::Ended:
-        how = QStringLiteral("I numeri escono dall'intervallo che il calcolo sa trattare e la corsa si ferma.");
+        how = QCoreApplication::translate("Worksheet", "I numeri escono dall'intervallo che il calcolo sa trattare e la corsa si ferma.");
         break;
     }
-    std::vector<WorksheetQuestion> questions{{QStringLiteral("Com'è andato l'incontro? A quale tick la sonda entra nella sfera di "
+    std::vector<WorksheetQuestion> questions{{QCoreApplication::translate("Worksheet", "Com'è andato l'incontro? A quale tick la sonda entra nella sfera di "
                                                              "influenza, e a quale ne esce?"),
                                               how}};
     if (e.outcome == Outcome::Flyby)
-        questions.push_back({QStringLiteral("Di quanto cambia la velocità della sonda? E quella relativa al pianeta?"),
-                             QStringLiteral("Sullo schermo %1. La velocità relativa al pianeta è %2 prima e %3 dopo "
+        questions.push_back({QCoreApplication::translate("Worksheet", "Di quanto cambia la velocità della sonda? E quella relativa al pianeta?"),
+                             QCoreApplication::translate("Worksheet", "Sullo schermo %1. La velocità relativa al pianeta è %2 prima e %3 dopo "
                                             "l'incontro: (quasi) la stessa.")
                                  .arg(speedChange(r, locale), speedText(e.relSpeedEnter, locale), speedText(e.relSpeedExit, locale))});
     return questions;

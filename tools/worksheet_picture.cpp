@@ -22,7 +22,8 @@ std::string saveWorksheet(const TraceOptions& options)
     const WorksheetTicks ticks = worksheetTicks(options.texts);
     worksheet.plot = playedPlot(options.texts, ticks.plot);
     worksheet.run = recordRun(designedArmedRun(options.texts), ticks.chart);
-    worksheet.questions = worksheetQuestions(options.texts, QLocale(QLocale::Italian, QLocale::Italy));
+    worksheet.locale = QLocale(); // the language's, as the program installed it
+    worksheet.questions = worksheetQuestions(options.texts, worksheet.locale);
     return writePdf(options.worksheetFile, worksheetTitle(worksheet.presetTitle),
                     [&worksheet](QPdfWriter& writer) { return drawWorksheet(writer, worksheet); });
 }

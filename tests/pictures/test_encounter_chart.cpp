@@ -2,10 +2,12 @@
 
 #include "drawn_texts.h"
 #include "encounter_chart.h"
+#include "language.h"
 #include "picture_texts.h"
 #include "pixels.h"
 #include "presets.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPainter>
@@ -29,23 +31,30 @@ class EncounterChartTest : public QObject {
 private slots:
     // A painter used wrongly only warns: make that a failure.
     void init() { QTest::failOnWarning(QRegularExpression(".")); }
+    void cleanup() { installLanguage(*QCoreApplication::instance(), Language::Italian); }
 
     // A gain in words: a loss is named as one, with no minus sign; one that rounds to 0% is no loss.
+    // The locale writes the number, the language the words.
     void gainInWords_data()
     {
         QTest::addColumn<double>("gain");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("words");
-        QTest::addRow("gain") << 1.19845 << "it_IT" << "un guadagno del 120%";
-        QTest::addRow("loss") << -0.77048 << "it_IT" << "una perdita del 77%";
-        QTest::addRow("loss rounding to nothing") << -0.004 << "it_IT" << "un guadagno dello 0%";
-        QTest::addRow("none") << 0.0 << "en_US" << "un guadagno dello 0%";
-        QTest::addRow("eighty-seven, read with a vowel") << 0.8749 << "it_IT" << "un guadagno dell'87%";
-        QTest::addRow("eight hundred") << 8.04 << "it_IT" << "un guadagno dell'804%";
-        QTest::addRow("one") << 0.012 << "it_IT" << "un guadagno dell'1%";
-        QTest::addRow("eleven") << -0.11 << "it_IT" << "una perdita dell'11%";
-        QTest::addRow("eighteen, read with a consonant") << 0.18 << "it_IT" << "un guadagno del 18%";
-        QTest::addRow("eighty, a loss") << -0.8 << "it_IT" << "una perdita dell'80%";
+        QTest::addColumn<int>("speaking");
+        QTest::addRow("gain") << 1.19845 << "it_IT" << "un guadagno del 120%" << int(Language::Italian);
+        QTest::addRow("loss") << -0.77048 << "it_IT" << "una perdita del 77%" << int(Language::Italian);
+        QTest::addRow("loss rounding to nothing") << -0.004 << "it_IT" << "un guadagno dello 0%" << int(Language::Italian);
+        QTest::addRow("none") << 0.0 << "en_US" << "un guadagno dello 0%" << int(Language::Italian);
+        QTest::addRow("eighty-seven, read with a vowel") << 0.8749 << "it_IT" << "un guadagno dell'87%" << int(Language::Italian);
+        QTest::addRow("eight hundred") << 8.04 << "it_IT" << "un guadagno dell'804%" << int(Language::Italian);
+        QTest::addRow("one") << 0.012 << "it_IT" << "un guadagno dell'1%" << int(Language::Italian);
+        QTest::addRow("eleven") << -0.11 << "it_IT" << "una perdita dell'11%" << int(Language::Italian);
+        QTest::addRow("eighteen, read with a consonant") << 0.18 << "it_IT" << "un guadagno del 18%" << int(Language::Italian);
+        QTest::addRow("eighty, a loss") << -0.8 << "it_IT" << "una perdita dell'80%" << int(Language::Italian);
+        QTest::addRow("English, a gain") << 1.19845 << "en_GB" << "a gain of 120%" << int(Language::English);
+        QTest::addRow("English, a loss") << -0.77048 << "en_GB" << "a loss of 77%" << int(Language::English);
+        QTest::addRow("English, a loss rounding to nothing") << -0.004 << "en_GB" << "a gain of 0%" << int(Language::English);
+        QTest::addRow("English, eighty-seven") << 0.8749 << "en_GB" << "a gain of 87%" << int(Language::English);
     }
 
     void gainInWords()
@@ -53,6 +62,8 @@ private slots:
         QFETCH(double, gain);
         QFETCH(QString, language);
         QFETCH(QString, words);
+        QFETCH(int, speaking);
+        installLanguage(*QCoreApplication::instance(), Language(speaking));
         const QString phrase = gainPhrase(gain, QLocale(language));
         QCOMPARE(phrase.startsWith(QStringLiteral("un guadagno del -")), false);
         QCOMPARE(phrase, words);
@@ -159,18 +170,25 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("font");
         QTest::addColumn<int>("labels"); // at least so many where there is room: a small chart leaves some out
-        QTest::addRow("start-up, a file") << "Zavrelo 1" << 2000 << QSize(1200, 800) << 0.0 << 3;
-        QTest::addRow("start-up, a 1024 × 768 presentation") << "Zavrelo 1" << 2000 << QSize(410, 690) << 20.2 << 3;
-        QTest::addRow("start-up, a narrow pane") << "Zavrelo 1" << 2000 << QSize(300, 480) << 12.0 << 2;
-        QTest::addRow("start-up, zoomed in") << "Zavrelo 1" << 2000 << QSize(480, 600) << 21.0 << 2;
+        QTest::addColumn<int>("language");
+        QTest::addRow("start-up, a file") << "Zavrelo 1" << 2000 << QSize(1200, 800) << 0.0 << 3 << int(Language::Italian);
+        QTest::addRow("start-up, a 1024 × 768 presentation") << "Zavrelo 1" << 2000 << QSize(410, 690) << 20.2 << 3 << int(Language::Italian);
+        QTest::addRow("start-up, a narrow pane") << "Zavrelo 1" << 2000 << QSize(300, 480) << 12.0 << 2 << int(Language::Italian);
+        QTest::addRow("start-up, zoomed in") << "Zavrelo 1" << 2000 << QSize(480, 600) << 21.0 << 2 << int(Language::Italian);
         for (int width : {240, 270, 300, 340})
             for (int height : {420, 480, 540, 600})
                 QTest::addRow("start-up, zoomed in twice, %d × %d", width, height)
-                    << "Zavrelo 1" << 2000 << QSize(width, height) << 18.0 << 0;
-        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << 2000 << QSize(500, 600) << 14.0 << 3;
-        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << 2000 << QSize(500, 600) << 14.0 << 3;
-        QTest::addRow("Guadagno < 0") << "Guadagno < 0" << 2000 << QSize(500, 600) << 14.0 << 3;
-        QTest::addRow("Crash") << "Crash" << 2000 << QSize(500, 600) << 14.0 << 2;
+                    << "Zavrelo 1" << 2000 << QSize(width, height) << 18.0 << 0 << int(Language::Italian);
+        QTest::addRow("Zavrelo 2") << "Zavrelo 2" << 2000 << QSize(500, 600) << 14.0 << 3 << int(Language::Italian);
+        QTest::addRow("Zavrelo 3") << "Zavrelo 3" << 2000 << QSize(500, 600) << 14.0 << 3 << int(Language::Italian);
+        QTest::addRow("Guadagno < 0") << "Guadagno < 0" << 2000 << QSize(500, 600) << 14.0 << 3 << int(Language::Italian);
+        QTest::addRow("Crash") << "Crash" << 2000 << QSize(500, 600) << 14.0 << 2 << int(Language::Italian);
+        QTest::addRow("English, start-up, a file") << "Zavrelo 1" << 2000 << QSize(1200, 800) << 0.0 << 3 << int(Language::English);
+        QTest::addRow("English, start-up, a 1024 × 768 presentation")
+            << "Zavrelo 1" << 2000 << QSize(410, 690) << 20.2 << 3 << int(Language::English);
+        QTest::addRow("English, start-up, a narrow pane") << "Zavrelo 1" << 2000 << QSize(300, 480) << 12.0 << 2 << int(Language::English);
+        QTest::addRow("English, Guadagno < 0") << "Guadagno < 0" << 2000 << QSize(500, 600) << 14.0 << 3 << int(Language::English);
+        QTest::addRow("English, Crash") << "Crash" << 2000 << QSize(500, 600) << 14.0 << 2 << int(Language::English);
     }
 
     void labelsClearOfTheLines()
@@ -180,6 +198,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(double, font);
         QFETCH(int, labels);
+        QFETCH(int, language);
+        installLanguage(*QCoreApplication::instance(), Language(language));
+        const auto text = [](const char* italian) { return QCoreApplication::translate("EncounterChart", italian); };
         const RunRecord run = presetRun(preset.toUtf8().constData(), ticks);
         ChartOptions options;
         options.fontPixels = font;
@@ -206,7 +227,7 @@ private slots:
                 distance.push_back(a + (b - a) * (double(k) / steps));
         }
         for (const DrawnText& t : texts) {
-            if (t.text != "sfera di influenza" && t.text != "raggio del pianeta")
+            if (t.text != text("sfera di influenza") && t.text != text("raggio del pianeta"))
                 continue;
             const QRectF box = t.bounds.adjusted(1, 1, -1, -1);
             for (const QPointF& point : distance)
@@ -215,7 +236,8 @@ private slots:
         }
         int drawn = 0;
         for (const DrawnText& t : texts) {
-            if (!(t.text == "ingresso" || t.text == "uscita" || t.text == "crash" || t.text.startsWith("guadagno ")))
+            if (!(t.text == text("ingresso") || t.text == text("uscita") || t.text == text("crash")
+                    || t.text.startsWith(text("guadagno %1").arg(QString()))))
                 continue;
             ++drawn;
             const QRectF box = t.bounds.adjusted(1, 1, -1, -1);

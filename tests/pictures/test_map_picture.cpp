@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drawn_texts.h"
+#include "language.h"
 #include "map_computation.h"
 #include "map_picture.h"
 #include "picture_style.h"
@@ -8,6 +9,7 @@
 #include "picture_texts.h"
 #include "presets.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -92,6 +94,7 @@ class MapPictureTest : public QObject {
 private slots:
     // A painter used wrongly only warns: make that a failure.
     void init() { QTest::failOnWarning(QRegularExpression(".")); }
+    void cleanup() { installLanguage(*QCoreApplication::instance(), Language::Italian); }
 
     // One block per cell in the cell's colour, row 0 at the bottom, at any device pixel ratio.
     void cellsAtTheirPlaces_data()
@@ -326,24 +329,40 @@ private slots:
     void subtitleFitsTheColouring_data()
     {
         QTest::addColumn<MapColouring>("colouring");
-        QTest::addColumn<QString>("what");
-        QTest::addRow("gain") << MapColouring::Gain << "il colore ne dice l'esito e il guadagno di velocità.";
-        QTest::addRow("closest") << MapColouring::Closest << "il colore dice la distanza minima dal centro del pianeta.";
-        QTest::addRow("time") << MapColouring::Time << "il colore dice i tick di un sorvolo nella sfera, o l'esito.";
-        QTest::addRow("turn") << MapColouring::Turn << "il colore dice la deviazione di un sorvolo, in gradi, o l'esito.";
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("subtitle");
+        const QString each = QStringLiteral("Ogni quadratino è un incontro (al più 2000 tick): ");
+        QTest::addRow("gain") << MapColouring::Gain << int(Language::Italian)
+                              << each + "il colore ne dice l'esito e il guadagno di velocità.";
+        QTest::addRow("closest") << MapColouring::Closest << int(Language::Italian)
+                                 << each + "il colore dice la distanza minima dal centro del pianeta.";
+        QTest::addRow("time") << MapColouring::Time << int(Language::Italian)
+                              << each + "il colore dice i tick di un sorvolo nella sfera, o l'esito.";
+        QTest::addRow("turn") << MapColouring::Turn << int(Language::Italian)
+                              << each + "il colore dice la deviazione di un sorvolo, in gradi, o l'esito.";
+        const QString eachInEnglish = QStringLiteral("Each square is an encounter (at most 2000 ticks): ");
+        QTest::addRow("English, gain") << MapColouring::Gain << int(Language::English)
+                                       << eachInEnglish + "its colour tells the outcome and the gain of speed.";
+        QTest::addRow("English, closest") << MapColouring::Closest << int(Language::English)
+                                          << eachInEnglish + "its colour tells the closest approach to the planet's centre.";
+        QTest::addRow("English, time") << MapColouring::Time << int(Language::English)
+                                       << eachInEnglish + "its colour tells a fly-by's ticks in the sphere, or the outcome.";
+        QTest::addRow("English, turn") << MapColouring::Turn << int(Language::English)
+                                       << eachInEnglish
+                + "its colour tells a fly-by's turn, in degrees, or the outcome.";
     }
 
     void subtitleFitsTheColouring()
     {
         QFETCH(MapColouring, colouring);
-        QFETCH(QString, what);
-        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        QFETCH(int, language);
+        QFETCH(QString, subtitle);
+        installLanguage(*QCoreApplication::instance(), Language(language));
         EncounterMap map(startUpMap("sonda_x=0:1000:5", "sonda_vel_y=0:3:4"));
-        QCOMPARE(mapSubtitle(map, colouring, italian), "Ogni quadratino è un incontro (al più 2000 tick): " + what);
+        QCOMPARE(mapSubtitle(map, colouring, QLocale()), subtitle);
         // At the picture's own size it is drawn whole, never cut short.
         const PictureStyle style(layoutMap(QRectF(0, 0, 1200, 900), map).fontPixels);
-        QVERIFY(QFontMetricsF(style.text).horizontalAdvance(mapSubtitle(map, colouring, italian))
-            <= layoutMap(QRectF(0, 0, 1200, 900), map).subtitle.width());
+        QVERIFY(QFontMetricsF(style.text).horizontalAdvance(subtitle) <= layoutMap(QRectF(0, 0, 1200, 900), map).subtitle.width());
     }
 
     void scaleLeavesOutliersOut()

@@ -6,11 +6,13 @@
 // is no "after" and draws none.
 
 #include "drawn_texts.h"
+#include "language.h"
 #include "picture_texts.h"
 #include "pixels.h"
 #include "presets.h"
 #include "velocity_diagram.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -51,23 +53,28 @@ class VelocityDiagramTest : public QObject {
 
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(".")); }
+    void cleanup() { installLanguage(*QCoreApplication::instance(), Language::Italian); }
 
     void numbersOfTheRun_data()
     {
         QTest::addColumn<RunState>("armed");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QString>("why"); // the start of the sentence without an "after", empty for a fly-by
-        QTest::addRow("Zavrelo 1, a gain") << preset("Zavrelo 1") << 1000 << QString();
-        QTest::addRow("Guadagno < 0, a loss") << preset("Guadagno < 0") << 1000 << QString();
+        QTest::addColumn<QString>("whyInEnglish");
+        QTest::addRow("Zavrelo 1, a gain") << preset("Zavrelo 1") << 1000 << QString() << QString();
+        QTest::addRow("Guadagno < 0, a loss") << preset("Guadagno < 0") << 1000 << QString() << QString();
         QTest::addRow("Zavrelo 3 cell, a loop")
-            << with(with(preset("Zavrelo 3"), Parameter::SondaX, 215), Parameter::SondaVelY, 0.44) << 2000 << QString();
+            << with(with(preset("Zavrelo 3"), Parameter::SondaX, 215), Parameter::SondaVelY, 0.44) << 2000 << QString()
+            << QString();
         QTest::addRow("fast out of a kick at close range, |u| not kept")
             << with(with(with(preset("Zavrelo 1"), Parameter::SondaX, 480), Parameter::SondaY, 400), Parameter::SondaVelX, 0.5)
-            << 1000 << QString();
-        QTest::addRow("Crash") << preset("Crash") << 1000 << "Schianto al tick 221:";
-        QTest::addRow("a miss") << with(preset("Zavrelo 1"), Parameter::SondaVelY, 0) << 1000 << "Mancato:";
-        QTest::addRow("Orbita, still inside") << preset("Orbita") << 1000 << "Al tick 1000, l'ultimo,";
-        QTest::addRow("Zavrelo 1 cut short inside") << preset("Zavrelo 1") << 200 << "Al tick 200, l'ultimo,";
+            << 1000 << QString() << QString();
+        QTest::addRow("Crash") << preset("Crash") << 1000 << "Schianto al tick 221:" << "Crash at tick 221:";
+        QTest::addRow("a miss") << with(preset("Zavrelo 1"), Parameter::SondaVelY, 0) << 1000 << "Mancato:" << "Miss:";
+        QTest::addRow("Orbita, still inside") << preset("Orbita") << 1000 << "Al tick 1000, l'ultimo,"
+                                              << "At tick 1000, the last,";
+        QTest::addRow("Zavrelo 1 cut short inside") << preset("Zavrelo 1") << 200 << "Al tick 200, l'ultimo,"
+                                                    << "At tick 200, the last,";
     }
 
     void numbersOfTheRun()
@@ -75,9 +82,22 @@ private slots:
         QFETCH(RunState, armed);
         QFETCH(int, ticks);
         QFETCH(QString, why);
+        QFETCH(QString, whyInEnglish);
         const RunRecord run = recordRun(armed, ticks);
         const Encounter& e = run.encounter;
-        for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)}) {
+        // Each language with its locale, and Italian also with another locale's numbers.
+        const struct {
+            Language language;
+            QLocale locale;
+            QString why, after, notKept;
+        } languages[] = {
+            {Language::Italian, QLocale::c(), why, "«dopo»", "non conserva |u| esattamente"},
+            {Language::Italian, QLocale(QLocale::Italian, QLocale::Italy), why, "«dopo»", "non conserva |u| esattamente"},
+            {Language::English, QLocale(QLocale::English, QLocale::UnitedKingdom), whyInEnglish, "“after”",
+             "keeps |u| only nearly"},
+        };
+        for (const auto& [language, locale, why, after, notKept] : languages) {
+            installLanguage(*QCoreApplication::instance(), language);
             const QStringList texts = textsOf(run, locale);
             const QString joined = texts.join('\n');
             const auto has = [&](const QString& text) {
@@ -97,11 +117,11 @@ private slots:
                 // Where the one-tick step changed |u| visibly, the sentence says so.
                 const bool kept = speedText(e.relSpeedEnter, locale) == speedText(e.relSpeedExit, locale);
                 QCOMPARE(kept, !QByteArray(QTest::currentDataTag()).contains("not kept"));
-                QCOMPARE(joined.contains("non conserva |u| esattamente"), !kept);
+                QCOMPARE(joined.contains(notKept), !kept);
             } else {
                 QVERIFY(!joined.contains("|v′| ="));
                 QVERIFY(!joined.contains("|u′| ="));
-                QVERIFY2(joined.contains(why) && joined.contains("«dopo»"), qPrintable(joined));
+                QVERIFY2(joined.contains(why) && joined.contains(after), qPrintable(joined));
             }
         }
     }

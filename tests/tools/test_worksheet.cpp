@@ -114,9 +114,9 @@ class WorksheetTest : public QObject {
         return pages;
     }
 
-    QString answers(const char* preset)
+    QString answers(const char* preset, const QStringList& more = {})
     {
-        const QStringList both = pages({"--preset", preset});
+        const QStringList both = pages(QStringList{"--preset", preset} + more);
         return both.size() == 2 ? both[1] : QString();
     }
 
@@ -216,6 +216,37 @@ private slots:
             QVERIFY(crashes(traced(changedPreset("Crash", {{4, QString::number(x - offset / std::abs(offset))}}))));
         }
         QVERIFY(text.contains("Partendo 14 unità più a sinistra (X iniziale 336)"));
+    }
+
+    // In English: the same two pages in English words, numbers with a decimal point, and the
+    // answers' claims checked against the runs they name as the Italian ones are.
+    void inEnglish()
+    {
+        const QStringList both = pages({"--preset", "Crash", "--language", "en"});
+        QCOMPARE(both.size(), 2);
+        QVERIFY2(both[0].startsWith("Worksheet for the class — “Crash”"), qPrintable(both[0].left(80)));
+        for (const char* text : {"Name ", "The scenario's numbers", "Planet: mass", "Planet: sphere", "Probe: start X",
+                                 "Probe: vel. Y", "How far must the probe's start (start X) move to avoid the crash?"})
+            QVERIFY2(both[0].contains(text), text);
+        QVERIFY2(both[1].startsWith("Answers — “Crash”"), qPrintable(both[1].left(80)));
+        for (const QString& page : both)
+            QVERIFY2(!page.contains(QRegularExpression("\\d,\\d")), qPrintable(page));
+        QVERIFY(find(both[1], QStringLiteral("enters the sphere at tick 141 and crashes at tick 221")).hasMatch());
+        for (const QString& side : {QStringLiteral("left"), QStringLiteral("right")}) {
+            const QRegularExpressionMatch m = find(
+                both[1], QStringLiteral(R"(Starting (\d+) units further %1 \(start X (\d+)\): fly-by with a gain of (\d+)%)").arg(side));
+            QVERIFY(m.hasMatch());
+            const int offset = (side == "left" ? -1 : 1) * m.captured(1).toInt();
+            QCOMPARE(m.captured(2).toInt(), 350 + offset);
+            const Csv there = traced(changedPreset("Crash", {{4, m.captured(2)}}));
+            QVERIFY(!crashes(there));
+            QCOMPARE(there.at(there.rows.size() - 1, "gain"), m.captured(3) + u'%');
+        }
+        const QRegularExpressionMatch orbit = find(answers("Orbita", {"--language", "en"}),
+                                                   QStringLiteral(R"(from vel\. Y (\d\.\d\d) on \(with (\d\.\d\d) it stays inside\))"));
+        QVERIFY(orbit.hasMatch());
+        QCOMPARE(orbit.captured(1), QStringLiteral("1.36"));
+        QCOMPARE(orbit.captured(2), QStringLiteral("1.35"));
     }
 
     // "Orbita" leaves the sphere with vel. Y 1.36 and with no slower one from its own 1 up.
