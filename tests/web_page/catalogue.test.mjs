@@ -21,10 +21,7 @@ test('the two catalogues hold the same ids, with the same slots', () => {
 
 // The texts shared with the desktop have their English checked with the desktop's catalogues.
 test('the page\'s own English texts differ from the Italian ones, but for the words both languages share', () => {
-  const shared = new Set(['paramTitle', 'form.fieldMessage', 'field.ticks', 'chart.tick', 'chart.crashEvent', 'cell.place', 'cell.description',
-    'progress.brief', 'progress.leftShort', 'duration.ms', 'duration.s', 'duration.min', 'duration.minShort', 'summary.outcome',
-    'picture.scenarioTitle', 'legend.atLeast', 'param.sonda_vel_x', 'param.sonda_vel_y', 'paramShort.sonda_vel_x', 'paramShort.sonda_vel_y',
-    'anim.crash', 'anim.ok', 'diagram.brief', 'diagram.turn']);
+  const shared = new Set(['legend.atLeast', 'diagram.brief', 'turn.none']);
   for (const id of Object.keys(catalogues.it))
     if (!shared.has(id) && !(id in desktop)) assert.notEqual(catalogues.en[id], catalogues.it[id], id);
 });

@@ -10,6 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { textOf } from '../../web/page/js/catalogue.js';
 import { MapCells, OnPlot, Outcome, countMap, countRow, packRow } from '../../web/page/js/cells.js';
 import { bestSelectionNote, cellDescription, placeDecimals, progressTexts, summaryText } from '../../web/page/js/status_texts.js';
+import { gainPhrase } from '../../web/page/js/chart_picture.js';
 
 const { loadEngine } = await import(pathToFileURL(join(process.env.ZAVRELO_WEB_DIR, 'zavrelo-engine.mjs')).href);
 const engine = await loadEngine();
@@ -48,11 +49,11 @@ function smallMap() {
 const descriptions = [
   [[0, 1], 'gain', it, 'it', 'sonda X 0,0, vel. Y 1,35: sorvolo, guadagno 87%'],
   [[1, 1], 'gain', it, 'it', 'sonda X 400,0, vel. Y 1,35: schianto al tick 321'],
-  [[2, 1], 'gain', en, 'en', 'probe X 400.4, vel. Y 1.35: fly-by, gain 150%, off the animation\'s plane'],
+  [[2, 1], 'gain', en, 'en', 'probe X 400.4, vel. Y 1.35: fly-by, gain 150%, off the animation\'s plot'],
   [[3, 1], 'closest', it, 'it', 'sonda X 1000,0, vel. Y 1,35: mancato, distanza minima 600,0'],
   [[0, 1], 'time', it, 'it', 'sonda X 0,0, vel. Y 1,35: sorvolo, 312 tick nella sfera'],
   [[1, 1], 'time', it, 'it', 'sonda X 400,0, vel. Y 1,35: schianto al tick 321'],
-  [[0, 1], 'turn', en, 'en', 'probe X 0.0, vel. Y 1.35: fly-by, turn +47.5° counter-clockwise'],
+  [[0, 1], 'turn', en, 'en', 'probe X 0.0, vel. Y 1.35: fly-by, turn +47.5° anticlockwise'],
   [[2, 1], 'turn', it, 'it', 'sonda X 400,4, vel. Y 1,35: sorvolo, deviazione -338,3° oraria, fuori dal piano dell\'animazione'],
   [[0, 0], 'gain', it, 'it', 'sonda X 0,0, vel. Y 1,25: non ancora calcolata'],
 ];
@@ -79,3 +80,15 @@ const notes = [
 ];
 for (const [name, counts, note] of notes)
   test(`"Miglior guadagno" with ${name} says "${note}"`, () => assert.equal(bestSelectionNote(counts, it), note));
+
+// The chart's fly-by sentence says its gain as the desktop does, the article read off the number.
+const gainPhrases = [
+  [0.87, 'it', "un guadagno dell'87%"], [0.12, 'it', 'un guadagno del 12%'], [0.01, 'it', "un guadagno dell'1%"],
+  [0.11, 'it', "un guadagno dell'11%"], [0.18, 'it', 'un guadagno del 18%'], [8.2, 'it', "un guadagno dell'820%"],
+  [0, 'it', 'un guadagno dello 0%'], [-0.0001, 'it', 'un guadagno dello 0%'], [-0.12, 'it', 'una perdita del 12%'],
+  [-0.8, 'it', "una perdita dell'80%"], [NaN, 'it', 'un guadagno ignoto'], [0.87, 'en', 'a gain of 87%'], [-0.12, 'en', 'a loss of 12%'],
+];
+for (const [gain, lang, text] of gainPhrases)
+  test(`a gain of ${gain} in ${lang} is "${text}"`, () => {
+    assert.equal(gainPhrase(engine, gain, lang === 'it' ? it : en, lang), text);
+  });

@@ -7,7 +7,6 @@
 export const animationTexts = {
     it: {
         'anim.tab': 'Animazione',
-        'anim.open': "Apri nell'animazione",
         'anim.openTitle': "Mostra nell'animazione lo scenario della cella scelta (o quello della mappa)",
         'anim.fullscreen': 'Schermo intero',
         'anim.fullscreenExit': 'Esci da schermo intero',
@@ -20,7 +19,6 @@ export const animationTexts = {
     },
     en: {
         'anim.tab': 'Animation',
-        'anim.open': 'Open in the animation',
         'anim.openTitle': "Shows the chosen cell's scenario (or the map's) in the animation",
         'anim.fullscreen': 'Full screen',
         'anim.fullscreenExit': 'Leave full screen',

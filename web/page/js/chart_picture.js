@@ -18,6 +18,20 @@ export function gainText(engine, gain, lang) {
   return engine.formatReadout(gain, 'percent', lang === 'it' ? ',' : '.');
 }
 
+// "un guadagno dell'87%", "una perdita del 12%", as the desktop's chart says it: Italian's article
+// follows the number as it is read (otto, uno and undici start with a vowel, zero with a z), and a
+// loss too small to show is no loss.
+export function gainPhrase(engine, gain, t, lang) {
+  if (Number.isNaN(gain)) return t('gain.unknown');
+  const none = gainText(engine, 0, lang);
+  const loss = gain < 0 && gainText(engine, -gain, lang) !== none;
+  const percent = loss ? gainText(engine, -gain, lang) : gain >= 0 ? gainText(engine, gain, lang) : none;
+  const digits = percent.slice(0, -1);
+  if (digits === '0') return t('gain.zero', { percent });
+  const vowel = digits.startsWith('8') || digits === '1' || digits === '11';
+  return t(`${loss ? 'loss' : 'gain'}.${vowel ? 'vowel' : 'consonant'}`, { percent });
+}
+
 export function speedText(engine, speed, lang) {
   return engine.formatReadout(speed, 'twoDecimals', lang === 'it' ? ',' : '.');
 }
@@ -31,7 +45,7 @@ export function chartSentence(run, engine, t, lang) {
     case Outcome.flyby:
       return t('chart.flyby', {
         enter: whole(e.enterTick), exit: whole(e.exitTick),
-        gain: Number.isNaN(e.gain) ? '?' : gainText(engine, e.gain, lang),
+        gain: gainPhrase(engine, e.gain, t, lang),
         first: speedText(engine, run.speed[0], lang), last: speedText(engine, run.speed[n - 1], lang),
         relEnter: speedText(engine, e.relSpeedEnter, lang), relExit: speedText(engine, e.relSpeedExit, lang),
       });

@@ -14,6 +14,7 @@ import { MapForm } from './map_form.js';
 import { MapJob, WorkerPool } from './map_job.js';
 import { MapView } from './map_view.js';
 import { drawMap, layoutMap } from './map_picture.js';
+import { wholeNumberText } from './numbers.js';
 import { fontPixelsFor } from './picture_style.js';
 import { bestSelectionNote, cellDescription, placeDecimals, progressTexts, summaryText } from './status_texts.js';
 import { ViewHistory } from './view_history.js';
@@ -119,14 +120,15 @@ export class MapPage {
     const { request } = reading;
     const error = armEngine(this.engine, request);
     if (error) {
-      this.#status('summary', () => `${this.shell.t('status.failed')} ${error}`);
+      this.#status('summary', (t) => t('status.failed', { reason: error }));
       return false;
     }
     let cells;
     try {
       cells = new MapCells(this.engine.columns, this.engine.rows);
     } catch {
-      this.#status('summary', (t, lang) => `${t('status.failed')} ${t('status.memory', { cells: this.engine.columns * this.engine.rows })}`);
+      const count = this.engine.columns * this.engine.rows;
+      this.#status('summary', (t, lang) => t('status.failed', { reason: t('status.memory', { cells: wholeNumberText(count, lang), count }) }));
       return false;
     }
     if (fresh || !this.startAxes) this.startAxes = { x: entries.x, y: entries.y };
@@ -169,7 +171,7 @@ export class MapPage {
     } catch (failure) {
       if (this.job === job) {
         this.job = null;
-        this.#status('summary', (t) => `${t('status.failed')} ${t('status.workersFailed', { reason: failure.message })}`);
+        this.#status('summary', (t) => t('status.failed', { reason: t('status.workersFailed', { reason: failure.message }) }));
         this.#buttons();
       }
       return false;

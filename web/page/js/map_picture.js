@@ -21,7 +21,7 @@ export function parameterTitle(t, facts, name) {
 }
 
 export function scenarioTitle(t, what, title) {
-  return t('picture.scenarioTitle', { what, scenario: title ? t('picture.named', { title }) : t('picture.custom') });
+  return title ? t('picture.titleNamed', { what, title }) : t('picture.titleCustom', { what });
 }
 
 function scenarioLegend(t, title) {
@@ -432,7 +432,7 @@ function drawLegend(ctx, l, map, engine, options) {
 }
 
 export function mapSubtitle(t, request, colouring, lang) {
-  return t('map.subtitle', { ticks: wholeNumberText(request.ticks, lang), what: t(`map.subtitle.${colouring}`) });
+  return t(`map.subtitle.${colouring}`, { ticks: wholeNumberText(request.ticks, lang), count: request.ticks });
 }
 
 // Draws the whole picture in the layout on a white ground.

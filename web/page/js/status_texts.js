@@ -7,18 +7,17 @@ import { Outcome, outcomeIds, outcomeOf, onPlotOf, OnPlot, tickOf } from './cell
 import { axisValueText, durationText, fixedText, shortDurationText, valueDecimals, wholeNumberText } from './numbers.js';
 import { gainText } from './chart_picture.js';
 
-// The decimals of each axis's values, worked out once a map.
-// A turn to a tenth of a degree with its sense, as the map window says it: "+47,5° antioraria".
-// The signed turn in tenths of a degree with which way it went, in the texts of `ids`
-// ('cell' for the cell's line, 'diagram' for the velocity diagram).
-export function turnText(t, degrees, lang, ids = 'cell') {
+// A turn to a tenth of a degree with its sense, as the desktop says it: "+47,5° antioraria",
+// "-338,3° oraria", "0,0°".
+export function turnText(t, degrees, lang) {
   const tenths = Math.round(degrees * 10) / 10;
   const value = fixedText(tenths === 0 ? 0 : tenths, 1, lang);
-  if (tenths > 0) return t(`${ids}.turnCounterClockwise`, { value });
-  if (tenths < 0) return t(`${ids}.turnClockwise`, { value });
-  return t(`${ids}.turn`, { value });
+  if (tenths > 0) return t('turn.counterClockwise', { value });
+  if (tenths < 0) return t('turn.clockwise', { value });
+  return t('turn.none', { value });
 }
 
+// The decimals of each axis's values, worked out once a map.
 export function placeDecimals(map) {
   return { x: valueDecimals(map.xValues), y: valueDecimals(map.yValues) };
 }
@@ -36,59 +35,60 @@ export function cellPlace(map, cell, t, lang) {
 export function cellDescription(map, cell, colouring, engine, t, lang) {
   const place = cellPlace(map, cell, t, lang);
   const { cells } = map;
-  if (!cells.rowDone[cell.row]) return t('cell.description', { place, what: t('status.notComputed') });
+  if (!cells.rowDone[cell.row]) return t('cell.notComputed', { place });
   const i = cells.index(cell.column, cell.row);
   const word = cells.word[i];
   const outcome = outcomeOf(word);
-  let what = t(`outcome.${outcomeIds[outcome]}`);
-  if (outcome === Outcome.crash) what += t('cell.crashTick', { tick: tickOf(word) });
+  const what = [outcome === Outcome.crash ? t('cell.crashTick', { outcome: t('outcome.crash'), tick: tickOf(word) }) : t(`outcome.${outcomeIds[outcome]}`)];
   if (colouring !== 'gain') {
     const value = cells.colouredValue(colouring, i);
-    if (!Number.isNaN(value))
-      what += colouring === 'turn' ? turnText(t, value, lang)
-        : t(`cell.${colouring}`, { value: colouring === 'time' ? Math.round(value) : fixedText(value, 1, lang) });
+    if (!Number.isNaN(value)) {
+      if (colouring === 'turn') what.push(t('cell.turn', { value: turnText(t, value, lang) }));
+      else if (colouring === 'time') what.push(t('cell.time', { value: Math.round(value), count: Math.round(value) }));
+      else what.push(t('cell.closest', { value: fixedText(value, 1, lang) }));
+    }
   } else if (outcome === Outcome.flyby && !Number.isNaN(cells.gain[i])) {
-    what += t('cell.gain', { gain: gainText(engine, cells.gain[i], lang) });
+    what.push(t('cell.gain', { gain: gainText(engine, cells.gain[i], lang) }));
   }
-  if (onPlotOf(word) === OnPlot.off) what += t('cell.offPlot');
-  return t('cell.description', { place, what });
+  if (onPlotOf(word) === OnPlot.off) what.push(t('cell.offPlot'));
+  return t('cell.description', { place, what: what.join(', ') });
 }
 
 // The progress bar's texts, the longest first, for it to show the first that fits.
 export function progressTexts(done, total, leftMs, cancelled, t, lang) {
-  const values = { done: wholeNumberText(done, lang), total: wholeNumberText(total, lang) };
-  const full = t('progress.full', values), brief = t('progress.brief', values);
-  if (cancelled) {
-    const word = t('progress.cancelled');
-    return [`${full} · ${word}`, `${brief} · ${word}`, word];
-  }
-  const percent = `${total > 0 ? Math.floor(done * 100 / total) : 100}%`;
-  if (leftMs === null || done >= total) return [full, brief, percent];
-  return [full + t('progress.left', { time: durationText(leftMs, lang) }),
-    brief + t('progress.left', { time: shortDurationText(leftMs, lang) }),
-    brief + t('progress.leftShort', { time: shortDurationText(leftMs, lang) }), brief, percent];
+  const values = { done: wholeNumberText(done, lang), total: wholeNumberText(total, lang), count: total };
+  if (cancelled) return [t('progress.fullCancelled', values), t('progress.briefCancelled', values), t('progress.cancelled')];
+  const brief = t('progress.brief', values);
+  const percent = t('progress.percent', { percent: total > 0 ? Math.floor(done * 100 / total) : 100 });
+  if (leftMs === null || done >= total) return [t('progress.full', values), brief, percent];
+  const short = shortDurationText(leftMs, lang);
+  return [t('progress.fullLeft', { ...values, time: durationText(leftMs, lang) }), t('progress.briefLeft', { ...values, time: short }),
+    t('progress.briefShort', { ...values, time: short }), brief, percent];
 }
 
 // What a finished (or cancelled) map holds, in a line.
 export function summaryText(map, counts, elapsedMs, cancelled, engine, t, lang) {
   const whole = (n) => wholeNumberText(n, lang);
-  let text = cancelled
-    ? t('summary.cancelled', { time: durationText(elapsedMs, lang), n: whole(counts.computed), total: whole(map.cells.columns * map.cells.rows) })
-    : t('summary.done', { n: whole(counts.computed), time: durationText(elapsedMs, lang) });
-  const parts = [];
+  const cellCount = map.cells.columns * map.cells.rows;
+  const done = cancelled
+    ? t('summary.cancelled', { time: durationText(elapsedMs, lang), n: whole(counts.computed), total: whole(cellCount), count: cellCount })
+    : t('summary.done', { n: whole(counts.computed), time: durationText(elapsedMs, lang), count: counts.computed });
+  const tally = [];
   for (const o of ['flyby', 'crash', 'miss', 'captured', 'ended']) {
     const n = counts.outcomes[Outcome[o]];
-    if (n > 0 || o !== 'ended') parts.push(t('summary.outcome', { word: t(`outcome.${o}`), n: whole(n) }));
+    if (n > 0 || o !== 'ended') tally.push(t('summary.outcome', { word: t(`outcome.${o}`), n: whole(n) }));
   }
-  text += ` — ${parts.join(', ')}`;
   const { bestOnPlot: best, best: anywhere } = counts;
-  const named = (c) => ({ gain: gainText(engine, c.gain, lang), place: cellPlace(map, c, t, lang) });
-  if (best && best.gain > 0) text += t('summary.best', named(best));
-  else if (anywhere && anywhere.gain > 0) text += t('summary.noGainOnPlot');
-  else if (anywhere) text += t('summary.noGain');
+  const named = (c) => t('summary.named', { gain: gainText(engine, c.gain, lang), place: cellPlace(map, c, t, lang) });
+  let gains = '';
+  if (best && best.gain > 0) gains = t('summary.best', { named: named(best) });
+  else if (anywhere && anywhere.gain > 0) gains = t('summary.noGainOnPlot');
+  else if (anywhere) gains = t('summary.noGain');
+  // The best of all is named too when the animation would not show it.
   if (anywhere && anywhere.gain > 0 && (!best || best.column !== anywhere.column || best.row !== anywhere.row))
-    text += t('summary.bestOffPlot', named(anywhere));
-  return text;
+    gains = t('summary.bestOffPlot', { gains, named: named(anywhere) });
+  const summary = t('summary.tally', { done, tally: tally.join(', ') });
+  return gains === '' ? summary : t('summary.gains', { summary, gains });
 }
 
 // What "Miglior guadagno" says beside the cell it selects, empty when it is simply the best gain.

@@ -35,7 +35,7 @@ export function diagramSentence(run, engine, t, lang, brief = false) {
   }
   if (flyby) {
     const relBefore = speed(v.relBefore.length), relAfter = speed(v.relAfter.length);
-    const turn = turnText(t, e.turn, lang, 'diagram');
+    const turn = turnText(t, e.turn, lang);
     // The one-tick step keeps |u| only nearly: where it shows, the sentence says so.
     const relative = relBefore === relAfter ? t('diagram.relativeSame', { rel: relBefore, turn })
       : t('diagram.relativeNear', { before: relBefore, after: relAfter, turn });
@@ -240,7 +240,7 @@ export function drawDiagram(ctx, l, run, engine, options) {
     const end = start + turn, end0 = point(end, r), sign = turn >= 0 ? 1 : -1;
     const along = { x: -Math.sin(end) * sign * 0.7 * f, y: -Math.cos(end) * sign * 0.7 * f };
     drawArrow(ctx, { x: end0.x - along.x, y: end0.y - along.y }, { x: end0.x + along.x, y: end0.y + along.y }, diagramColours.relative, false, 0.8 * f);
-    const text = turnText(t, e.turn, lang, 'diagram');
+    const text = turnText(t, e.turn, lang);
     ctx.font = style.bold;
     const size = { w: ctx.measureText(text).width + 0.4 * f, h: 1.3 * f };
     const centres = [];
