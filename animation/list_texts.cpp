@@ -2,34 +2,14 @@
 
 #include "list_texts.h"
 
-#include <QCoreApplication>
+#include "model_texts.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace zavrelo {
-namespace {
 
-// The speed list's texts for the catalogue, the speed table's own texts (the Italian test of the
-// window's languages holds them equal).
-struct SpeedText {
-    Speed speed;
-    const char* text;
-};
-constexpr SpeedText speedTexts[] = {
-    {Speed::Media, QT_TRANSLATE_NOOP("Speed", "media")},
-    {Speed::Min, QT_TRANSLATE_NOOP("Speed", "min")},
-    {Speed::Max, QT_TRANSLATE_NOOP("Speed", "max")},
-};
-
-} // namespace
-
-QString presetListText(const Preset& preset)
-{
-    // The table's title ends at its size, not at a NUL.
-    const QByteArray title(preset.title.data(), qsizetype(preset.title.size()));
-    return QCoreApplication::translate("Preset", title.constData());
-}
+QString presetListText(const Preset& preset) { return presetTitleText(preset.title); }
 
 const Preset& presetForListText(const QString& text)
 {
@@ -39,12 +19,7 @@ const Preset& presetForListText(const QString& text)
     return found == all.end() ? presetFor(std::string_view()) : *found;
 }
 
-QString speedListText(Speed speed)
-{
-    const auto found = std::find_if(std::begin(speedTexts), std::end(speedTexts),
-                                    [&](const SpeedText& t) { return t.speed == speed; });
-    return QCoreApplication::translate("Speed", found->text);
-}
+QString speedListText(Speed speed) { return speedText(speed); }
 
 QStringList speedList()
 {

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
-    <name>Speed</name>
-    <message>
-        <source>media</source>
-        <translation>medium</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
-    </message>
-</context>
-<context>
     <name>zavrelo::Zavrelo</name>
     <message>
         <source>&amp;Interrompi</source>
