@@ -10,6 +10,7 @@
 #include "map_chart_view.h"
 #include "map_form.h"
 #include "map_view.h"
+#include "map_window_driving.h"
 #include "map_window.h"
 #include "report.h"
 #include "run_record.h"
@@ -26,40 +27,14 @@
 #include <iostream>
 
 using namespace zavrelo;
+using namespace zavrelo::bench;
 
 namespace {
 
 constexpr int ticks = 100000;
 constexpr int repetitions = 5;
-
-AxisEntry axis(Parameter parameter, const char* from, const char* to, const char* steps)
-{
-    return {parameter, QString::fromUtf8(from), QString::fromUtf8(to), QString::fromUtf8(steps)};
-}
-
-// Whether the event loop brought `done` about within a generous time.
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 120000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
+// How long a map or a chart may take before the run counts as failed, in ms: generous.
+constexpr qint64 patience = 120000;
 
 } // namespace
 
@@ -79,7 +54,7 @@ int main(int argc, char** argv)
     QObject::connect(&window, &MapWindow::computationDone, [&done] { ++done; });
     const int before = done;
     window.m_computeButton->click();
-    if (!waitFor([&] { return done > before && window.map() && window.map()->complete(); })) {
+    if (!waitFor([&] { return done > before && window.map() && window.map()->complete(); }, patience)) {
         std::cerr << "bench_chart_stall: the map was not computed\n";
         return 1;
     }
@@ -91,27 +66,16 @@ int main(int argc, char** argv)
         if (window.m_chartView->run())
             paintsAtRun = counter.paints;
     });
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0, longest = 0;
-    QTimer stamp;
-    stamp.setTimerType(Qt::PreciseTimer);
-    stamp.setInterval(1);
-    QObject::connect(&stamp, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    stamp.start();
+    LoopStamps stamps;
 
     double oneGo = 0;
     for (int i = 0; i < repetitions; ++i) {
         const MapCell cell{i % 4, (i + 1) % 4};
         // From a pass of the loop like any other: the selection, then every event until the chart is shown.
-        last = clock.nsecsElapsed();
+        stamps.skip();
         QTimer::singleShot(0, [&window, cell] { window.m_mapView->setSelection(cell); });
         paintsAtRun = -1;
-        if (!waitFor([&] { return paintsAtRun >= 0 && counter.paints > paintsAtRun; })) {
+        if (!waitFor([&] { return paintsAtRun >= 0 && counter.paints > paintsAtRun; }, patience)) {
             std::cerr << "bench_chart_stall: the chart was not shown\n";
             return 1;
         }
@@ -124,16 +88,15 @@ int main(int argc, char** argv)
         drawEncounterChart(painter, QRectF(picture.rect()), run);
         painter.end();
         oneGo = std::max(oneGo, double(inOneGo.nsecsElapsed()));
-        last = clock.nsecsElapsed();
+        stamps.skip();
         QCoreApplication::processEvents();
-        last = clock.nsecsElapsed();
+        stamps.skip();
     }
-    stamp.stop();
     if (window.m_chartView->run()->samples.size() != std::size_t(ticks)) {
         std::cerr << "bench_chart_stall: the chart's run is not " << ticks << " ticks long\n";
         return 1;
     }
-    bench::report("longest_stall_ms", double(longest) / 1e6);
+    bench::report("longest_stall_ms", stamps.longestMs());
     bench::report("one_go_ms", oneGo / 1e6);
     return 0;
 }

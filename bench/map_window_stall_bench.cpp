@@ -9,6 +9,7 @@
 #include "map_files.h"
 #include "map_form.h"
 #include "map_view.h"
+#include "map_window_driving.h"
 #include "map_window.h"
 #include "report.h"
 
@@ -24,66 +25,9 @@
 #include <iostream>
 
 using namespace zavrelo;
+using namespace zavrelo::bench;
 
 namespace {
-
-AxisEntry axis(Parameter parameter, const char* from, const char* to, const char* steps)
-{
-    return {parameter, QString::fromUtf8(from), QString::fromUtf8(to), QString::fromUtf8(steps)};
-}
-
-// Whether the event loop brought `done` about within `limit` ms.
-bool waitFor(const std::function<bool()>& done, qint64 limit)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > limit)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Counts the paints of the map.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// The longest gap between the loop's passes, in ms.
-class LoopStamps {
-public:
-    LoopStamps()
-    {
-        m_clock.start();
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_timer.start();
-    }
-    void restart()
-    {
-        m_last = m_clock.nsecsElapsed();
-        m_longest = 0;
-    }
-    double longestMs() const { return double(m_longest) / 1e6; }
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
