@@ -2,7 +2,6 @@
 
 #include "map_language.h"
 
-#include <QLocale>
 #include <QSettings>
 
 namespace zavrelo {
@@ -21,8 +20,6 @@ void rememberLanguage(QSettings& settings, Language language)
 {
     settings.setValue(languageKey, QString::fromLatin1(languageToken(language).data(), qsizetype(languageToken(language).size())));
 }
-
-Language spokenLanguage() { return QLocale().language() == QLocale::English ? Language::English : Language::Italian; }
 
 QString languageName(Language language)
 {

@@ -18,10 +18,6 @@ namespace zavrelo {
 std::optional<Language> rememberedLanguage(const QSettings& settings);
 void rememberLanguage(QSettings& settings, Language language);
 
-// The language the application speaks now: installLanguage sets the default locale with the
-// catalogues, English or Italian.
-Language spokenLanguage();
-
 // A language's name in that language, as the menu offers it to someone who may not read the other:
 // "Italiano", "English".
 QString languageName(Language language);

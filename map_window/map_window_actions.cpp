@@ -48,7 +48,7 @@ std::optional<AnimationCommand> MapWindow::animationCommandForSelection() const
     const QString program = findAnimationProgram(QCoreApplication::applicationDirPath());
     if (program.isEmpty())
         return std::nullopt;
-    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale(), spokenLanguage());
+    return animationCommand(program, map()->cellTexts(cell->column, cell->row), animationScale(), installedLanguage());
 }
 
 void MapWindow::openSelectionInAnimation()
@@ -260,7 +260,7 @@ void MapWindow::saveWorksheet()
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
     m_folder = QFileInfo(name).absolutePath();
-    const AnimationCommand command = worksheetCommand(program, name, texts, spokenLanguage());
+    const AnimationCommand command = worksheetCommand(program, name, texts, installedLanguage());
     auto* process = new QProcess(this);
     connect(process, &QProcess::finished, this, [this, process, name](int code, QProcess::ExitStatus status) {
         process->deleteLater();

@@ -35,7 +35,7 @@ void MapWindow::addLanguageMenu()
         m_languageButton->setToolTip(tr("La lingua delle scritte del programma: italiano o inglese"));
         // The one spoken now is checked, however it was chosen.
         for (QAction* action : m_languages->actions())
-            action->setChecked(action->data().toInt() == static_cast<int>(spokenLanguage()));
+            action->setChecked(action->data().toInt() == static_cast<int>(installedLanguage()));
     });
 }
 
