@@ -9,6 +9,7 @@
 #include "label.h"
 #include "list_texts.h"
 #include "marker.h"
+#include "model_texts.h"
 #include "palette_colours.h"
 #include "panel.h"
 #include "parameters.h"
@@ -21,7 +22,6 @@
 #include "version.h"
 #include "zavrelo.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -29,7 +29,6 @@
 #include <QTimer>
 
 #include <array>
-#include <string_view>
 
 namespace zavrelo {
 namespace {
@@ -47,13 +46,6 @@ Control* named(Control* control, const char* name)
 {
     control->setObjectName(QLatin1String(name));
     return control;
-}
-
-// A text of the parameter table, translated under the table's context.
-QString parameterText(std::string_view text)
-{
-    const QByteArray source(text.data(), qsizetype(text.size()));
-    return QCoreApplication::translate("Parameter", source.constData());
 }
 
 Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect place, const QColor& background,
@@ -180,11 +172,11 @@ void Zavrelo::createParameterPanel()
     for (const ParameterInfo& info : parameterTable()) {
         for (const GroupHeading& group : groupHeadings)
             if (group.first == info.parameter)
-                makeLabel(p, group.name, parameterText(bodyInfo(info.body).name), twipsRect(30, group.top, group.width, 255),
+                makeLabel(p, group.name, bodyText(info.body), twipsRect(30, group.top, group.width, 255),
                           teal, heading)
                     ->setTextColour(black);
         const ParameterRow& row = parameterRows[parameterIndex(info.parameter)];
-        makeLabel(p, row.labelName, parameterText(info.label), twipsRect(30, row.labelTop, 855, 255), teal);
+        makeLabel(p, row.labelName, parameterLabelText(info.parameter), twipsRect(30, row.labelTop, 855, 255), teal);
     }
     makeLabel(p, "Label16", tr("Velocità animaz."), twipsRect(30, 3840, 1815, 255), teal,
               sansSerifFont(true));
