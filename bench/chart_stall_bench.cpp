@@ -23,7 +23,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <iostream>
 
 using namespace zavrelo;
